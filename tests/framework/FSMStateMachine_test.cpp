@@ -49,7 +49,7 @@ class FSMTest : public ::testing::Test {
 protected:
     std::shared_ptr<RecordingState> State(const std::string& name) { return std::make_shared<RecordingState>(name); }
 
-    testing::LogCapture m_Log;
+    test::LogCapture m_Log;
     Owner m_Owner;
     HookedMachine m_Machine{&m_Owner};
 };
@@ -65,7 +65,7 @@ TEST_F(FSMTest, ChangesCallExitThenEnterAndRevertSwapsBack) {
                                     "previous changed"}));
     EXPECT_EQ(m_Machine.currentState(), a);
     EXPECT_EQ(m_Machine.previousState(), b);
-    EXPECT_TRUE(m_Log.Texts().empty());
+    EXPECT_TRUE(m_Log.Lines().empty());
 }
 
 TEST_F(FSMTest, ChangingToTheCurrentStateDoesNothingButSaySo) {
@@ -75,7 +75,7 @@ TEST_F(FSMTest, ChangingToTheCurrentStateDoesNothingButSaySo) {
     m_Owner.calls.clear();
     m_Machine.SetCurrentState(a);
     EXPECT_TRUE(m_Owner.calls.empty());
-    EXPECT_EQ(m_Log.Texts(), (std::vector<std::string>{"Change To SameState!", "Change To SameState!"}));
+    EXPECT_EQ(m_Log.Lines(), (std::vector<std::string>{"Change To SameState!", "Change To SameState!"}));
     EXPECT_EQ(m_Machine.previousState(), nullptr);
 }
 
@@ -157,12 +157,12 @@ TEST_F(FSMTest, FactoryKeepsTheFirstRegistrationOfAKey) {
     EXPECT_FALSE(factory.RegisterCreator(3, [] { return std::shared_ptr<FSMState<Owner*>>(); }));
     EXPECT_FALSE(factory.RegisterCreator(4, nullptr));
     EXPECT_NE(factory.GetState(3, false), nullptr);
-    EXPECT_EQ(m_Log.Texts(), (std::vector<std::string>{"State Creator Already Registered For: 3",
+    EXPECT_EQ(m_Log.Lines(), (std::vector<std::string>{"State Creator Already Registered For: 3",
                                                         "Can not register null State Creator."}));
     factory.UnRegisterCreator(3);
     m_Log.Clear();
     EXPECT_EQ(factory.GetState(3, true), nullptr);
-    EXPECT_EQ(m_Log.Texts(), (std::vector<std::string>{"Not Find State Creator For: 3"}));
+    EXPECT_EQ(m_Log.Lines(), (std::vector<std::string>{"Not Find State Creator For: 3"}));
 }
 
 TEST_F(FSMTest, MissingStatesByKeyAreReportedWithTheKeyText) {
@@ -186,7 +186,7 @@ TEST_F(FSMTest, MissingStatesByKeyAreReportedWithTheKeyText) {
         machine.setStateFactory(factoryWithCreator);
         m_Log.Clear();
         c.select(machine);
-        EXPECT_EQ(m_Log.Texts(), c.lines) << c.name;
+        EXPECT_EQ(m_Log.Lines(), c.lines) << c.name;
         EXPECT_TRUE(owner.calls.empty()) << c.name;
     }
 
@@ -198,7 +198,7 @@ TEST_F(FSMTest, MissingStatesByKeyAreReportedWithTheKeyText) {
     machine.setStateFactory(std::make_shared<FSMStateFactory<Owner*>>(false));
     machine.SetCurrentStateByID(8);
     machine.SetGlobalStateByID(9);
-    EXPECT_EQ(m_Log.Texts(), (std::vector<std::string>{"Not Find State By ID:7", "Not Find State By ID:8"}));
+    EXPECT_EQ(m_Log.Lines(), (std::vector<std::string>{"Not Find State By ID:7", "Not Find State By ID:8"}));
 }
 
 TEST_F(FSMTest, StatesFoundByKeyAreEnteredAndShared) {

@@ -1,52 +1,41 @@
 #pragma once
-// Collects the engine log's lines for the life of the object (any thread) and keeps them
-// off standard error.
-#include <mutex>
+// Collects the engine log's lines for the lifetime of a test, without echo.
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
 
-namespace QX::testing {
+namespace QX::test {
 
 class LogCapture {
 public:
-    struct Line {
-        engine::LogChannel channel;
-        std::string text;
-        bool operator==(const Line&) const = default;
-    };
-
     LogCapture() {
         engine::EngineLog::SetEcho(false);
-        m_Listener = engine::EngineLog::AddListener([this](engine::LogChannel channel, const std::string& text) {
-            std::lock_guard lock(m_Mutex);
-            m_Lines.push_back({channel, text});
-        });
+        m_Id = engine::EngineLog::AddListener(
+            [this](engine::LogChannel channel, const std::string& line) { m_Lines.emplace_back(channel, line); });
     }
-    ~LogCapture() { engine::EngineLog::RemoveListener(m_Listener); }
+    ~LogCapture() { engine::EngineLog::RemoveListener(m_Id); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    std::vector<Line> Lines() const {
-        std::lock_guard lock(m_Mutex);
-        return m_Lines;
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const auto& entry : m_Lines) lines.push_back(entry.second);
+        return lines;
     }
-    std::vector<std::string> Texts() const {
-        std::vector<std::string> texts;
-        for (const Line& line : Lines()) texts.push_back(line.text);
-        return texts;
+    std::vector<std::string> Lines(engine::LogChannel channel) const {
+        std::vector<std::string> lines;
+        for (const auto& entry : m_Lines) {
+            if (entry.first == channel) lines.push_back(entry.second);
+        }
+        return lines;
     }
-    void Clear() {
-        std::lock_guard lock(m_Mutex);
-        m_Lines.clear();
-    }
+    void Clear() { m_Lines.clear(); }
 
 private:
-    mutable std::mutex m_Mutex;
-    std::vector<Line> m_Lines;
-    int m_Listener = 0;
+    int m_Id = 0;
+    std::vector<std::pair<engine::LogChannel, std::string>> m_Lines;
 };
 
-} // namespace QX::testing
+} // namespace QX::test

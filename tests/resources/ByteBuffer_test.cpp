@@ -111,22 +111,22 @@ TEST(ByteBufferTest, PartialWritesTakeTheGivenRange) {
     buffer.WriteBytes(source, 2);
     EXPECT_EQ(Written(buffer), (Bytes{2, 3, 4, 1, 2}));
 
-    testing::LogCapture log;
+    test::LogCapture log;
     buffer.WriteBytes(source, 3, 3);
     buffer.WriteBytes(source, -1, 2);
     buffer.WriteBytes(source, 6);
-    EXPECT_EQ(log.Texts().size(), 3u);
+    EXPECT_EQ(log.Lines().size(), 3u);
     EXPECT_EQ(Written(buffer), (Bytes{2, 3, 4, 1, 2}));
 }
 
 TEST(ByteBufferTest, ReadsPastTheWrittenDataAreRefusedAndLoseNothing) {
-    testing::LogCapture log;
+    test::LogCapture log;
     ByteBuffer buffer(16);
     buffer.WriteShort(0x0102);
     EXPECT_EQ(buffer.ReadInt(), 0);
     EXPECT_EQ(buffer.GetReadIndex(), 0);
-    ASSERT_EQ(log.Texts(), (std::vector<std::string>{"ByteBuffer Read Out Of Range, Number Need:4 Readable:2"}));
-    EXPECT_EQ(log.Lines()[0].channel, engine::LogChannel::Error);
+    ASSERT_EQ(log.Lines(), (std::vector<std::string>{"ByteBuffer Read Out Of Range, Number Need:4 Readable:2"}));
+    EXPECT_EQ(log.Lines(engine::LogChannel::Error).size(), 1u);
 
     Bytes dest(4, 0);
     EXPECT_FALSE(buffer.ReadBytes(dest, 0, 3));
@@ -134,11 +134,11 @@ TEST(ByteBufferTest, ReadsPastTheWrittenDataAreRefusedAndLoseNothing) {
     EXPECT_TRUE(buffer.ReadBytes(dest, 2, 2));
     EXPECT_EQ(dest, (Bytes{0, 0, 1, 2}));
     EXPECT_EQ(buffer.ReadByte(), 0);
-    EXPECT_EQ(log.Texts().size(), 4u);
+    EXPECT_EQ(log.Lines().size(), 4u);
 
     buffer.JumpReaderIndex(-10);
     EXPECT_EQ(buffer.ReadByte(), 0);
-    EXPECT_EQ(log.Texts().size(), 5u);
+    EXPECT_EQ(log.Lines().size(), 5u);
 }
 
 TEST(ByteBufferTest, MarksAndPositionsMoveAsTold) {
