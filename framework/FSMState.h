@@ -1,16 +1,15 @@
 #pragma once
 // A state of the framework's finite state machine for an owner of type T (usually a pointer
 // to the owner), and the key type the machine's factory accepts.
-#include <any>
 #include <concepts>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
 #include <utility>
-#include <vector>
 
 #include "framework/ClassName.h"
+#include "framework/ObjectArray.h"
 
 namespace QX {
 
@@ -31,8 +30,6 @@ std::string StateKeyText(K key) {
     }
 }
 
-using FSMMessageArgs = std::vector<std::any>;
-
 template <typename T>
 class FSMState {
 public:
@@ -43,7 +40,7 @@ public:
     virtual void Enter(T) {}
     virtual void Execute(T, float) {}
     virtual void Exit(T) {}
-    virtual void OnMsg(T, int, const FSMMessageArgs&) {}
+    virtual void OnMsg(T, int, const ObjectArray&) {}
 };
 
 // A transition described by state names, for owners that keep their transitions as data.

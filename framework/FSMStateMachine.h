@@ -87,7 +87,7 @@ public:
     }
 
     // How messages reach the states is the subclass's choice.
-    virtual void SendMsg(int, const FSMMessageArgs&) {}
+    virtual void SendMsg(int, const ObjectArray&) {}
 
 protected:
     const T& entity() const { return m_Entity; }
