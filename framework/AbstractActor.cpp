@@ -25,7 +25,7 @@ void AbstractActor::Add(ComHandle handle) {
         return;
     }
     m_ComponentList.push_back(handle);
-    m_ComsNameList.push_back(ShortClassName(typeid(*com)));
+    m_ComsNameList.push_back(ClassName(typeid(*com)));
     if (!handle.isScene()) {
         m_UpdateComList.push_back(handle);
         std::stable_sort(m_UpdateComList.begin(), m_UpdateComList.end(), [](const ComHandle& a, const ComHandle& b) {
@@ -122,7 +122,7 @@ IModule* AbstractModuleMgr::GetModule(const std::string& name) const {
 void AbstractModuleMgr::OnAddCom(ICom* com) {
     auto* module = dynamic_cast<IModule*>(com);
     if (!module) return;
-    const std::string name = ShortClassName(typeid(*com));
+    const std::string name = ClassName(typeid(*com));
     if (m_ModuleMgrMap.count(name)) {
         Log::e("ModuleMgr Already Add Module:" + name);
         return;

@@ -4,20 +4,23 @@
 
 #include <cstdlib>
 #include <memory>
-#include <string_view>
 
 namespace QX {
 
-std::string ShortClassName(const std::type_info& type) {
+std::string ClassName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                          &std::free);
-    std::string_view name = status == 0 && demangled ? std::string_view(demangled.get()) : type.name();
-    // The qualifiers end at the last "::" before any template arguments.
-    const std::size_t arguments = name.find('<');
-    const std::size_t colon = name.substr(0, arguments).rfind("::");
-    if (colon != std::string_view::npos) name.remove_prefix(colon + 2);
-    return std::string(name);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    const std::string full = status == 0 && demangled ? demangled.get() : type.name();
+    // Cut after the last "::" outside template arguments and "(anonymous namespace)".
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i < full.size(); ++i) {
+        const char c = full[i];
+        if (c == '<' || c == '(') ++depth;
+        else if (c == '>' || c == ')') --depth;
+        else if (depth == 0 && c == ':' && i + 1 < full.size() && full[i + 1] == ':') start = i + 2;
+    }
+    return full.substr(start);
 }
 
 } // namespace QX

@@ -1,16 +1,10 @@
 #pragma once
-// The short class name of a type (no namespaces), as log lines and module keys print it:
-// "Init[ApplicationMgr]", "Singleton of Timer", "ModuleMgr Already Add Module:InputModule".
+// The name of a class as its source spells it, without namespaces ("IdleState").
 #include <string>
 #include <typeinfo>
 
 namespace QX {
 
-std::string ShortClassName(const std::type_info& type);
-
-template <typename T>
-std::string ShortClassName() {
-    return ShortClassName(typeid(T));
-}
+std::string ClassName(const std::type_info& type);
 
 } // namespace QX

@@ -52,7 +52,7 @@ public:
         if constexpr (HasMonoSingletonPath<T>) {
             if (!instance) instance = CreateComponentOnGameObject<T>(TMonoSingletonAttribute<T>::AbsolutePath, true);
         }
-        if (!instance) instance = OwnSingletonObject(ShortClassName<T>(), true)->template AddComponent<T>();
+        if (!instance) instance = OwnSingletonObject(ClassName(typeid(T)), true)->template AddComponent<T>();
         instance->OnSingletonInit();
         return instance;
     }
@@ -61,7 +61,7 @@ public:
     template <typename T>
     static T* CreateComponentOnGameObject(std::string_view path, bool dontDestroy) {
         engine::GameObject* object = GameObjectHelper::FindGameObject(path, true, dontDestroy);
-        if (!object) object = OwnSingletonObject(ShortClassName<T>(), dontDestroy);
+        if (!object) object = OwnSingletonObject(ClassName(typeid(T)), dontDestroy);
         return object->template AddComponent<T>();
     }
 

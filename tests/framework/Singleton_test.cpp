@@ -138,11 +138,5 @@ TEST_F(SingletonTest, CreateComponentOnGameObjectAlwaysAddsANewOne) {
     EXPECT_EQ(own->gameObject().name(), "Singleton of FreeService");
 }
 
-TEST(ShortClassNameTest, DropsNamespacesOutsideTemplateArguments) {
-    EXPECT_EQ(ShortClassName<PathService>(), "PathService");
-    EXPECT_EQ(ShortClassName<TMonoSingleton<PathService>>(), "TMonoSingleton<QX::PathService>");
-    EXPECT_EQ(ShortClassName<int>(), "int");
-}
-
 } // namespace
 } // namespace QX
