@@ -5,18 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "framework/Preferences.h"
+
 namespace QX {
 
 class AssetDataTable;
 
-// The preference values the install check keeps between launches.
-class InstallMarkerStore {
+// The preference store as the install check needs it: read, written and saved at once.
+class InstallMarkerStore : public IPreferences {
 public:
-    virtual ~InstallMarkerStore() = default;
-    virtual std::string GetString(std::string_view key, std::string_view fallback) = 0;
-    virtual int GetInt(std::string_view key, int fallback) = 0;
-    virtual void SetString(std::string_view key, std::string_view value) = 0;
-    virtual void SetInt(std::string_view key, int value) = 0;
     virtual void Save() = 0;
 };
 

@@ -246,16 +246,17 @@ TEST(AssetDataPackageEntries, DuplicatesKeepTheFirstWithWarningOrError) {
 
 class MemoryPreferences : public InstallMarkerStore {
 public:
-    std::string GetString(std::string_view key, std::string_view fallback) override {
+    bool HasKey(std::string_view key) const override { return strings.count(std::string(key)) || ints.count(std::string(key)); }
+    std::string GetString(std::string_view key, std::string_view fallback) const override {
         auto found = strings.find(std::string(key));
         return found == strings.end() ? std::string(fallback) : found->second;
     }
-    int GetInt(std::string_view key, int fallback) override {
+    std::int32_t GetInt(std::string_view key, std::int32_t fallback) const override {
         auto found = ints.find(std::string(key));
         return found == ints.end() ? fallback : found->second;
     }
     void SetString(std::string_view key, std::string_view value) override { strings[std::string(key)] = value; }
-    void SetInt(std::string_view key, int value) override { ints[std::string(key)] = value; }
+    void SetInt(std::string_view key, std::int32_t value) override { ints[std::string(key)] = value; }
     void Save() override { ++saves; }
 
     std::map<std::string, std::string> strings;

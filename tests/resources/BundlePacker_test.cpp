@@ -20,10 +20,11 @@ using testing_support::TempFolder;
 
 class NoPreferences : public InstallMarkerStore {
 public:
-    std::string GetString(std::string_view, std::string_view fallback) override { return std::string(fallback); }
-    int GetInt(std::string_view, int fallback) override { return fallback; }
+    bool HasKey(std::string_view) const override { return false; }
+    std::string GetString(std::string_view, std::string_view fallback) const override { return std::string(fallback); }
+    std::int32_t GetInt(std::string_view, std::int32_t fallback) const override { return fallback; }
     void SetString(std::string_view, std::string_view) override {}
-    void SetInt(std::string_view, int) override {}
+    void SetInt(std::string_view, std::int32_t) override {}
     void Save() override {}
 };
 
