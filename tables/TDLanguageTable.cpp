@@ -2,6 +2,7 @@
 
 #include "framework/Log.h"
 #include "tables/CellParse.h"
+#include "tables/I18Mgr.h"
 #include "tables/TableFiles.h"
 
 namespace QX {
@@ -84,6 +85,11 @@ std::string TDLanguageTable::FormatTableName(std::string_view rawName, std::stri
 const TDTableMetaData& TDLanguageTable::metaData() {
     static const TDTableMetaData meta(&TDLanguageTable::Parse, std::string(kDefaultName));
     return meta;
+}
+
+TDTableMetaData TDLanguageTable::GetLanguageMetaData() {
+    // Without a prefix the name ends in the underscore, which no file has.
+    return GetLanguageMetaData(I18Mgr::S().langugePrefix().value_or(""));
 }
 
 TDTableMetaData TDLanguageTable::GetLanguageMetaData(std::string_view prefix) {
