@@ -1,7 +1,7 @@
 #include "tables/TDLanguageTable.h"
 
 #include "framework/Log.h"
-#include "tables/CellParse.h"
+#include "framework/Helper.h"
 #include "tables/I18Mgr.h"
 #include "tables/TableFiles.h"
 
@@ -50,7 +50,7 @@ void TDLanguageTable::Parse(const TableBytes* fileData) {
 }
 
 std::string TDLanguageTable::Get(std::string_view key) {
-    if (!CellParse::IsConfigStringValid(key)) return {};
+    if (!Helper::IsConfigStringValid(key)) return {};
     const Store& store = TheStore();
     auto found = store.map.find(std::string(key));
     if (found != store.map.end()) return found->second->value();
