@@ -4,18 +4,43 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/Texture.h"
 
+namespace engine {
+
+inline void PrintTo(const Color32& c, std::ostream* out) {
+    *out << "(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
+}
+
+} // namespace engine
+
 namespace engine::testing {
 
+// Colours equal within a step or two of rounding (half-float targets, filtering).
+inline ::testing::AssertionResult NearColour(Color32 actual, Color32 expected, int tolerance = 2) {
+    auto off = [&](int a, int b) { return a - b > tolerance || b - a > tolerance; };
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) || off(actual.a, expected.a)) {
+        std::ostringstream text;
+        PrintTo(actual, &text);
+        text << " is not near ";
+        PrintTo(expected, &text);
+        return ::testing::AssertionFailure() << text.str();
+    }
+    return ::testing::AssertionSuccess();
+}
+
+
 class GLTest : public ::testing::Test {
-protected:
+public:
     static constexpr int kWidth = 96;
     static constexpr int kHeight = 96;
 
+protected:
     void SetUp() override {
         context_ = GLContext::CreateHidden(kWidth, kHeight);
         if (!context_) GTEST_SKIP() << "no GL context on this machine";
