@@ -77,6 +77,9 @@ public:
     void Resize(int width, int height);
     // Sends the pixels to the GPU (at the next Bind when there is no context yet).
     void Apply(bool updateMipmaps = true);
+    // Marks the pixels changed; they reach the GPU at the next Bind (for atlases that change
+    // glyph by glyph between draws).
+    void ApplyLater() { uploadPending_ = true; }
     unsigned Bind() override;
 
 private:
