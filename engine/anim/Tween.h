@@ -119,6 +119,7 @@ private:
 class Tweens {
 public:
     // Start-up settings; tweens created before Init use the defaults of TweenSettings.
+    // Init, and the first tween made while an engine runs, hook the updates into its frame.
     static void Init(bool recycleTweens, bool safeMode, TweenLogLevel logLevel);
     static TweenSettings& Settings();
 
@@ -143,6 +144,7 @@ public:
     // Live top-level tweens and sequences.
     static int ActiveCount();
 
+    // Advances every playing tween; the engine's frame calls it after Update.
     static void Update(float deltaTime, float unscaledDeltaTime);
 };
 

@@ -1,5 +1,6 @@
 #include "engine/anim/TweenManager.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -13,7 +14,17 @@ TweenManager& TweenManager::Get() {
     return manager;
 }
 
+void TweenManager::AttachToFrame() {
+    Engine* engine = Engine::TryCurrent();
+    if (engine == attachedEngine_) return;
+    attachedEngine_ = engine;
+    if (!engine) return;
+    engine->AddSystem(FrameStep::AfterUpdate, "tweens",
+                      [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+}
+
 void TweenManager::Register(std::unique_ptr<Body> body) {
+    AttachToFrame();
     body->ease = settings.defaultEase;
     body->loopType = settings.defaultLoopType;
     body->autoKill = settings.defaultAutoKill;

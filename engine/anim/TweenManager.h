@@ -48,6 +48,8 @@ public:
     }
 
     void Update(float deltaTime, float unscaledDeltaTime);
+    // Advances the tweens in the running engine's frame, after Update.
+    void AttachToFrame();
 
     void Info(std::string_view line) const;
     void Warn(std::string_view line) const;
@@ -94,6 +96,7 @@ private:
     std::unordered_map<std::type_index, std::vector<std::unique_ptr<Body>>> pool_;
     int busy_ = 0;
     bool activeListStale_ = false; // killed or nested bodies still listed in active_
+    const void* attachedEngine_ = nullptr;
 };
 
 } // namespace engine::tween_detail
