@@ -2,7 +2,6 @@
 
 #include "engine/core/Math.h"
 
-#include <array>
 #include <cmath>
 
 namespace engine {
@@ -67,20 +66,6 @@ float BackInOut(float t, float s) {
     return (u * u * ((s + 1) * u + s) + 2) / 2;
 }
 
-constexpr std::array<std::string_view, 31> kNames = {
-    "Linear",
-    "InSine", "OutSine", "InOutSine",
-    "InQuad", "OutQuad", "InOutQuad",
-    "InCubic", "OutCubic", "InOutCubic",
-    "InQuart", "OutQuart", "InOutQuart",
-    "InQuint", "OutQuint", "InOutQuint",
-    "InExpo", "OutExpo", "InOutExpo",
-    "InCirc", "OutCirc", "InOutCirc",
-    "InElastic", "OutElastic", "InOutElastic",
-    "InBack", "OutBack", "InOutBack",
-    "InBounce", "OutBounce", "InOutBounce",
-};
-
 } // namespace
 
 float EvaluateEase(Ease ease, float t, float a, float p) {
@@ -123,15 +108,6 @@ float EvaluateEase(Ease ease, float t, float a, float p) {
     case Ease::InOutBounce: return t < 0.5f ? (1 - BounceOut(1 - 2 * t)) / 2 : (1 + BounceOut(2 * t - 1)) / 2;
     }
     return t;
-}
-
-std::string_view EaseName(Ease ease) { return kNames[static_cast<std::size_t>(ease)]; }
-
-std::optional<Ease> EaseFromName(std::string_view name) {
-    for (std::size_t i = 0; i < kNames.size(); ++i) {
-        if (kNames[i] == name) return static_cast<Ease>(i);
-    }
-    return std::nullopt;
 }
 
 } // namespace engine

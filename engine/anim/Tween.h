@@ -149,3 +149,6 @@ public:
 };
 
 } // namespace engine
+
+ENGINE_ENUM(engine::LoopType, ENGINE_ENUM_VALUE(engine::LoopType, Restart), ENGINE_ENUM_VALUE(engine::LoopType, Yoyo),
+            ENGINE_ENUM_VALUE(engine::LoopType, Incremental));

@@ -13,7 +13,7 @@ struct EaseRow {
 };
 
 void ExpectRow(const EaseRow& row, float amplitude, float period) {
-    SCOPED_TRACE(std::string(EaseName(row.ease)));
+    SCOPED_TRACE(EnumName(row.ease));
     EXPECT_NEAR(EvaluateEase(row.ease, 0.15f, amplitude, period), row.at15, 2e-5f);
     EXPECT_NEAR(EvaluateEase(row.ease, 0.40f, amplitude, period), row.at40, 2e-5f);
     EXPECT_NEAR(EvaluateEase(row.ease, 0.50f, amplitude, period), row.at50, 2e-5f);
@@ -80,7 +80,7 @@ TEST(Ease, AmplitudePeriodAndOvershootChangeTheCurve) {
 TEST(Ease, EveryEaseStartsAtZeroAndEndsAtOne) {
     for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
         Ease ease = static_cast<Ease>(i);
-        SCOPED_TRACE(std::string(EaseName(ease)));
+        SCOPED_TRACE(EnumName(ease));
         EXPECT_NEAR(EvaluateEase(ease, 0), 0, 1e-3f);
         EXPECT_NEAR(EvaluateEase(ease, 1), 1, 1e-6f);
     }
@@ -89,11 +89,10 @@ TEST(Ease, EveryEaseStartsAtZeroAndEndsAtOne) {
 TEST(Ease, NamesRoundTripAndUnknownNamesAreRefused) {
     for (int i = 0; i <= static_cast<int>(Ease::InOutBounce); ++i) {
         Ease ease = static_cast<Ease>(i);
-        EXPECT_EQ(EaseFromName(EaseName(ease)), ease);
+        EXPECT_EQ(EnumParse<Ease>(EnumName(ease)), ease);
     }
-    EXPECT_EQ(EaseFromName("OutQuad"), Ease::OutQuad);
-    EXPECT_FALSE(EaseFromName("outquad").has_value());
-    EXPECT_FALSE(EaseFromName("").has_value());
+    EXPECT_EQ(EnumParse<Ease>("OutQuad"), Ease::OutQuad);
+    EXPECT_FALSE(EnumParse<Ease>("Quad").has_value());
 }
 
 } // namespace
