@@ -18,11 +18,11 @@ std::string CheckNode(const json& node, const std::string& where) {
     if (!node.is_object()) return where + " is not an object";
     auto wrongType = [&](const char* key, bool ok) { return node.contains(key) && !ok; };
     if (wrongType("name", node.value("name", json()).is_string())) return where + ": name must be a text";
-    if (wrongType("tag", node.value("tag", json()).is_string())) return where + ": tag must be a text";
-    if (wrongType("layer", node.value("layer", json()).is_number_integer())) return where + ": layer must be a number";
-    if (wrongType("active", node.value("active", json()).is_boolean())) return where + ": active must be true or false";
-    if (wrongType("rect", node.value("rect", json()).is_object())) return where + ": rect must be an object";
-    std::string at = where + "/" + node.value("name", std::string("?"));
+    std::string at = where + "/" + node.value("name", std::string("GameObject"));
+    if (wrongType("tag", node.value("tag", json()).is_string())) return at + ": tag must be a text";
+    if (wrongType("layer", node.value("layer", json()).is_number_integer())) return at + ": layer must be a number";
+    if (wrongType("active", node.value("active", json()).is_boolean())) return at + ": active must be true or false";
+    if (wrongType("rect", node.value("rect", json()).is_object())) return at + ": rect must be an object";
     if (node.contains("components")) {
         const json& components = node["components"];
         if (!components.is_array()) return at + ": components must be an array";
@@ -52,6 +52,11 @@ struct PendingFields {
     const json* fields;
 };
 
+const json& Items(const json& node, const char* key) {
+    static const json none = json::array();
+    return node.contains(key) ? node[key] : none;
+}
+
 void Build(const json& node, GameObject& object, std::vector<PendingFields>& pending) {
     object.set_tag(node.value("tag", std::string("Untagged")));
     object.set_layer(node.value("layer", 0));
@@ -62,13 +67,13 @@ void Build(const json& node, GameObject& object, std::vector<PendingFields>& pen
         if (!rect) rect = object.AddComponent(TypeRegistry::Create<Component>(kRectClass));
         pending.push_back({rect, &node["rect"]});
     }
-    for (const json& entry : node.value("components", json::array())) {
+    for (const json& entry : Items(node, "components")) {
         std::string type = entry["type"].get<std::string>();
         Component* component = type == "Transform" ? &object.transform()
                                                    : object.AddComponent(TypeRegistry::Create<Component>(type));
         if (entry.contains("fields")) pending.push_back({component, &entry["fields"]});
     }
-    for (const json& childNode : node.value("children", json::array())) {
+    for (const json& childNode : Items(node, "children")) {
         GameObject* child = GameObject::Create(childNode.value("name", std::string("GameObject")), &object.transform());
         child->SetActive(childNode.value("active", true));
         Build(childNode, *child, pending);
