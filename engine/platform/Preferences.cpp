@@ -86,7 +86,8 @@ private:
         }
         for (auto& [key, entry] : file.items()) {
             if (entry.is_object() && entry.size() == 1) {
-                auto& [type, value] = *entry.items().begin();
+                const std::string& type = entry.begin().key();
+                const nlohmann::json& value = entry.begin().value();
                 if (type == "int" && value.is_number_integer()) { values_[key] = value.get<int>(); continue; }
                 if (type == "float" && value.is_number()) { values_[key] = value.get<float>(); continue; }
                 if (type == "text" && value.is_string()) { values_[key] = value.get<std::string>(); continue; }

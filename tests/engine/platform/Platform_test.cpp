@@ -65,7 +65,10 @@ TEST(Memory, FiguresAreFilledAndGrowWithTheHeap) {
     EXPECT_GT(before.residentBytes, 0u);
     std::string big(32 << 20, 'x');
     ProcessMemory after = ReadProcessMemory();
+    EXPECT_GE(after.residentBytes, before.residentBytes + big.size() / 2);
+#ifndef __SANITIZE_ADDRESS__  // the sanitizer's allocator keeps its own books
     EXPECT_GE(after.heapUsedBytes, before.heapUsedBytes + big.size());
+#endif
 }
 
 } // namespace
