@@ -1,5 +1,7 @@
 #include "framework/ApplicationMgr.h"
 
+#include "engine/anim/Tween.h"
+
 #include "framework/EngineEventID.h"
 #include "framework/EventSystem.h"
 #include "framework/GameMgr.h"
@@ -26,6 +28,10 @@ void SendQuit() {
 }
 
 } // namespace ApplicationEvents
+
+void ApplicationMgr::InitThirdLibConfig() {
+    engine::Tweens::Init(false, true, engine::TweenLogLevel::ErrorsOnly);
+}
 
 void ApplicationMgr::StartGame() {
     if (GameMgr* root = GameMgr::S()) root->InitGameMgr();

@@ -3,6 +3,7 @@
 // on it turns the engine's pause, focus and quit callbacks into events on the global bus.
 #include "framework/Run.h"
 #include "framework/Singleton.h"
+#include "tables/I18Mgr.h"
 
 namespace QX {
 
@@ -23,6 +24,7 @@ public:
 
     // The start sequence, run on the manager's first frame.
     void StartApp() {
+        I18Mgr::S().Init();
         InitThirdLibConfig();
         InitAppEnvironment();
         StartGame();
@@ -47,6 +49,8 @@ protected:
 
 class ApplicationMgr : public AbstractApplicationMgr<ApplicationMgr> {
 protected:
+    // The tween package: finished tweens not recycled, safe mode on, its own log at errors.
+    void InitThirdLibConfig() override;
     void StartGame() override;
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/types/TypeRegistry.h"
@@ -64,7 +65,15 @@ TEST_F(BootTest, TheLoaderBringsUpTheManagerWhichStartsTheGameOnce) {
 
     m_App.RunFrames(1);
     EXPECT_EQ(GameObject::Find("AppLoader"), nullptr);
-    EXPECT_EQ(Lines("Init[GameMgr]"), 1);
+    // The language first, then the tween package's settings, then the game root.
+    std::vector<std::string> starts;
+    for (const auto& [channel, line] : m_Log.lines())
+        if (line.rfind("Init[", 0) == 0) starts.push_back(line);
+    EXPECT_EQ(starts, (std::vector<std::string>{"Init[ApplicationMgr]", "Init[I18Mgr]", "Init[GameMgr]"}));
+    const engine::TweenSettings& tweens = engine::Tweens::Settings();
+    EXPECT_FALSE(tweens.recycleTweens);
+    EXPECT_TRUE(tweens.safeMode);
+    EXPECT_EQ(tweens.logLevel, engine::TweenLogLevel::ErrorsOnly);
     GameMgr* root = GameMgr::S();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->gameObject().name(), "GameMgr");
