@@ -103,18 +103,18 @@ TEST_F(BootTest, AtQuitTheFlagIsSetBeforeTheQuitEventSoNoNewSingletonAppears) {
     Timer* timer = Timer::S();
     m_App.RunFrames(1);
     bool flagSeen = false;
-    bool newTimerMade = true;
+    bool newSingletonMade = true;
     bool liveTimerKept = false;
     EventSystem::S().Register(EngineEventID::OnApplicationQuit, OnEvent([&](std::int32_t, const ObjectArray& args) {
         flagSeen = MonoSingleton::isApplicationQuit();
         liveTimerKept = Timer::S() == timer;
-        newTimerMade = AppLoopMgr::S() != nullptr;
+        newSingletonMade = AppLoopMgr::S() != nullptr;
         EXPECT_TRUE(args.empty());
     }));
     m_App.Quit();
     EXPECT_TRUE(flagSeen);
     EXPECT_TRUE(liveTimerKept);
-    EXPECT_FALSE(newTimerMade);
+    EXPECT_FALSE(newSingletonMade);
     EXPECT_EQ(GameObject::Find("[App]")->transform().Find("AppLoopMgr"), nullptr);
     // Plain singletons are not affected.
     EXPECT_NO_THROW(EventSystem::S());
