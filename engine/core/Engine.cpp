@@ -1,0 +1,312 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/core/Guard.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(Clock& clock)
+    : clock_(clock),
+      lastNow_(clock.Now()),
+      activeScene_(std::make_unique<Scene>("Main")),
+      keptScene_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      hooks_(static_cast<std::size_t>(FrameStep::EndOfFrame) + 1) {
+    if (current_) throw std::logic_error("An engine already runs in this process");
+    current_ = this;
+}
+
+Engine::~Engine() {
+    for (Scene* scene : {activeScene_.get(), keptScene_.get()}) {
+        while (scene->rootCount() > 0) DestroyNow(*scene->roots_.back());
+    }
+    FreeDestroyed();
+    current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (!current_) throw std::logic_error("No engine runs in this process");
+    return *current_;
+}
+
+// One frame, step by step as the lifecycle promises.
+void Engine::Frame() {
+    Tick();
+    RunSystems(FrameStep::Poll);
+    RunFixedSteps();
+    RunStarts();
+    ForEachRunning(&MonoBehaviour::Update);
+    RunSystems(FrameStep::Coroutines);
+    RunSystems(FrameStep::AfterUpdate);
+    ForEachRunning(&MonoBehaviour::LateUpdate);
+    RunSystems(FrameStep::Render);
+    ForEachRunning(&MonoBehaviour::OnGUI);
+    RunSystems(FrameStep::Present);
+    RunSystems(FrameStep::EndOfFrame);
+    FreeDestroyed();
+}
+
+void Engine::Tick() {
+    clock_.BeginFrame(time_.targetFrameRate > 0 ? 1.0 / time_.targetFrameRate : 0.0);
+    double now = clock_.Now();
+    float elapsed = static_cast<float>(std::max(0.0, now - lastNow_));
+    lastNow_ = now;
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = elapsed;
+    time_.unscaledTime += elapsed;
+    time_.deltaTime = std::min(elapsed, time_.maximumDeltaTime) * time_.timeScale;
+    time_.time += time_.deltaTime;
+}
+
+void Engine::RunSystems(FrameStep step) {
+    auto& hooks = hooks_[static_cast<std::size_t>(step)];
+    // Index walk: a system may add another.
+    for (std::size_t i = 0; i < hooks.size(); ++i) {
+        System system = hooks[i].system;
+        CallGuarded(system);
+    }
+}
+
+void Engine::RunFixedSteps() {
+    // A small tolerance keeps float drift from dropping a step that is due.
+    while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-7) {
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        ForEachRunning(&MonoBehaviour::FixedUpdate);
+        RunSystems(FrameStep::FixedStep);
+        time_.inFixedStep = false;
+    }
+}
+
+void Engine::RunStarts() {
+    // Behaviours that became ready in this frame wait for the next (and those a Start adds
+    // land at the end of the list with this frame's number).
+    for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
+        MonoBehaviour* behaviour = pendingStart_[i];
+        if (!behaviour || behaviour->readyFrame_ >= time_.frameCount) continue;
+        pendingStart_[i] = nullptr;
+        if (behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
+        behaviour->started_ = true;
+        CallGuarded([&] { behaviour->Start(); });
+    }
+    std::erase(pendingStart_, nullptr);
+}
+
+void Engine::ForEachRunning(void (MonoBehaviour::*hook)()) {
+    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+        MonoBehaviour* behaviour = behaviours_[i];
+        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled())
+            CallGuarded([&] { (behaviour->*hook)(); });
+    }
+}
+
+template <class Call>
+void Engine::ForEachAwake(bool newestFirst, Call call) {
+    std::size_t count = behaviours_.size();
+    for (std::size_t n = 0; n < count && n < behaviours_.size(); ++n) {
+        MonoBehaviour* behaviour = behaviours_[newestFirst ? count - 1 - n : n];
+        if (behaviour && behaviour->awake() && !behaviour->isDying() && behaviour->gameObject().activeInHierarchy())
+            CallGuarded([&] { call(*behaviour); });
+    }
+}
+
+int Engine::AddSystem(FrameStep step, std::string name, System system) {
+    int id = nextHookId_++;
+    hooks_[static_cast<std::size_t>(step)].push_back({id, std::move(name), std::move(system)});
+    return id;
+}
+
+int Engine::AddListener(AppEvent event, AppListener listener) {
+    int id = nextHookId_++;
+    listeners_.push_back({id, event, std::move(listener)});
+    return id;
+}
+
+void Engine::Remove(int id) {
+    for (auto& hooks : hooks_) std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
+    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
+}
+
+void Engine::Notify(AppEvent event, bool value) {
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        if (listeners_[i].event != event) continue;
+        AppListener listener = listeners_[i].listener;
+        CallGuarded([&] { listener(value); });
+    }
+}
+
+void Engine::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    ForEachAwake(false, [paused](MonoBehaviour& b) { b.OnApplicationPause(paused); });
+    Notify(AppEvent::Pause, paused);
+}
+
+void Engine::SetFocused(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    ForEachAwake(false, [focused](MonoBehaviour& b) { b.OnApplicationFocus(focused); });
+    Notify(AppEvent::Focus, focused);
+}
+
+void Engine::Quit() {
+    if (quitting_) return;
+    quitting_ = true;
+    quitRequested_ = true;
+    ForEachAwake(true, [](MonoBehaviour& b) { b.OnApplicationQuit(); });
+    Notify(AppEvent::AfterQuit, true);
+}
+
+void Engine::LoadScene(const std::string& name) {
+    for (GameObject* root : activeScene_->GetRootGameObjects()) Object::Destroy(root);
+    activeScene_->name_ = name;
+    if (sceneBuilder_ && !sceneBuilder_(name)) EngineLog::Error("Scene '" + name + "' could not be loaded");
+}
+
+void Engine::KeepAcrossLoads(GameObject& root) {
+    if (root.scene_ == keptScene_.get()) return;
+    std::unique_ptr<GameObject> owned = root.DetachFromOwner();
+    root.scene_ = keptScene_.get();
+    keptScene_->roots_.push_back(std::move(owned));
+}
+
+void Engine::OnComponentAttached(Component& component) {
+    if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) {
+        behaviour->slot_ = behaviours_.size();
+        behaviours_.push_back(behaviour);
+    }
+    if (component.gameObject().activeInHierarchy()) Activate(component);
+}
+
+void Engine::Activate(Component& component) {
+    GameObject& object = component.gameObject();
+    if (!component.awake_) {
+        component.awake_ = true;
+        CallGuarded([&] { component.Awake(); });
+    }
+    if (component.enabledCalled_ || !component.IsEnabled() || component.isDying() || !object.activeInHierarchy())
+        return;
+    component.enabledCalled_ = true;
+    CallGuarded([&] { component.OnEnable(); });
+    if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component); behaviour && !behaviour->started_) {
+        behaviour->readyFrame_ = time_.frameCount;
+        pendingStart_.push_back(behaviour);
+    }
+}
+
+void Engine::Deactivate(Component& component) {
+    if (!component.enabledCalled_) return;
+    component.enabledCalled_ = false;
+    CallGuarded([&] { component.OnDisable(); });
+}
+
+void Engine::EndRun(Component& component) {
+    if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) ++behaviour->runEpoch_;
+}
+
+void Engine::ScheduleDestroy(Object& object) {
+    if (object.isDying()) return;
+    if (auto* component = dynamic_cast<Component*>(&object)) {
+        if (dynamic_cast<Transform*>(component)) {
+            EngineLog::Error("A Transform cannot be destroyed on its own; destroy its game object ('" +
+                             component->name() + "')");
+            return;
+        }
+        EndRun(*component);
+        Deactivate(*component);
+        component->MarkDying();
+        dyingComponents_.push_back(component);
+        return;
+    }
+    auto& root = static_cast<GameObject&>(object);
+    // Marking the root first keeps callbacks below from destroying it twice; its components
+    // and children stay visible to its own OnDisable hooks.
+    root.MarkDying();
+    root.UpdateActiveInHierarchy();
+    root.VisitSubtree(true, [](GameObject& o) {
+        o.MarkDying();
+        for (auto& c : o.components_) c->MarkDying();
+        return true;
+    });
+    std::unique_ptr<GameObject> owned = root.DetachFromOwner();
+    if (owned) {
+        root.scene_ = &root.scene();
+        root.parent_ = nullptr;
+        dyingObjects_.push_back(std::move(owned));
+    }
+}
+
+void Engine::DestroyNow(Object& object) {
+    ScheduleDestroy(object);
+    if (auto* component = dynamic_cast<Component*>(&object)) {
+        auto it = std::find(dyingComponents_.begin(), dyingComponents_.end(), component);
+        if (it == dyingComponents_.end()) return;
+        dyingComponents_.erase(it);
+        FreeComponent(component->gameObject(), *component);
+        return;
+    }
+    auto& gameObject = static_cast<GameObject&>(object);
+    auto it = std::find_if(dyingObjects_.begin(), dyingObjects_.end(),
+                           [&](auto& owned) { return owned.get() == &gameObject; });
+    std::unique_ptr<GameObject> owned;
+    if (it != dyingObjects_.end()) {
+        owned = std::move(*it);
+        dyingObjects_.erase(it);
+    } else {
+        owned = gameObject.DetachFromOwner();  // a child of an object already on its way out
+    }
+    if (owned) Free(std::move(owned));
+}
+
+void Engine::FreeDestroyed() {
+    // OnDestroy may destroy more (or destroy at once what is queued): take one at a time
+    // until nothing is left.
+    while (!dyingComponents_.empty() || !dyingObjects_.empty()) {
+        if (!dyingComponents_.empty()) {
+            Component* component = dyingComponents_.front();
+            dyingComponents_.erase(dyingComponents_.begin());
+            FreeComponent(component->gameObject(), *component);
+            continue;
+        }
+        std::unique_ptr<GameObject> object = std::move(dyingObjects_.front());
+        dyingObjects_.erase(dyingObjects_.begin());
+        Free(std::move(object));
+    }
+    if (freedBehaviours_ > 0) {
+        std::erase(behaviours_, nullptr);
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+        freedBehaviours_ = 0;
+    }
+}
+
+void Engine::FreeComponent(GameObject& owner, Component& component) {
+    if (component.awake_) CallGuarded([&] { component.OnDestroy(); });
+    Forget(component);
+    std::erase_if(owner.components_, [&](auto& owned) { return owned.get() == &component; });
+}
+
+void Engine::Free(std::unique_ptr<GameObject> object) {
+    // Components queued on their own inside this subtree go with it.
+    object->VisitSubtree(true, [this](GameObject& o) {
+        for (auto& c : o.components_) {
+            std::erase(dyingComponents_, c.get());
+            if (c->awake_) CallGuarded([&] { c->OnDestroy(); });
+            Forget(*c);
+        }
+        return true;
+    });
+}
+
+void Engine::Forget(Component& component) {
+    auto* behaviour = dynamic_cast<MonoBehaviour*>(&component);
+    if (!behaviour) return;
+    behaviours_[behaviour->slot_] = nullptr;
+    ++freedBehaviours_;
+    std::replace(pendingStart_.begin(), pendingStart_.end(), behaviour, static_cast<MonoBehaviour*>(nullptr));
+}
+
+} // namespace engine

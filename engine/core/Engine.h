@@ -1,0 +1,137 @@
+#pragma once
+// The engine: owns the scenes, the behaviour list and the clock, and runs one frame at a
+// time. Other modules (input, physics, tweens, rendering, the window) hook into the frame
+// through named steps; the engine knows none of them.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+// Where a system runs within Frame(), in this order.
+enum class FrameStep {
+    Poll,         // input, window events, host messages
+    FixedStep,    // after FixedUpdate, once per fixed step (physics, contact callbacks)
+    Coroutines,   // after Update
+    AfterUpdate,  // after coroutines, before LateUpdate (tweens)
+    Render,       // cameras, canvases
+    Present,      // after OnGUI (swap, screenshots)
+    EndOfFrame,   // before deferred destroys are freed
+};
+
+// Moments outside the frame that modules can follow.
+enum class AppEvent {
+    Pause,        // argument: paused
+    Focus,        // argument: focused
+    AfterQuit,    // after the quit callbacks
+};
+
+class Engine {
+public:
+    explicit Engine(Clock& clock);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    // Destroys every object (OnDisable, OnDestroy) and detaches from the process.
+    ~Engine();
+
+    // The engine of this process; throws std::logic_error when there is none.
+    static Engine& Current();
+    static Engine* TryCurrent() { return current_; }
+
+    void Frame();
+
+    using System = std::function<void()>;
+    int AddSystem(FrameStep step, std::string name, System system);
+    using AppListener = std::function<void(bool)>;
+    int AddListener(AppEvent event, AppListener listener);
+    void Remove(int id);
+
+    // Pause and focus changes reach every awake behaviour (in creation order), then the
+    // listeners; repeated values are ignored.
+    void SetPaused(bool paused);
+    void SetFocused(bool focused);
+    // Asks the runner to quit after the current frame.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+    // The quit sequence: the quitting flag, OnApplicationQuit newest behaviour first, then
+    // the AfterQuit listeners. Runs once.
+    void Quit();
+    bool isQuitting() const { return quitting_; }
+
+    TimeState& time() { return time_; }
+    Clock& clock() { return clock_; }
+    Scene& activeScene() { return *activeScene_; }
+    Scene& keptScene() { return *keptScene_; }
+    void LoadScene(const std::string& name);
+    void SetSceneBuilder(SceneManager::SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
+
+    std::optional<std::uint32_t> randomSeed() const { return randomSeed_; }
+    void set_randomSeed(std::optional<std::uint32_t> seed) { randomSeed_ = seed; }
+
+    // Lifecycle plumbing used by GameObject and Object.
+    void OnComponentAttached(Component& component);
+    void Activate(Component& component);
+    void Deactivate(Component& component);
+    // The component's object went inactive or it is being destroyed (not merely disabled).
+    void EndRun(Component& component);
+    void ScheduleDestroy(Object& object);
+    void DestroyNow(Object& object);
+    void KeepAcrossLoads(GameObject& root);
+
+private:
+    struct Hook {
+        int id;
+        std::string name;
+        System system;
+    };
+    struct Listener {
+        int id;
+        AppEvent event;
+        AppListener listener;
+    };
+
+    void Tick();
+    void RunSystems(FrameStep step);
+    void RunFixedSteps();
+    void RunStarts();
+    // Calls a hook on every started, active and enabled behaviour in creation order.
+    void ForEachRunning(void (MonoBehaviour::*hook)());
+    // Calls a hook on every awake behaviour of an active object.
+    template <class Call>
+    void ForEachAwake(bool newestFirst, Call call);
+    void Notify(AppEvent event, bool value);
+    void FreeDestroyed();
+    void Free(std::unique_ptr<GameObject> object);
+    void FreeComponent(GameObject& owner, Component& component);
+    void Forget(Component& component);
+
+    static Engine* current_;
+    Clock& clock_;
+    TimeState time_;
+    double lastNow_ = 0;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> keptScene_;
+    SceneManager::SceneBuilder sceneBuilder_;
+    std::vector<MonoBehaviour*> behaviours_;  // creation order; null where one was freed
+    std::vector<MonoBehaviour*> pendingStart_;
+    std::vector<std::unique_ptr<GameObject>> dyingObjects_;
+    std::vector<Component*> dyingComponents_;
+    std::vector<std::vector<Hook>> hooks_;
+    std::vector<Listener> listeners_;
+    std::size_t freedBehaviours_ = 0;
+    int nextHookId_ = 1;
+    bool quitRequested_ = false;
+    bool quitting_ = false;
+    bool paused_ = false;
+    bool focused_ = true;
+    std::optional<std::uint32_t> randomSeed_;
+};
+
+} // namespace engine

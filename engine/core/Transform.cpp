@@ -1,0 +1,156 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+
+namespace engine {
+namespace {
+
+float SafeDivide(float a, float b) { return std::fabs(b) < kEpsilon ? 0.f : a / b; }
+
+} // namespace
+
+Transform* Transform::parent() const {
+    GameObject* parent = gameObject().parent_;
+    return parent ? parent->transform_ : nullptr;
+}
+
+Vector3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::set_position(Vector3 position) {
+    Transform* p = parent();
+    localPosition_ = p ? p->InverseTransformPoint(position) : position;
+}
+
+Quaternion Transform::rotation() const {
+    Transform* p = parent();
+    return p ? (p->rotation() * localRotation_).Normalized() : localRotation_;
+}
+
+void Transform::set_rotation(Quaternion rotation) {
+    Transform* p = parent();
+    localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * rotation : rotation).Normalized();
+}
+
+Vector3 Transform::lossyScale() const {
+    Transform* p = parent();
+    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    Transform* p = parent();
+    return p ? p->localToWorldMatrix() * local : local;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+    GameObject& self = gameObject();
+    if (self.isDying() || newParent == parent()) return;
+    if (newParent && (newParent == this || newParent->IsChildOf(*this))) {
+        EngineLog::Error("Cannot make '" + self.name() + "' a child of itself or of its own child");
+        return;
+    }
+    if (newParent && newParent->gameObject().isDying()) {
+        EngineLog::Warning("Cannot move '" + self.name() + "' under an object that is being destroyed");
+        return;
+    }
+    Vector3 worldPosition = position();
+    Quaternion worldRotation = rotation();
+    Vector3 worldScale = lossyScale();
+    Scene& scene = self.scene();
+    std::unique_ptr<GameObject> owned = self.DetachFromOwner();
+    if (newParent) {
+        self.parent_ = &newParent->gameObject();
+        self.scene_ = nullptr;
+        self.parent_->children_.push_back(std::move(owned));
+    } else {
+        self.parent_ = nullptr;
+        self.scene_ = &scene;
+        scene.roots_.push_back(std::move(owned));
+    }
+    if (worldPositionStays) {
+        set_position(worldPosition);
+        set_rotation(worldRotation);
+        Vector3 parentScale = newParent ? newParent->lossyScale() : Vector3::one();
+        localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
+                       SafeDivide(worldScale.z, parentScale.z)};
+    }
+    self.UpdateActiveInHierarchy();
+}
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (Transform* p = t->parent()) t = p;
+    return *t;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == &ancestor) return true;
+    return false;
+}
+
+int Transform::childCount() const { return static_cast<int>(gameObject().children_.size()); }
+
+Transform* Transform::GetChild(int index) const {
+    auto& children = gameObject().children_;
+    if (index < 0 || index >= static_cast<int>(children.size())) {
+        EngineLog::Error("Transform child index " + std::to_string(index) + " out of range on '" +
+                         gameObject().name() + "'");
+        return nullptr;
+    }
+    return children[index]->transform_;
+}
+
+Transform* Transform::Find(std::string_view path) const {
+    const Transform* current = this;
+    while (current) {
+        std::size_t slash = path.find('/');
+        std::string_view segment = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (auto& child : current->gameObject().children_) {
+            if (child->name() == segment) {
+                next = child->transform_;
+                break;
+            }
+        }
+        current = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Transform*>(current);
+}
+
+void Transform::DetachChildren() {
+    while (childCount() > 0) GetChild(childCount() - 1)->SetParent(nullptr, true);
+}
+
+int Transform::GetSiblingIndex() const {
+    GameObject& self = gameObject();
+    auto& list = self.OwnerList();
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& owned) { return owned.get() == &self; });
+    return it == list.end() ? 0 : static_cast<int>(it - list.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    GameObject& self = gameObject();
+    if (self.isDying()) return;
+    auto& list = self.OwnerList();
+    int last = static_cast<int>(list.size()) - 1;
+    index = std::clamp(index, 0, last);
+    int from = GetSiblingIndex();
+    if (from < index)
+        std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + index + 1);
+    else if (from > index)
+        std::rotate(list.begin() + index, list.begin() + from, list.begin() + from + 1);
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(gameObject().OwnerList().size()) - 1); }
+
+} // namespace engine

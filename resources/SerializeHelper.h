@@ -1,0 +1,146 @@
+#pragma once
+// Records to files and back: JSON (optionally enciphered with the save cipher), MS-NRBF and XML.
+// The JSON operations never throw: failures are logged and answer false or none.
+#include <functional>
+#include <istream>
+#include <iterator>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/codec/JsonRecord.h"
+#include "engine/codec/Nrbf.h"
+#include "engine/codec/Xml.h"
+#include "framework/Log.h"
+#include "resources/FileMgr.h"
+#include "resources/SaveTextCipher.h"
+
+namespace QX {
+
+// A record whose XML root element is named after its class: `kTypeName` is the full name
+// ("QX.PlayerInfo"), the root element the part after the last ".".
+template <typename T>
+concept XmlNamedRecord = engine::Record<T> && requires { std::string_view(T::kTypeName); };
+
+class SerializeHelper {
+public:
+    template <engine::Record T> static bool SerializeJson(std::string_view path, const T* obj, bool encrypt) {
+        if (path.empty()) {
+            Log::w("SerializeJson Without Valid Path.");
+            return false;
+        }
+        if (!obj) {
+            Log::w("SerializeJson obj is Null.");
+            return false;
+        }
+        try {
+            std::string text = engine::JsonRecord::ToText(*obj);
+            if (encrypt) text = SaveTextCipher::Encipher(text);
+            return ReplaceFile(std::string(path), text);
+        } catch (const std::exception& error) {
+            Log::e(error);
+            return false;
+        }
+    }
+
+    template <engine::Record T> static std::optional<T> DeserializeJson(std::string_view path, bool decrypt) {
+        if (path.empty()) {
+            Log::w("DeserializeJson Without Valid Path.");
+            return std::nullopt;
+        }
+        std::optional<std::string> text;
+        try {
+            text = ReadExistingFile(std::string(path));
+        } catch (const std::exception& error) {
+            Log::e(error);
+            Log::w("DeserializeJson Failed!");
+            return std::nullopt;
+        }
+        if (!text) return std::nullopt;
+        return FromJsonText<T>(*text, decrypt);
+    }
+
+    // Reads the stream to its end and closes it.
+    template <engine::Record T> static std::optional<T> DeserializeJson(std::unique_ptr<std::istream> stream, bool decrypt) {
+        if (!stream) {
+            Log::w("DeserializeJson Failed!");
+            return std::nullopt;
+        }
+        std::string text(std::istreambuf_iterator<char>(*stream), {});
+        stream.reset();
+        return FromJsonText<T>(text, decrypt);
+    }
+
+    // Through FileMgr: the persistent "Res/" folder first, then the package.
+    template <engine::Record T> static std::optional<T> DeserializeJsonRelativePath(std::string_view name, bool decrypt) {
+        auto bytes = FileMgr::S().ReadSync(name);
+        if (!bytes) return std::nullopt;
+        return FromJsonText<T>(engine::ToText(*bytes), decrypt);
+    }
+
+    static bool SerializeBinary(std::string_view path, const engine::nrbf::ClassObject* obj);
+    static engine::nrbf::ClassPtr DeserializeBinary(std::unique_ptr<std::istream> stream);
+    static engine::nrbf::ClassPtr DeserializeBinary(std::string_view path);
+
+    template <XmlNamedRecord T> static bool SerializeXML(std::string_view path, const T* obj) {
+        if (path.empty()) {
+            Log::w("SerializeXML Without Valid Path.");
+            return false;
+        }
+        if (!obj) {
+            Log::w("SerializeXML obj is Null.");
+            return false;
+        }
+        try {
+            return ReplaceFile(std::string(path), engine::XmlRecord::ToText(RootName(T::kTypeName), *obj));
+        } catch (const std::exception& error) {
+            Log::e(error);
+            return false;
+        }
+    }
+
+    template <XmlNamedRecord T> static std::optional<T> DeserializeXML(std::string_view path) {
+        if (path.empty()) {
+            Log::w("DeserializeXML Without Valid Path.");
+            return std::nullopt;
+        }
+        try {
+            std::optional<std::string> text = ReadExistingFile(std::string(path));
+            if (!text) {
+                Log::w("DeserializeXML File Not Exit.");
+                return std::nullopt;
+            }
+            return engine::XmlRecord::FromText<T>(*text, RootName(T::kTypeName));
+        } catch (const std::exception& error) {
+            Log::e(error);
+            Log::w("DeserializeXML Failed:{0}", path);
+            return std::nullopt;
+        }
+    }
+
+    // Writes `content` to a temporary file beside `path`, flushes it to the disk and renames
+    // it over `path`, so an interrupted write leaves the previous file whole. Throws
+    // std::runtime_error on failure (the temporary file is removed).
+    static bool ReplaceFile(const std::string& path, std::string_view content);
+    // Tests only: called between the flush and the rename, with the temporary file's path.
+    static void SetBeforeRenameHook(std::function<void(const std::string&)> hook);
+
+private:
+    // None, silently, when there is no such file; throws when it cannot be read.
+    static std::optional<std::string> ReadExistingFile(const std::string& path);
+    static std::string_view RootName(std::string_view typeName);
+
+    template <engine::Record T> static std::optional<T> FromJsonText(const std::string& text, bool decrypt) {
+        if (text.empty()) return std::nullopt;
+        try {
+            return engine::JsonRecord::FromText<T>(decrypt ? SaveTextCipher::Decipher(text) : text);
+        } catch (const std::exception& error) {
+            Log::e(error);
+            Log::w("DeserializeJson Failed!");
+            return std::nullopt;
+        }
+    }
+};
+
+} // namespace QX

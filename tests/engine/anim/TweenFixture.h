@@ -1,0 +1,60 @@
+#pragma once
+// A float that tweens write into, with the liveness flag a destroyed object would clear,
+// and a fixture that steps the package by fixed frames and collects its log lines.
+#include "engine/anim/Tween.h"
+#include "engine/core/Log.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+struct Probe {
+    float value = 0;
+    int writes = 0;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+
+    TweenTarget Target() {
+        return {reinterpret_cast<std::uintptr_t>(this), [flag = alive] { return *flag; }};
+    }
+    Tween To(float end, float duration) {
+        return Tweens::To<float>(
+            Target(), [this] { return value; },
+            [this](float v) {
+                value = v;
+                ++writes;
+            },
+            end, duration);
+    }
+    Tween Linear(float end, float duration) { return To(end, duration).SetEase(Ease::Linear); }
+};
+
+class TweenTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        EngineLog::SetEcho(false);
+        listener_ = EngineLog::AddListener([this](LogChannel channel, const std::string& line) {
+            if (channel != LogChannel::Info) lines.push_back(line);
+        });
+    }
+    void TearDown() override {
+        Tweens::KillAll();
+        Tweens::Settings() = TweenSettings();
+        EngineLog::RemoveListener(listener_);
+    }
+    // Frames of `step` seconds (a binary fraction, so that sums are exact), scaled and unscaled alike.
+    void Run(float seconds, float step = 0.0625f) {
+        int frames = static_cast<int>(seconds / step + 0.5f);
+        for (int i = 0; i < frames; ++i) Tweens::Update(step, step);
+    }
+
+    std::vector<std::string> lines;
+
+private:
+    int listener_ = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,112 @@
+#include "engine/codec/JsonRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+enum class Kind { Fruit = 0, Stone = 3 };
+
+struct Cell {
+    int m_Id = 7;
+    std::string m_Name = "cell";
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+        field("m_Id", self.m_Id);
+        field("m_Name", self.m_Name);
+    }
+};
+
+struct Group {
+    std::vector<Cell> m_Cells;
+    std::vector<std::vector<int>> m_Grid;
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+        field("m_Cells", self.m_Cells);
+        field("m_Grid", self.m_Grid);
+    }
+};
+
+struct Player {
+    int m_Level = 1;
+    std::int64_t m_Gold = 100;
+    bool m_Sound = true;
+    float m_Speed = 1.5f;
+    Kind m_Kind = Kind::Fruit;
+    std::optional<std::string> m_Nick;
+    Cell m_Best;
+    std::vector<Group> m_Groups;
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+        field("m_Level", self.m_Level);
+        field("m_Gold", self.m_Gold);
+        field("m_Sound", self.m_Sound);
+        field("m_Speed", self.m_Speed);
+        field("m_Kind", self.m_Kind);
+        field("m_Nick", self.m_Nick);
+        field("m_Best", self.m_Best);
+        field("m_Groups", self.m_Groups);
+    }
+};
+
+TEST(JsonRecord, NestedListsRoundTrip) {
+    Player player;
+    player.m_Level = 42;
+    player.m_Gold = 9'000'000'000;
+    player.m_Kind = Kind::Stone;
+    player.m_Nick = "chop";
+    player.m_Groups = {Group{{Cell{1, "a"}, Cell{2, "b"}}, {{1, 2}, {}, {3}}}, Group{}};
+    std::string text = JsonRecord::ToText(player);
+    Player back = JsonRecord::FromText<Player>(text);
+    EXPECT_EQ(back.m_Level, 42);
+    EXPECT_EQ(back.m_Gold, 9'000'000'000);
+    EXPECT_EQ(back.m_Kind, Kind::Stone);
+    EXPECT_EQ(back.m_Nick, "chop");
+    ASSERT_EQ(back.m_Groups.size(), 2u);
+    ASSERT_EQ(back.m_Groups[0].m_Cells.size(), 2u);
+    EXPECT_EQ(back.m_Groups[0].m_Cells[1].m_Name, "b");
+    EXPECT_EQ(back.m_Groups[0].m_Grid, (std::vector<std::vector<int>>{{1, 2}, {}, {3}}));
+    EXPECT_TRUE(back.m_Groups[1].m_Cells.empty());
+    EXPECT_EQ(JsonRecord::ToJson(player)["m_Kind"], 3);
+    EXPECT_TRUE(JsonRecord::ToJson(Player{})["m_Nick"].is_null());
+}
+
+TEST(JsonRecord, MissingKeysKeepConstructorValuesAndUnknownKeysAreSkipped) {
+    Player back = JsonRecord::FromText<Player>(R"({"m_Level": 5, "m_Removed": [1, {"x": 2}], "m_Best": {"m_Name": "only name"},
+                                                  "m_Groups": [{"m_Cells": [{"m_Extra": true}]}]})");
+    EXPECT_EQ(back.m_Level, 5);
+    EXPECT_EQ(back.m_Gold, 100);
+    EXPECT_TRUE(back.m_Sound);
+    EXPECT_FLOAT_EQ(back.m_Speed, 1.5f);
+    EXPECT_EQ(back.m_Best.m_Id, 7);
+    EXPECT_EQ(back.m_Best.m_Name, "only name");
+    ASSERT_EQ(back.m_Groups.size(), 1u);
+    ASSERT_EQ(back.m_Groups[0].m_Cells.size(), 1u);
+    EXPECT_EQ(back.m_Groups[0].m_Cells[0].m_Id, 7);
+    EXPECT_EQ(back.m_Groups[0].m_Cells[0].m_Name, "cell");
+}
+
+TEST(JsonRecord, ValuesOfTheWrongKindAreRefusedWithTheFieldName) {
+    struct Case {
+        const char* json;
+        const char* field;
+    };
+    const Case cases[] = {
+        {R"({"m_Level": "5"})", "m_Level"},
+        {R"({"m_Level": 3000000000})", "m_Level"},
+        {R"({"m_Level": 1.5})", "m_Level"},
+        {R"({"m_Sound": 1})", "m_Sound"},
+        {R"({"m_Groups": {"m_Cells": []}})", "m_Groups"},
+        {R"({"m_Groups": [{"m_Cells": [{"m_Id": "x"}]}]})", "m_Id"},
+        {R"([1, 2])", "object"},
+        {R"({"m_Level": )", "not JSON"},
+    };
+    for (const auto& c : cases) {
+        try {
+            JsonRecord::FromText<Player>(c.json);
+            ADD_FAILURE() << "accepted " << c.json;
+        } catch (const RecordError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.field), std::string::npos) << error.what();
+        }
+    }
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,204 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "tests/support/HeadlessApp.h"
+#include "tests/support/LogRecorder.h"
+
+namespace engine {
+namespace {
+
+std::vector<std::string> journal;
+
+// Writes "<object>.<Hook>" for every hook it receives.
+class Recorder : public MonoBehaviour {
+public:
+    void Note(const std::string& hook) { journal.push_back(name() + "." + hook); }
+
+protected:
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update@" + std::to_string(Time::frameCount())); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+    void OnApplicationQuit() override { Note("OnApplicationQuit"); }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+};
+
+class Lifecycle : public ::testing::Test {
+protected:
+    Lifecycle() { journal.clear(); }
+    testsupport::HeadlessApp app;
+};
+
+using Journal = std::vector<std::string>;
+
+TEST_F(Lifecycle, AwakeAndOnEnableRunInsideAddComponentOnAnActiveObject) {
+    GameObject* object = GameObject::Create("A");
+    object->AddComponent<Recorder>();
+    EXPECT_EQ(journal, (Journal{"A.Awake", "A.OnEnable"}));
+}
+
+TEST_F(Lifecycle, UnderAnInactiveParentAwakeWaitsForTheFirstActivation) {
+    GameObject* root = GameObject::Create("Root");
+    root->SetActive(false);
+    GameObject* child = GameObject::Create("Child", &root->transform());
+    child->AddComponent<Recorder>();
+    EXPECT_TRUE(journal.empty());
+    root->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"Child.Awake", "Child.OnEnable"}));
+    root->SetActive(false);
+    root->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"Child.Awake", "Child.OnEnable", "Child.OnDisable", "Child.OnEnable"}));
+}
+
+TEST_F(Lifecycle, DisabledBehaviourWakesButIsNotEnabled) {
+    GameObject* root = GameObject::Create("Root");
+    root->SetActive(false);
+    auto* recorder = root->AddComponent<Recorder>();
+    recorder->set_enabled(false);
+    root->SetActive(true);
+    EXPECT_EQ(journal, (Journal{"Root.Awake"}));
+    app.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"Root.Awake"}));
+    recorder->set_enabled(true);
+    app.RunFrames(2);
+    // Enabled between frames 1 and 2: starts and updates in frame 2.
+    EXPECT_EQ(journal, (Journal{"Root.Awake", "Root.OnEnable", "Root.Start", "Root.Update@2", "Root.Update@3"}));
+}
+
+// Adds a Recorder to a new object during its first Update.
+class Spawner : public MonoBehaviour {
+protected:
+    void Update() override {
+        if (spawned_) return;
+        spawned_ = true;
+        GameObject::Create("Spawned")->AddComponent<Recorder>();
+    }
+
+private:
+    bool spawned_ = false;
+};
+
+TEST_F(Lifecycle, StartRunsBeforeTheFirstUpdateAndABehaviourAddedInFrameFUpdatesFromFramePlusOne) {
+    GameObject::Create("S")->AddComponent<Spawner>();
+    app.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"Spawned.Awake", "Spawned.OnEnable"}));
+    app.RunFrames(2);
+    EXPECT_EQ(journal,
+              (Journal{"Spawned.Awake", "Spawned.OnEnable", "Spawned.Start", "Spawned.Update@2", "Spawned.Update@3"}));
+}
+
+TEST_F(Lifecycle, DestroyDisablesAtOnceAndFreesAtTheEndOfTheFrame) {
+    GameObject* parent = GameObject::Create("P");
+    parent->AddComponent<Recorder>();
+    GameObject::Create("C", &parent->transform())->AddComponent<Recorder>();
+    app.RunFrames(1);
+    journal.clear();
+    Ref<GameObject> handle(parent);
+    Object::Destroy(parent);
+    EXPECT_EQ(journal, (Journal{"P.OnDisable", "C.OnDisable"}));
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(GameObject::Find("P"), nullptr);
+    EXPECT_EQ(GameObject::Find("C"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+    app.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, DestroyedComponentStopsUpdatingAndIsGoneFromLookups) {
+    GameObject* object = GameObject::Create("A");
+    auto* recorder = object->AddComponent<Recorder>();
+    app.RunFrames(1);
+    journal.clear();
+    Ref<Recorder> handle(recorder);
+    Object::Destroy(recorder);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(object->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Recorder>(), nullptr);
+    app.RunFrames(2);
+    EXPECT_EQ(journal, (Journal{"A.OnDisable", "A.OnDestroy"}));
+}
+
+TEST_F(Lifecycle, NeverAwakenedBehaviourGetsNoOnDestroy) {
+    GameObject* root = GameObject::Create("Root");
+    root->SetActive(false);
+    root->AddComponent<Recorder>();
+    Object::DestroyImmediate(root);
+    EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Lifecycle, QuitCallbacksRunNewestFirstAfterTheQuittingFlag) {
+    std::vector<bool> quittingSeen;
+    class QuitProbe : public MonoBehaviour {
+    public:
+        explicit QuitProbe(std::vector<bool>& seen) : seen_(seen) {}
+
+    protected:
+        void OnApplicationQuit() override { seen_.push_back(Application::isQuitting()); }
+
+    private:
+        std::vector<bool>& seen_;
+    };
+    GameObject::Create("First")->AddComponent<Recorder>();
+    GameObject::Create("Second")->AddComponent<Recorder>();
+    GameObject::Create("Probe")->AddComponent<QuitProbe>(quittingSeen);
+    std::size_t linesBeforeListener = 0;
+    app.engine().AddListener(AppEvent::AfterQuit, [&](bool) { linesBeforeListener = journal.size(); });
+    journal.clear();
+    app.Quit();
+    EXPECT_EQ(quittingSeen, std::vector<bool>{true});
+    EXPECT_EQ(journal, (Journal{"Second.OnApplicationQuit", "First.OnApplicationQuit"}));
+    EXPECT_EQ(linesBeforeListener, 2u);
+    app.Quit();
+    EXPECT_EQ(journal.size(), 2u);
+}
+
+TEST_F(Lifecycle, PauseReachesBehavioursOnceForEachChange) {
+    GameObject::Create("A")->AddComponent<Recorder>();
+    journal.clear();
+    app.engine().SetPaused(true);
+    app.engine().SetPaused(true);
+    app.engine().SetPaused(false);
+    EXPECT_EQ(journal, (Journal{"A.Pause", "A.Resume"}));
+}
+
+class Thrower : public MonoBehaviour {
+protected:
+    void Update() override { throw std::runtime_error("update failed"); }
+};
+
+TEST_F(Lifecycle, ThrowingCallbackIsLoggedAndTheNextBehaviourStillRuns) {
+    testsupport::LogRecorder log;
+    GameObject::Create("T")->AddComponent<Thrower>();
+    GameObject::Create("R")->AddComponent<Recorder>();
+    app.RunFrames(2);
+    EXPECT_TRUE(log.Contains(LogChannel::Exception, "update failed"));
+    EXPECT_EQ(journal.back(), "R.Update@2");
+}
+
+// Sets its own object inactive inside OnEnable: the later siblings must not be enabled.
+class SelfDisabler : public MonoBehaviour {
+protected:
+    void OnEnable() override { gameObject().SetActive(false); }
+};
+
+TEST_F(Lifecycle, ObjectSwitchedOffDuringActivationEnablesNothingAfter) {
+    GameObject* root = GameObject::Create("Root");
+    root->SetActive(false);
+    root->AddComponent<SelfDisabler>();
+    root->AddComponent<Recorder>();
+    root->SetActive(true);
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_EQ(journal, Journal{});
+}
+
+} // namespace
+} // namespace engine
