@@ -78,6 +78,13 @@ struct ParticleOverLifetime {
     float sizeEnd = 1;
 };
 
+// How particles turn into quads: camera-facing squares, or stretched along their motion.
+struct ParticleQuadStyle {
+    ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
+    float lengthScale = 2;        // stretched quads: length in sizes
+    float velocityScale = 0.05f;  // stretched quads: extra length per unit of speed
+};
+
 struct Particle {
     Vector3 position;
     Vector3 velocity;
@@ -94,9 +101,6 @@ public:
     ParticleEmissionModule emission;
     ParticleShapeModule shape;
     ParticleOverLifetime overLifetime;
-    ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
-    float lengthScale = 2;       // stretched quads: length in sizes
-    float velocityScale = 0.05f; // stretched quads: extra length per unit of speed
 
     explicit ParticleSimulation(std::uint32_t seed = 1) : random_(seed ? seed : 1) {}
 
@@ -124,7 +128,7 @@ public:
 
     // Camera-facing quads of the living particles, in the simulation's space: right and up
     // are the camera's axes in that space, towardsCamera the direction to it.
-    void BuildQuads(Mesh& mesh, Vector3 right, Vector3 up, Vector3 towardsCamera) const;
+    void BuildQuads(Mesh& mesh, Vector3 right, Vector3 up, Vector3 towardsCamera, const ParticleQuadStyle& style = {}) const;
 
 private:
     float Random01();
