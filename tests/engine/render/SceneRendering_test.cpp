@@ -224,7 +224,9 @@ TEST_F(SceneRendering, ParticleSystemsPlayOnTheirOwnAndShowTheirParticles) {
     app_.RunFrames(2);
     EXPECT_EQ(system->particleCount(), 1);
     RenderPipeline::RenderFrame();
-    EXPECT_EQ(Seen(*camera, {0, 0, 0}), Color32(255, 255, 255, 255));
+    // Untextured particles are soft round dots: bright in the middle, faint near the rim.
+    EXPECT_TRUE(testing::NearColour(Seen(*camera, {0, 0, 0}), Color32(255, 255, 255, 255)));
+    EXPECT_LT(Seen(*camera, {1.3f, 0, 0}).r, 60);
     EXPECT_EQ(Seen(*camera, {2.5f, 2.5f, 0}), kBackground);
     app_.RunFor(2.1);
     EXPECT_FALSE(system->isPlaying() && system->particleCount() > 0);
