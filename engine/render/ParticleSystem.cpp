@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderFields.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace engine {
@@ -70,5 +71,13 @@ void ParticleSystemRenderer::CollectDraws(const CameraView& view, std::vector<Dr
 
 } // namespace engine
 
-ENGINE_CLASS(engine::ParticleSystem, engine::MonoBehaviour) {}
-ENGINE_CLASS(engine::ParticleSystemRenderer, engine::Renderer) {}
+ENGINE_CLASS(engine::ParticleSystem, engine::MonoBehaviour) {
+    using engine::ParticleSystem;
+    c.Property("main", &ParticleSystem::mainModule, &ParticleSystem::set_mainModule);
+    c.Property("emission", &ParticleSystem::emissionModule, &ParticleSystem::set_emissionModule);
+    c.Property("shape", &ParticleSystem::shapeModule, &ParticleSystem::set_shapeModule);
+    c.Property("overLifetime", &ParticleSystem::overLifetimeModule, &ParticleSystem::set_overLifetimeModule);
+}
+ENGINE_CLASS(engine::ParticleSystemRenderer, engine::Renderer) {
+    c.Field("style", &engine::ParticleSystemRenderer::style);
+}

@@ -23,6 +23,16 @@ public:
     void Clear(bool withChildren = true);
     void Pause(bool withChildren = true);
     void Emit(int count);
+    // Copies of the settings, for templates.
+    ParticleMainModule mainModule() const { return simulation_.main; }
+    void set_mainModule(ParticleMainModule m) { simulation_.main = std::move(m); }
+    ParticleEmissionModule emissionModule() const { return simulation_.emission; }
+    void set_emissionModule(ParticleEmissionModule m) { simulation_.emission = std::move(m); }
+    ParticleShapeModule shapeModule() const { return simulation_.shape; }
+    void set_shapeModule(ParticleShapeModule m) { simulation_.shape = std::move(m); }
+    ParticleOverLifetime overLifetimeModule() const { return simulation_.overLifetime; }
+    void set_overLifetimeModule(ParticleOverLifetime m) { simulation_.overLifetime = std::move(m); }
+
     bool isPlaying() const { return simulation_.isPlaying(); }
     bool isEmitting() const { return simulation_.isEmitting(); }
     bool isStopped() const { return simulation_.isStopped(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderFields.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace engine {
@@ -94,8 +95,11 @@ void MeshRenderer::CollectDraws(const CameraView&, std::vector<DrawItem>& out) {
 } // namespace engine
 
 ENGINE_CLASS(engine::Renderer, engine::Behaviour) {
+    c.Property("sharedMaterials", &engine::Renderer::sharedMaterials, &engine::Renderer::set_sharedMaterials);
     c.Property("sortingOrder", &engine::Renderer::sortingOrder, &engine::Renderer::set_sortingOrder);
     c.Property("sortingLayerID", &engine::Renderer::sortingLayerID, &engine::Renderer::set_sortingLayerID);
 }
-ENGINE_CLASS(engine::MeshFilter, engine::Component) {}
+ENGINE_CLASS(engine::MeshFilter, engine::Component) {
+    c.Property("sharedMesh", &engine::MeshFilter::sharedMesh, &engine::MeshFilter::set_sharedMesh);
+}
 ENGINE_CLASS(engine::MeshRenderer, engine::Renderer) {}
