@@ -183,7 +183,7 @@ TEST_F(SequenceTest, MisuseIsRefusedWithAWarning) {
     first.Append(a.Linear(2, 1));             // the sequence has started
     EXPECT_FLOAT_EQ(first.Duration(), 2);
     EXPECT_FLOAT_EQ(second.Duration(), 0);
-    EXPECT_EQ(lines.size(), 5u);
+    EXPECT_EQ(Lines().size(), 5u);
 }
 
 } // namespace

@@ -218,7 +218,7 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenWithoutTouchingIt) {
     Run(1);
     EXPECT_FALSE(called);
     EXPECT_FALSE(tween.IsActive());
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(TweenTest, KillByTargetKillsOnlyThatTargetsTweens) {
@@ -259,6 +259,7 @@ TEST_F(TweenTest, SafeModeKillsATweenWhoseSetterThrows) {
     healthy.Linear(1, 1);
     Run(1);
     EXPECT_FLOAT_EQ(healthy.value, 1);
+    std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("broken label"), std::string::npos);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
@@ -274,7 +275,7 @@ TEST_F(TweenTest, WithoutSafeModeTheExceptionReachesTheCaller) {
     EXPECT_TRUE(broken.IsActive());
     broken.Kill();
     EXPECT_NO_THROW(Tweens::Update(0.5f, 0.5f));
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(TweenTest, RecyclingReusesStorageButOldHandlesStayDead) {
@@ -299,10 +300,10 @@ TEST_F(TweenTest, LogLevelGatesTheWarnings) {
     sequence.Append(nested);
     Tweens::Init(false, true, TweenLogLevel::ErrorsOnly);
     nested.Pause();
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(Lines().empty());
     Tweens::Init(false, true, TweenLogLevel::Default);
     nested.Pause();
-    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(Lines().size(), 1u);
 }
 
 } // namespace
