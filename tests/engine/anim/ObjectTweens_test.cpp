@@ -163,8 +163,8 @@ TEST_F(ObjectTweens, KillByTargetFindsTheObjectsTweensInsideSequences) {
     Sequence sequence = Tweens::NewSequence();
     sequence.AppendInterval(0.5f).Append(TweenScale(star, 2, 1));
     Tween loose = TweenScale(other, 2, 1);
-    EXPECT_TRUE(Tweens::IsTweening(TweenTarget::KeyOf(star)));
-    EXPECT_EQ(Tweens::Kill(TweenTarget::KeyOf(star)), 1);
+    EXPECT_TRUE(IsTweening(star));
+    EXPECT_EQ(KillTweens(star), 1);
     EXPECT_FALSE(sequence.IsActive());
     EXPECT_TRUE(loose.IsActive());
 }

@@ -17,6 +17,16 @@ TEST_F(TweenTest, LinearTweenReachesItsEndAndIsRemoved) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, ZeroDurationTweenAppliesAtTheNextUpdate) {
+    Probe probe;
+    bool completed = false;
+    probe.To(-0.8f, 0).OnComplete([&] { completed = true; });
+    EXPECT_EQ(probe.writes, 0);
+    Run(0.0625f);
+    EXPECT_FLOAT_EQ(probe.value, -0.8f);
+    EXPECT_TRUE(completed);
+}
+
 TEST_F(TweenTest, DefaultEaseIsQuadraticOutAndASetting) {
     Probe a, b;
     a.To(1, 1);
