@@ -13,13 +13,14 @@ void ClipPlayer::Start(ClipPtr clip, float normalizedTime, GameObject& root) {
 
 void ClipPlayer::Seek(float normalizedTime, GameObject& root) {
     if (!clip_) return;
+    loops_ = 0;
     time_ = std::clamp(normalizedTime, 0.f, 1.f) * clip_->length();
     clip_->Sample(root, time_);
 }
 
 float ClipPlayer::normalizedTime() const {
     if (!clip_ || clip_->length() <= 0) return playing_ ? 0 : 1;
-    return time_ / clip_->length();
+    return static_cast<float>(loops_) + time_ / clip_->length();
 }
 
 bool ClipPlayer::Advance(float deltaTime, GameObject& root) {
@@ -37,6 +38,7 @@ bool ClipPlayer::Advance(float deltaTime, GameObject& root) {
             clip->FireEvents(root, from, length, includeFrom);
             if (!Object::FromHandle(alive) || clip_ != clip) return false;
             to -= length;
+            ++loops_;
             from = 0;
             includeFrom = true;
         }

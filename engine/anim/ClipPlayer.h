@@ -21,6 +21,7 @@ public:
     bool playing() const { return playing_; }
     const ClipPtr& clip() const { return clip_; }
     float time() const { return time_; }
+    // Loops done plus the part of the current one: past 1 once a looping clip wrapped.
     float normalizedTime() const;
     float speed() const { return speed_; }
     void set_speed(float speed) { speed_ = speed; }
@@ -28,6 +29,7 @@ public:
 private:
     ClipPtr clip_;
     float time_ = 0;
+    int loops_ = 0;
     float speed_ = 1;
     bool playing_ = false;
     bool fresh_ = false; // events at the start time still to fire

@@ -263,6 +263,7 @@ TEST_F(AnimatorTest, LegacyAnimationPlaysNamedClipsOneAtATime) {
     animation->Play("Spin");
     app.RunFor(1.25);
     EXPECT_TRUE(animation->IsPlaying("Spin"));
+    EXPECT_NEAR(animation->NormalizedTime("Spin"), 2.5f, 1e-4f);
     EXPECT_EQ(shop->marks, (std::vector<int>{21, 1, 1, 1}));
     animation->Stop();
     app.RunFor(1);
