@@ -1,5 +1,9 @@
 #include "framework/Helper.h"
 
+#include <cxxabi.h>
+#include <execinfo.h>
+
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -291,6 +295,46 @@ std::string GetClassName(std::string_view name) {
     std::size_t dot = name.find('.');
     if (dot != std::string_view::npos) result += name.substr(dot);
     return result;
+}
+
+std::string StackTraceModelName(const std::vector<std::string>& frames) {
+    static constexpr std::string_view kLeftOut = "ResponseWrite,ResponseWriteError,";
+    std::string chain;
+    for (auto frame = frames.rbegin(); frame != frames.rend(); ++frame) {
+        std::string_view name = *frame;
+        // The name before the parameter list, without the namespaces: "Type::Method".
+        name = name.substr(0, name.find('('));
+        std::size_t methodStart = name.rfind("::");
+        std::string_view method = methodStart == std::string_view::npos ? name : name.substr(methodStart + 2);
+        std::size_t typeStart = methodStart == std::string_view::npos ? std::string_view::npos : name.rfind("::", methodStart - 1);
+        std::string_view typed = typeStart == std::string_view::npos ? name : name.substr(typeStart + 2);
+        if (method.empty() || kLeftOut.find(std::string(method) + ",") != std::string_view::npos) continue;
+        chain += std::string(typed) + "()->";
+    }
+    while (!chain.empty() && (chain.back() == '-' || chain.back() == '>')) chain.pop_back();
+    return chain;
+}
+
+std::string GetStackTraceModelName() {
+    void* addresses[128];
+    int count = backtrace(addresses, 128);
+    char** symbols = backtrace_symbols(addresses, count);
+    if (!symbols) return "";
+    std::vector<std::string> frames;
+    // Frame 0 is this function; the chain ends at main.
+    for (int i = 1; i < count; ++i) {
+        std::string_view symbol = symbols[i];
+        std::size_t open = symbol.find('('), plus = symbol.find('+', open);
+        if (open == std::string_view::npos || plus == std::string_view::npos || plus == open + 1) continue;
+        std::string mangled(symbol.substr(open + 1, plus - open - 1));
+        int status = 0;
+        char* readable = abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status);
+        frames.push_back(status == 0 && readable ? readable : mangled);
+        std::free(readable);
+        if (frames.back() == "main") break;
+    }
+    std::free(symbols);
+    return StackTraceModelName(frames);
 }
 
 } // namespace QX::Helper

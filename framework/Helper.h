@@ -90,6 +90,13 @@ std::int32_t GetCharacterCount(std::string_view str);
 // "Name_#1.Suffix" gives "Name.Suffix", "Name_#1" gives "Name"; empty without "_#".
 std::string GetClassName(std::string_view name);
 
+// The chain of calling methods, outermost first: "Game::Start()->Panel::Open()". Frames
+// whose names the executable does not export are left out, as are the methods
+// ResponseWrite and ResponseWriteError.
+std::string GetStackTraceModelName();
+// The same text from demangled frame names ("QX::Panel::Open(int)"), innermost first.
+std::string StackTraceModelName(const std::vector<std::string>& frames);
+
 } // namespace QX::Helper
 
 namespace QX::PathHelper {

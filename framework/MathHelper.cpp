@@ -22,41 +22,45 @@ eMovingDir MathHelper::Angle2AnimDir(float angle) {
     return eMovingDir::kLeft;
 }
 
-float GeometryHelper::AngleFit(float angle) {
+namespace Helper {
+
+float AngleFit(float angle) {
     float r = std::fmod(angle, 360.f);
     if (r < -180) r += 360;
     if (r >= 180) r -= 360;
     return r;
 }
 
-float GeometryHelper::AngleFit2(float angle) {
+float AngleFit2(float angle) {
     float r = std::fmod(angle, 360.f);
     if (r < 0) r += 360;
     return r;
 }
 
-engine::Vector3 GeometryHelper::EulerFit(engine::Vector3 euler) {
+engine::Vector3 EulerFit(engine::Vector3 euler) {
     return {AngleFit(euler.x), AngleFit(euler.y), AngleFit(euler.z)};
 }
 
-engine::Vector3 GeometryHelper::GetSmoothEulerDest(engine::Vector3 begin, engine::Vector3 dest) {
+engine::Vector3 GetSmoothEulerDest(engine::Vector3 begin, engine::Vector3 dest) {
     return begin + EulerFit(dest - begin);
 }
 
-float GeometryHelper::Angle2Radian(float angle) { return angle * engine::kPi / 180.f; }
+float Angle2Radian(float angle) { return angle * engine::kPi / 180.f; }
 
-float GeometryHelper::Radian2Angle(float radian) { return radian * 180.f / engine::kPi; }
+float Radian2Angle(float radian) { return radian * 180.f / engine::kPi; }
 
-float GeometryHelper::Distance(engine::Vector3 pos1, engine::Vector3 pos2) { return (pos1 - pos2).Magnitude(); }
+float Distance(engine::Vector3 pos1, engine::Vector3 pos2) { return (pos1 - pos2).Magnitude(); }
 
-float GeometryHelper::Distance2D(engine::Vector3 pos1, engine::Vector3 pos2) {
+float Distance2D(engine::Vector3 pos1, engine::Vector3 pos2) {
     return engine::Vector2(pos1.x - pos2.x, pos1.y - pos2.y).Magnitude();
 }
 
-bool GeometryHelper::IsDistanceLonger(engine::Vector3 pos1, engine::Vector3 pos2, float distance) {
+bool IsDistanceLonger(engine::Vector3 pos1, engine::Vector3 pos2, float distance) {
     return (pos1 - pos2).SqrMagnitude() > distance * distance;
 }
 
-engine::Vector3 GeometryHelper::IgnoreHeight(engine::Vector3 point) { return {point.x, 0, point.z}; }
+engine::Vector3 IgnoreHeight(engine::Vector3 point) { return {point.x, 0, point.z}; }
+
+} // namespace Helper
 
 } // namespace QX

@@ -21,22 +21,21 @@ public:
     static eMovingDir Angle2AnimDir(float angle);
 };
 
-// The angle and distance operations of the general helper.
-class GeometryHelper {
-public:
-    // Folded into [-180, 180).
-    static float AngleFit(float angle);
-    // Folded into [0, 360).
-    static float AngleFit2(float angle);
-    static engine::Vector3 EulerFit(engine::Vector3 euler);
-    // The Euler angles equal to dest that lie nearest to begin on each axis.
-    static engine::Vector3 GetSmoothEulerDest(engine::Vector3 begin, engine::Vector3 dest);
-    static float Angle2Radian(float angle);
-    static float Radian2Angle(float radian);
-    static float Distance(engine::Vector3 pos1, engine::Vector3 pos2);
-    static float Distance2D(engine::Vector3 pos1, engine::Vector3 pos2);
-    static bool IsDistanceLonger(engine::Vector3 pos1, engine::Vector3 pos2, float distance);
-    static engine::Vector3 IgnoreHeight(engine::Vector3 point);
-};
+// The angle and distance half of the general helper.
+namespace Helper {
+// Folded into [-180, 180).
+float AngleFit(float angle);
+// Folded into [0, 360).
+float AngleFit2(float angle);
+engine::Vector3 EulerFit(engine::Vector3 euler);
+// The Euler angles equal to dest that lie nearest to begin on each axis.
+engine::Vector3 GetSmoothEulerDest(engine::Vector3 begin, engine::Vector3 dest);
+float Angle2Radian(float angle);
+float Radian2Angle(float radian);
+float Distance(engine::Vector3 pos1, engine::Vector3 pos2);
+float Distance2D(engine::Vector3 pos1, engine::Vector3 pos2);
+bool IsDistanceLonger(engine::Vector3 pos1, engine::Vector3 pos2, float distance);
+engine::Vector3 IgnoreHeight(engine::Vector3 point);
+} // namespace Helper
 
 } // namespace QX

@@ -1,5 +1,7 @@
 #include "framework/RegexHelper.h"
 
+#include <vector>
+
 #include "framework/Log.h"
 
 namespace QX {
@@ -11,9 +13,25 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
     }
 }
 
-} // namespace
+// The matches of "<([^<]*)>", leftmost first, brackets included.
+std::vector<std::string> Keys(const std::string& text) {
+    std::vector<std::string> keys;
+    std::size_t open = text.find('<');
+    while (open != std::string::npos) {
+        std::size_t nextOpen = text.find('<', open + 1);
+        std::size_t runEnd = nextOpen == std::string::npos ? text.size() : nextOpen;
+        std::size_t close = text.rfind('>', runEnd - 1);
+        if (close != std::string::npos && close > open) {
+            keys.push_back(text.substr(open, close - open + 1));
+            open = text.find('<', close + 1);
+        } else {
+            open = nextOpen;
+        }
+    }
+    return keys;
+}
 
-RegexHelper::RegexHelper() : m_Pattern("<([^<]*)>") {}
+} // namespace
 
 void RegexHelper::RegisterKeyProcess(const std::string& key, KeyProcess process) {
     if (!m_KeyProcesses.emplace(key, std::move(process)).second) Log::w("Already Register Key Process:" + key);
@@ -31,8 +49,7 @@ const RegexHelper::KeyProcess* RegexHelper::Key2Value(const std::string& key) co
 std::string RegexHelper::ProcessString(std::string_view rawValue) const {
     std::string raw(rawValue);
     std::string result = raw;
-    for (std::sregex_iterator match(raw.begin(), raw.end(), m_Pattern), end; match != end; ++match) {
-        std::string key = match->str();
+    for (const std::string& key : Keys(raw)) {
         if (const KeyProcess* process = Key2Value(key)) ReplaceAll(result, key, (*process)());
     }
     return result;

@@ -1,7 +1,8 @@
 #pragma once
-// Replaces tagged keys such as "<name>" in texts by what a registered process returns.
+// Replaces tagged keys such as "<name>" in texts by what a registered process returns. A key
+// is a match of the pattern "<([^<]*)>": a '<', then everything up to the last '>' before
+// the next '<'.
 #include <functional>
-#include <regex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -11,8 +12,6 @@ namespace QX {
 class RegexHelper {
 public:
     using KeyProcess = std::function<std::string()>;
-
-    RegexHelper();
 
     // The first process of a key stays; a second one is refused with a warning.
     void RegisterKeyProcess(const std::string& key, KeyProcess process);
@@ -26,7 +25,6 @@ public:
 private:
     const KeyProcess* Key2Value(const std::string& key) const;
 
-    std::regex m_Pattern;
     std::unordered_map<std::string, KeyProcess> m_KeyProcesses;
 };
 

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -13,38 +12,12 @@ namespace QX {
 namespace fs = std::filesystem;
 namespace {
 
-std::unique_ptr<FileMgr>& Slot() {
-    static std::unique_ptr<FileMgr> instance;
-    return instance;
-}
-std::mutex& SlotLock() {
-    static std::mutex lock;
-    return lock;
-}
-
 bool IsFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
 }
 
 } // namespace
-
-FileMgr& FileMgr::S() {
-    std::lock_guard<std::mutex> guard(SlotLock());
-    if (!Slot()) {
-        Slot() = std::make_unique<FileMgr>();
-        Slot()->OnSingletonInit();
-    }
-    return *Slot();
-}
-
-FileMgr& FileMgr::ResetInstance() {
-    {
-        std::lock_guard<std::mutex> guard(SlotLock());
-        Slot().reset();
-    }
-    return S();
-}
 
 void FileMgr::OnSingletonInit() {
     m_SearchDirList.push_back(FilePath::persistentDataPath4Res());

@@ -11,17 +11,14 @@
 
 #include "engine/codec/Bytes.h"
 #include "engine/codec/Zip.h"
+#include "framework/TSingleton.h"
 
 namespace QX {
 
-class FileMgr {
+// TSingleton<FileMgr>::ResetInstance gives a fresh instance over the current FilePath folders.
+class FileMgr : public TSingleton<FileMgr> {
 public:
-    // The process-wide instance, made and initialised on first use.
-    static FileMgr& S();
-    // A fresh instance over the current FilePath folders (tests point them elsewhere first).
-    static FileMgr& ResetInstance();
-
-    void OnSingletonInit();
+    void OnSingletonInit() override;
 
     std::optional<engine::Bytes> ReadSync(std::string_view name);
     bool FileExists(std::string_view name);

@@ -159,7 +159,7 @@ engine::nrbf::ClassPtr SerializeHelper::DeserializeBinary(std::string_view path)
         return nullptr;
     }
     auto graph = DeserializeBinary(std::make_unique<std::ifstream>(file, std::ios::binary));
-    if (!graph) Log::w("DeserializeBinary Failed: {0}", path);
+    if (!graph) Log::w("DeserializeBinary Failed:{0}", path);
     return graph;
 }
 

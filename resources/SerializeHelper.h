@@ -114,7 +114,7 @@ public:
             return engine::XmlRecord::FromText<T>(*text, RootName(T::kTypeName));
         } catch (const std::exception& error) {
             Log::e(error);
-            Log::w("DeserializeXML Failed: {0}", path);
+            Log::w("DeserializeXML Failed:{0}", path);
             return std::nullopt;
         }
     }

@@ -2,7 +2,7 @@
 
 #include "framework/Format.h"
 #include "framework/Log.h"
-#include "tables/CellParse.h"
+#include "framework/Helper.h"
 
 namespace QX {
 
@@ -122,12 +122,12 @@ std::string_view DataStreamReader::CurrentCell() {
     return reader.GetDataAt(m_CurRow, m_ColumnIndex[col], m_SchemeNames[col]).value_or("");
 }
 
-std::int32_t DataStreamReader::ReadInt() { return CellParse::String2Int(CurrentCell()); }
-float DataStreamReader::ReadFloat() { return CellParse::String2Float(CurrentCell()); }
-bool DataStreamReader::ReadBool() { return CellParse::String2Bool(CurrentCell()); }
+std::int32_t DataStreamReader::ReadInt() { return Helper::String2Int(CurrentCell()); }
+float DataStreamReader::ReadFloat() { return Helper::String2Float(CurrentCell()); }
+bool DataStreamReader::ReadBool() { return Helper::String2Bool(CurrentCell()); }
 std::string DataStreamReader::ReadString() { return std::string(CurrentCell()); }
-engine::Vector2 DataStreamReader::ReadVector2() { return CellParse::String2Vector2(CurrentCell()); }
-engine::Vector3 DataStreamReader::ReadVector3() { return CellParse::String2Vector3(CurrentCell()); }
+engine::Vector2 DataStreamReader::ReadVector2() { return Helper::String2Vector2(CurrentCell()); }
+engine::Vector3 DataStreamReader::ReadVector3() { return Helper::String2Vector3(CurrentCell()); }
 
 void DataStreamReader::CheckFieldMatch(const FieldHeadIndex& fieldSourceMap, std::string_view tableName) const {
     for (std::string_view name : m_SchemeNames)

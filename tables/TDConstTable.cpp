@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tables/CellParse.h"
+#include "framework/Helper.h"
 
 namespace QX {
 
@@ -21,8 +21,8 @@ const std::vector<TableColumn<TDConst>>& TDConst::Columns() {
 }
 
 void TDConst::Reset() {
-    m_IntVal = CellParse::String2Int(m_Value);
-    m_FloatVal = CellParse::String2Float(m_Value);
+    m_IntVal = Helper::String2Int(m_Value);
+    m_FloatVal = Helper::String2Float(m_Value);
 }
 
 std::unordered_map<std::string, RecordPtr<TDConst>>& TDConstTable::Map() {

@@ -1,7 +1,8 @@
 #include "tables/TDLanguageTable.h"
 
 #include "framework/Log.h"
-#include "tables/CellParse.h"
+#include "framework/Helper.h"
+#include "tables/I18Mgr.h"
 #include "tables/TableFiles.h"
 
 namespace QX {
@@ -49,7 +50,7 @@ void TDLanguageTable::Parse(const TableBytes* fileData) {
 }
 
 std::string TDLanguageTable::Get(std::string_view key) {
-    if (!CellParse::IsConfigStringValid(key)) return {};
+    if (!Helper::IsConfigStringValid(key)) return {};
     const Store& store = TheStore();
     auto found = store.map.find(std::string(key));
     if (found != store.map.end()) return found->second->value();
@@ -84,6 +85,11 @@ std::string TDLanguageTable::FormatTableName(std::string_view rawName, std::stri
 const TDTableMetaData& TDLanguageTable::metaData() {
     static const TDTableMetaData meta(&TDLanguageTable::Parse, std::string(kDefaultName));
     return meta;
+}
+
+TDTableMetaData TDLanguageTable::GetLanguageMetaData() {
+    // Without a prefix the name ends in the underscore, which no file has.
+    return GetLanguageMetaData(I18Mgr::S().langugePrefix().value_or(""));
 }
 
 TDTableMetaData TDLanguageTable::GetLanguageMetaData(std::string_view prefix) {

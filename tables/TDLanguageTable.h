@@ -40,6 +40,7 @@ public:
 
     // The table to read at start: "language_<prefix>" when the file service has that file,
     // else "language".
+    static TDTableMetaData GetLanguageMetaData();
     static TDTableMetaData GetLanguageMetaData(std::string_view prefix);
     static const TDTableMetaData& metaData();
     static std::string FormatTableName(std::string_view rawName, std::string_view key);

@@ -2,21 +2,24 @@
 
 #include <atomic>
 
-#include "framework/Log.h"
+#include "resources/FileMgr.h"
 
 namespace QX {
 
 namespace {
 
-// Until the file service is linked in, the game has no table files.
-class NoFileService final : public ITableFileSource {
+class FileServiceSource final : public ITableFileSource {
 public:
-    void InitStreamingAssetPath() override {}
-    std::optional<TableBytes> ReadSync(const std::string& name) override {
-        Log::e("Can't Find File {0}", name);
-        return std::nullopt;
+    void InitStreamingAssetPath() override { FileMgr::S().InitStreamingAssetPath(); }
+    std::optional<TableBytes> ReadSync(const std::string& name) override { return FileMgr::S().ReadSync(name); }
+    // The file service's own existence test ignores letter case inside the package while
+    // its read does not; a language file chosen by a case-blind test would then fail to read
+    // and leave the language table empty. Here a package entry counts only in exact case.
+    bool FileExists(const std::string& name) override {
+        FileMgr& files = FileMgr::S();
+        if (files.FindResInAppInternal(name)) return true;
+        return files.FileExists(name) && !files.FindFilePath(name).empty();
     }
-    bool FileExists(const std::string&) override { return false; }
 };
 
 std::atomic<ITableFileSource*> s_Source{nullptr};
@@ -24,7 +27,7 @@ std::atomic<ITableFileSource*> s_Source{nullptr};
 } // namespace
 
 ITableFileSource& TableFiles::Source() {
-    static NoFileService fileService;
+    static FileServiceSource fileService;
     ITableFileSource* source = s_Source.load(std::memory_order_acquire);
     return source ? *source : fileService;
 }

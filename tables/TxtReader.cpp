@@ -1,7 +1,7 @@
 #include "tables/TxtReader.h"
 
 #include "framework/Format.h"
-#include "tables/CellParse.h"
+#include "framework/Helper.h"
 
 namespace QX {
 
@@ -88,28 +88,28 @@ std::string TxtReader::ReadString(int row, std::string_view colName) const {
 
 std::int32_t TxtReader::ReadInt(int row, std::string_view colName) const {
     auto cell = GetData(row, colName);
-    return cell ? CellParse::String2Int(*cell) : 0;
+    return cell ? Helper::String2Int(*cell) : 0;
 }
 
 std::int64_t TxtReader::ReadInt64(int row, std::string_view colName) const {
     auto cell = GetData(row, colName);
-    return cell ? CellParse::String2Int64(*cell) : 0;
+    return cell ? Helper::String2Int64(*cell) : 0;
 }
 
 float TxtReader::ReadFloat(int row, std::string_view colName) const {
     auto cell = GetData(row, colName);
-    return cell ? CellParse::String2Float(*cell) : 0.0f;
+    return cell ? Helper::String2Float(*cell) : 0.0f;
 }
 
 bool TxtReader::ReadBool(int row, std::string_view colName) const {
     auto cell = GetData(row, colName);
-    return cell ? CellParse::String2Bool(*cell) : false;
+    return cell ? Helper::String2Bool(*cell) : false;
 }
 
 std::vector<std::string_view> TxtReader::SplitValidCell(int row, std::string_view colName, char split) const {
     std::vector<std::string_view> parts;
     auto cell = GetData(row, colName);
-    if (!cell || !CellParse::IsConfigStringValid(*cell)) return parts;
+    if (!cell || !Helper::IsConfigStringValid(*cell)) return parts;
     std::string_view rest = *cell;
     for (;;) {
         std::size_t cut = rest.find(split);
@@ -122,13 +122,13 @@ std::vector<std::string_view> TxtReader::SplitValidCell(int row, std::string_vie
 
 std::vector<std::int32_t> TxtReader::ReadIntArray(int row, std::string_view colName, char split) const {
     std::vector<std::int32_t> values;
-    for (std::string_view part : SplitValidCell(row, colName, split)) values.push_back(CellParse::String2Int(part));
+    for (std::string_view part : SplitValidCell(row, colName, split)) values.push_back(Helper::String2Int(part));
     return values;
 }
 
 std::vector<std::int64_t> TxtReader::ReadInt64Array(int row, std::string_view colName, char split) const {
     std::vector<std::int64_t> values;
-    for (std::string_view part : SplitValidCell(row, colName, split)) values.push_back(CellParse::String2Int64(part));
+    for (std::string_view part : SplitValidCell(row, colName, split)) values.push_back(Helper::String2Int64(part));
     return values;
 }
 

@@ -56,8 +56,8 @@ private:
 class MonoBehaviour : public Behaviour {
 public:
     bool started() const { return started_; }
-    // Grows each time the behaviour stops running (deactivated or destroyed), so work tied
-    // to one run of the behaviour (routines) can tell it was interrupted.
+    // Grows each time the behaviour's object goes inactive or the behaviour is destroyed
+    // (not when it is merely disabled), so work tied to one run (routines) can tell.
     std::uint32_t runEpoch() const { return runEpoch_; }
 
 protected:

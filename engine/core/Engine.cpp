@@ -201,8 +201,11 @@ void Engine::Activate(Component& component) {
 void Engine::Deactivate(Component& component) {
     if (!component.enabledCalled_) return;
     component.enabledCalled_ = false;
-    if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) ++behaviour->runEpoch_;
     CallGuarded([&] { component.OnDisable(); });
+}
+
+void Engine::EndRun(Component& component) {
+    if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) ++behaviour->runEpoch_;
 }
 
 void Engine::ScheduleDestroy(Object& object) {
@@ -213,6 +216,7 @@ void Engine::ScheduleDestroy(Object& object) {
                              component->name() + "')");
             return;
         }
+        EndRun(*component);
         Deactivate(*component);
         component->MarkDying();
         dyingComponents_.push_back(component);

@@ -79,6 +79,8 @@ public:
     void OnComponentAttached(Component& component);
     void Activate(Component& component);
     void Deactivate(Component& component);
+    // The component's object went inactive or it is being destroyed (not merely disabled).
+    void EndRun(Component& component);
     void ScheduleDestroy(Object& object);
     void DestroyNow(Object& object);
     void KeepAcrossLoads(GameObject& root);

@@ -58,10 +58,12 @@ void GameObject::UpdateActiveInHierarchy() {
         if (activeInHierarchy_ != active) return;  // a callback switched the object back
         Component* component = ref.get();
         if (!component) continue;
-        if (active)
+        if (active) {
             engine.Activate(*component);
-        else
+        } else {
+            engine.EndRun(*component);
             engine.Deactivate(*component);
+        }
     }
     std::vector<Ref<GameObject>> children;
     for (auto& child : children_) children.emplace_back(child.get());

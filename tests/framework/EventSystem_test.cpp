@@ -208,14 +208,12 @@ TEST_F(EventSystemTest, GlobalBusIsTheSingleton) {
 }
 
 TEST_F(EventSystemTest, RegisterHelperDropsExactlyItsOwnNewestFirst) {
-    std::vector<std::string> removals;
     Listener &a = Make("a"), &b = Make("b"), &other = Make("other");
     m_Bus.Register(1, other.AsListener());
     EventRegisterHelper helper(&m_Bus);
     EXPECT_TRUE(helper.Register(1, a.AsListener()));
     EXPECT_TRUE(helper.Register(EventID::CutDown, b.AsListener()));
     EXPECT_FALSE(helper.Register(1, other.AsListener())); // refused by the bus, so not recorded
-    // Newest first: b's removal happens before a's; a send from inside shows it.
     helper.UnRegisterAll();
     m_Bus.Send(1);
     m_Bus.Send(EventID::CutDown);

@@ -64,13 +64,13 @@ TEST(MathHelperTest, AnglesFoldIntoTheirRanges) {
         {720, 0, 0},      {-190, 170, 170},  {539, 179, 179},  {-361, -1, 359},
     };
     for (const Case& c : cases) {
-        EXPECT_FLOAT_EQ(GeometryHelper::AngleFit(c.angle), c.fit) << c.angle;
-        EXPECT_FLOAT_EQ(GeometryHelper::AngleFit2(c.angle), c.fit2) << c.angle;
+        EXPECT_FLOAT_EQ(Helper::AngleFit(c.angle), c.fit) << c.angle;
+        EXPECT_FLOAT_EQ(Helper::AngleFit2(c.angle), c.fit2) << c.angle;
     }
-    ExpectNear(GeometryHelper::GetSmoothEulerDest({350, 10, 0}, {10, 350, 180}), {370, -10, -180});
-    ExpectNear(GeometryHelper::EulerFit({190, -190, 360}), {-170, 170, 0});
-    EXPECT_NEAR(GeometryHelper::Angle2Radian(180), engine::kPi, 1e-6f);
-    EXPECT_NEAR(GeometryHelper::Radian2Angle(engine::kPi / 2), 90, 1e-4f);
+    ExpectNear(Helper::GetSmoothEulerDest({350, 10, 0}, {10, 350, 180}), {370, -10, -180});
+    ExpectNear(Helper::EulerFit({190, -190, 360}), {-170, 170, 0});
+    EXPECT_NEAR(Helper::Angle2Radian(180), engine::kPi, 1e-6f);
+    EXPECT_NEAR(Helper::Radian2Angle(engine::kPi / 2), 90, 1e-4f);
 }
 
 TEST(MathHelperTest, DirectionOfAnAngle) {
@@ -90,11 +90,11 @@ TEST(MathHelperTest, DirectionOfAnAngle) {
 }
 
 TEST(MathHelperTest, Distances) {
-    EXPECT_FLOAT_EQ(GeometryHelper::Distance({1, 2, 3}, {4, 6, 3}), 5);
-    EXPECT_FLOAT_EQ(GeometryHelper::Distance2D({1, 2, 100}, {4, 6, -7}), 5);
-    EXPECT_TRUE(GeometryHelper::IsDistanceLonger({0, 0, 0}, {3, 4, 0}, 4.99f));
-    EXPECT_FALSE(GeometryHelper::IsDistanceLonger({0, 0, 0}, {3, 4, 0}, 5));
-    EXPECT_EQ(GeometryHelper::IgnoreHeight({1, 2, 3}), Vector3(1, 0, 3));
+    EXPECT_FLOAT_EQ(Helper::Distance({1, 2, 3}, {4, 6, 3}), 5);
+    EXPECT_FLOAT_EQ(Helper::Distance2D({1, 2, 100}, {4, 6, -7}), 5);
+    EXPECT_TRUE(Helper::IsDistanceLonger({0, 0, 0}, {3, 4, 0}, 4.99f));
+    EXPECT_FALSE(Helper::IsDistanceLonger({0, 0, 0}, {3, 4, 0}, 5));
+    EXPECT_EQ(Helper::IgnoreHeight({1, 2, 3}), Vector3(1, 0, 3));
 }
 
 TEST(BezierUtilsTest, PointListsSkipTheStartAndEndOnTheEnd) {

@@ -208,5 +208,17 @@ TEST(HelperTest, FunctionTexts) {
     EXPECT_TRUE(Helper::GetFuncParams("").empty());
 }
 
+TEST(HelperTest, StackTraceModelNames) {
+    const std::vector<std::string> innermostFirst = {
+        "QX::UIMgr::ResponseWrite(int)", "QX::Panel::Open(std::vector<int> const&)", "QX::Net::ResponseWriteError()",
+        "QX::detail::Game::Start()", "main",
+    };
+    EXPECT_EQ(Helper::StackTraceModelName(innermostFirst), "main()->Game::Start()->Panel::Open()");
+    EXPECT_EQ(Helper::StackTraceModelName({}), "");
+    // Whatever the executable exports, the chain never ends in an arrow.
+    std::string live = Helper::GetStackTraceModelName();
+    EXPECT_FALSE(live.ends_with("-") || live.ends_with(">")) << live;
+}
+
 } // namespace
 } // namespace QX

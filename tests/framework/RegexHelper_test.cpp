@@ -15,6 +15,10 @@ TEST(RegexHelperTest, ReplacesRegisteredKeysEverywhere) {
     EXPECT_EQ(helper.ProcessString("<name>, <other> and <name>"), "Bob, <other> and Bob");
     // A match runs to the last '>' before the next '<', so "<name>>" is a key of its own.
     EXPECT_EQ(helper.ProcessString("<<name>>"), "<<name>>");
+    EXPECT_EQ(helper.ProcessString("<a <name> b>"), "<a <name> b>"); // the key is "<name> b>"
+    // A registered match is replaced wherever its text occurs, also inside another match.
+    EXPECT_EQ(helper.ProcessString("<name> and <name>x>"), "Bob and Bobx>");
+    EXPECT_EQ(helper.ProcessString("<name"), "<name");
     helper.UnRegisterKeyProcess("<name>");
     EXPECT_EQ(helper.ProcessString("Hi <name>!"), "Hi <name>!");
 }

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "framework/VectorEngineTester.h"
+#include "tests/support/HeadlessApp.h"
 #include "tests/framework/LogCapture.h"
 
 namespace QX {
@@ -128,6 +130,20 @@ TEST(VectorDataTest, ComponentCountFollowsTheMostDerivedDimension) {
     EXPECT_EQ(data[-1], 0);
     EXPECT_EQ(data.vectorRawData(), (std::vector<float>{0, 0}));
     EXPECT_EQ(log.Lines(), (std::vector<std::string>{"VectorData Index Out Of Range:2", "VectorData Index Out Of Range:-1"}));
+}
+
+TEST(VectorEngineTesterTest, EditedTargetLogsTheThreeClosestOnceWhenTicked) {
+    testsupport::HeadlessApp app;
+    test::LogCapture log;
+    auto* tester = engine::GameObject::Create("Tester")->AddComponent<VectorEngineTester>();
+    tester->m_TargetValue = {4.2f, 0.1f, 0};
+    tester->OnValidate();
+    EXPECT_TRUE(log.Lines().empty());
+    tester->m_Debug = true;
+    tester->OnValidate();
+    EXPECT_FALSE(tester->m_Debug);
+    tester->OnValidate();
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Result:X4,X5,X3"}));
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tables/CellParse.h"
 #include "tables/DataStreamReader.h"
 #include "tests/tables/TableTestSupport.h"
 
@@ -76,19 +75,28 @@ TEST(TxtReaderTest, PlaceholderCellsGiveEmptyArrays) {
     }
 }
 
-TEST(CellParseTest, IntAndBoolCells) {
-    const std::vector<std::pair<std::string, int>> ints = {
-        {"12", 12}, {" 12 ", 12}, {"-3", -3}, {"+4", 4}, {"1.5", 0}, {"abc", 0}, {"", 0}, {"99999999999", 0}};
-    for (const auto& [cell, value] : ints) EXPECT_EQ(CellParse::String2Int(cell), value) << cell;
-    const std::vector<std::pair<std::string, bool>> bools = {{"1", true},     {"2", true},   {"0", false},
-                                                             {"-1", false},   {"true", true}, {"TRUE", true},
-                                                             {"False", false}, {"yes", false}, {"", false}};
-    for (const auto& [cell, value] : bools) EXPECT_EQ(CellParse::String2Bool(cell), value) << cell;
-    EXPECT_FLOAT_EQ(CellParse::String2Float("1.5"), 1.5f);
-    EXPECT_FLOAT_EQ(CellParse::String2Float("x"), 0.0f);
-    EXPECT_EQ(CellParse::String2Vector3("1,2"), engine::Vector3(1, 2, 0));
-    EXPECT_EQ(CellParse::String2Vector3("a,2,3"), engine::Vector3(0, 2, 3));
-    EXPECT_TRUE(CellParse::IsConfigStringValid("nULL"));
+TEST(TxtReaderTest, CellsThatDoNotConvertReadAsZeroOrFalse) {
+    // One column per cell, read as int, bool and float by the reader.
+    const std::vector<std::string> cells = {"12", " 12 ", "-3", "1.5", "abc", "", "2", "0", "true", "False", "yes"};
+    std::string names, types, row;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::string sep = i == 0 ? "" : "\t";
+        names += sep + "C" + std::to_string(i);
+        types += sep + "string";
+        row += sep + cells[i];
+    }
+    TxtReader reader;
+    ASSERT_TRUE(reader.ParseData(names + "\n" + types + "\n" + names + "\n" + row + "\n", 0, 2));
+    std::vector<int> ints;
+    std::vector<bool> bools;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        ints.push_back(reader.ReadInt(3, "C" + std::to_string(i)));
+        bools.push_back(reader.ReadBool(3, "C" + std::to_string(i)));
+    }
+    EXPECT_EQ(ints, (std::vector<int>{12, 12, -3, 0, 0, 0, 2, 0, 0, 0, 0}));
+    EXPECT_EQ(bools, (std::vector<bool>{true, true, false, false, false, false, true, false, true, false, false}));
+    EXPECT_FLOAT_EQ(reader.ReadFloat(3, "C3"), 1.5f);
+    EXPECT_FLOAT_EQ(reader.ReadFloat(3, "C4"), 0.0f);
 }
 
 DataStreamReader ReaderOf(const TableBytes& bytes) { return DataStreamReader(&bytes); }

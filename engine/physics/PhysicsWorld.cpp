@@ -1,0 +1,572 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+namespace engine {
+namespace {
+
+btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
+Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+btQuaternion ToBullet(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
+Quaternion FromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
+
+btTransform Pose(const Transform& transform) {
+    return btTransform(ToBullet(transform.rotation()), ToBullet(transform.position()));
+}
+
+bool SamePose(const Transform& transform, Vector3 position, Quaternion rotation) {
+    return (transform.position() - position).SqrMagnitude() < 1e-12f &&
+           std::fabs(Quaternion::Dot(transform.rotation(), rotation)) > 1 - 1e-7f;
+}
+
+std::uint64_t Key(const Object& object) {
+    Handle h = object.handle();
+    return (static_cast<std::uint64_t>(h.index) << 32) | h.generation;
+}
+
+Collider* ColliderOfKey(std::uint64_t key) {
+    Handle h{static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
+    return dynamic_cast<Collider*>(Object::FromHandle(h));
+}
+
+// Bullet's per-step linear damping that gives the same slowing as drag d over a fixed step:
+// v *= (1 - d * dt) each step.
+float DampingFor(float drag, float step) {
+    float kept = std::clamp(1.f - drag * step, 0.f, 1.f);
+    return std::clamp(1.f - std::pow(kept, 1.f / step), 0.f, 1.f);
+}
+
+std::unique_ptr<PhysicsWorld>& Slot() {
+    static std::unique_ptr<PhysicsWorld> world;
+    return world;
+}
+
+} // namespace
+
+struct PhysicsWorld::Entry {
+    Rigidbody* body = nullptr;  // null: fixed colliders of one object
+    GameObject* owner = nullptr;
+    std::vector<Collider*> colliders;  // compound children in this order
+    std::unique_ptr<btCollisionShape> shape;
+    std::vector<std::unique_ptr<btCollisionShape>> childShapes;
+    std::unique_ptr<btCollisionObject> object;
+    Vector3 builtScale;
+    Vector3 writtenPosition;
+    Quaternion writtenRotation;
+    bool dirty = true;
+    bool inWorld = false;
+
+    bool isTrigger() const {
+        return !colliders.empty() &&
+               std::all_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->isTrigger(); });
+    }
+    Collider* ColliderAt(int childIndex) const {
+        if (colliders.empty()) return nullptr;
+        if (childIndex < 0 || childIndex >= static_cast<int>(colliders.size())) return colliders.front();
+        return colliders[childIndex];
+    }
+};
+
+namespace {
+
+btRigidBody* RigidOf(const PhysicsWorld::Entry& entry) {
+    return entry.object ? btRigidBody::upcast(entry.object.get()) : nullptr;
+}
+
+} // namespace
+
+// Collisions follow the layer matrix; triggers also meet fixed and kinematic objects, which
+// Bullet would otherwise never pair.
+class LayerDispatcher : public btCollisionDispatcher {
+public:
+    LayerDispatcher(btCollisionConfiguration* configuration, PhysicsWorld& world)
+        : btCollisionDispatcher(configuration), world_(world) {}
+
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        auto* ea = static_cast<PhysicsWorld::Entry*>(a->getUserPointer());
+        auto* eb = static_cast<PhysicsWorld::Entry*>(b->getUserPointer());
+        if (!ea || !eb || ea == eb) return false;
+        if (!world_.LayersCollide(ea->owner->layer(), eb->owner->layer())) return false;
+        if (ea->isTrigger() || eb->isTrigger()) return !(ea->isTrigger() && eb->isTrigger());
+        if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
+        return btCollisionDispatcher::needsCollision(a, b);
+    }
+
+private:
+    PhysicsWorld& world_;
+};
+
+PhysicsWorld& PhysicsWorld::Get() {
+    auto& slot = Slot();
+    Engine& engine = Engine::Current();
+    if (!slot || slot->engine_ != &engine) {
+        slot.reset(new PhysicsWorld());
+        slot->engine_ = &engine;
+        PhysicsWorld* world = slot.get();
+        slot->stepHook_ = engine.AddSystem(FrameStep::FixedStep, "physics",
+                                           [world] { world->Step(Time::fixedDeltaTime()); });
+    }
+    return *slot;
+}
+
+PhysicsWorld* PhysicsWorld::Existing() { return Slot().get(); }
+
+PhysicsWorld::PhysicsWorld() {
+    std::fill(std::begin(layerCollides_), std::end(layerCollides_), 0xFFFFFFFFu);
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    dispatcher_ = std::make_unique<LayerDispatcher>(configuration_.get(), *this);
+    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+                                                       configuration_.get());
+    world_->setGravity(ToBullet(gravity_));
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    for (auto& entry : entries_) RemoveFromWorld(*entry);
+}
+
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return true;
+    return (layerCollides_[a] >> b) & 1u;
+}
+
+void PhysicsWorld::SetLayersCollide(int a, int b, bool collide) {
+    if (a < 0 || a > 31 || b < 0 || b > 31) return;
+    auto set = [collide](std::uint32_t& bits, int bit) {
+        bits = collide ? (bits | (1u << bit)) : (bits & ~(1u << bit));
+    };
+    set(layerCollides_[a], b);
+    set(layerCollides_[b], a);
+}
+
+void PhysicsWorld::set_gravity(Vector3 gravity) {
+    gravity_ = gravity;
+    world_->setGravity(ToBullet(gravity));
+    for (auto& entry : entries_)
+        if (entry->body) ApplyBodySettings(*entry);
+}
+
+PhysicsWorld::Entry* PhysicsWorld::EntryOf(const btCollisionObject* object) const {
+    return object ? static_cast<Entry*>(object->getUserPointer()) : nullptr;
+}
+
+void PhysicsWorld::AddCollider(Collider& collider) {
+    if (!entryOfCollider_.count(&collider)) pending_.push_back(&collider);
+}
+
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
+                                  [&](const Ref<Collider>& c) { return !c || c.get() == &collider; }),
+                   pending_.end());
+    Detach(collider);
+}
+
+void PhysicsWorld::ShapeChanged(Collider& collider) {
+    auto found = entryOfCollider_.find(&collider);
+    if (found != entryOfCollider_.end()) found->second->dirty = true;
+}
+
+void PhysicsWorld::Detach(Collider& collider) {
+    auto found = entryOfCollider_.find(&collider);
+    if (found == entryOfCollider_.end()) return;
+    Entry& entry = *found->second;
+    entryOfCollider_.erase(found);
+    entry.colliders.erase(std::remove(entry.colliders.begin(), entry.colliders.end(), &collider),
+                          entry.colliders.end());
+    entry.dirty = true;
+    if (!entry.body && entry.colliders.empty()) {
+        RemoveFromWorld(entry);
+        entryByOwner_.erase(entry.owner);
+        entries_.erase(std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e.get() == &entry; }));
+    }
+}
+
+PhysicsWorld::Entry& PhysicsWorld::LoneEntry(Collider& collider) {
+    GameObject* owner = &collider.gameObject();
+    auto found = entryByOwner_.find(owner);
+    if (found != entryByOwner_.end()) return *found->second;
+    auto entry = std::make_unique<Entry>();
+    entry->owner = owner;
+    Entry& raw = *entry;
+    entries_.push_back(std::move(entry));
+    entryByOwner_[owner] = &raw;
+    return raw;
+}
+
+void PhysicsWorld::AddBody(Rigidbody& body) {
+    GameObject* owner = &body.gameObject();
+    // Colliders of the object that stood alone become part of the body.
+    auto lone = entryByOwner_.find(owner);
+    if (lone != entryByOwner_.end() && !lone->second->body) {
+        std::vector<Collider*> moved = lone->second->colliders;
+        for (Collider* c : moved) {
+            Detach(*c);
+            pending_.push_back(c);
+        }
+    }
+    auto entry = std::make_unique<Entry>();
+    entry->body = &body;
+    entry->owner = owner;
+    entryByOwner_[owner] = entry.get();
+    entries_.push_back(std::move(entry));
+    for (Collider* c : owner->GetComponents<Collider>())
+        if (c->isActiveAndEnabled() && !entryOfCollider_.count(c)) AddCollider(*c);
+}
+
+void PhysicsWorld::RemoveBody(Rigidbody& body) {
+    auto found = entryByOwner_.find(&body.gameObject());
+    if (found == entryByOwner_.end() || found->second->body != &body) return;
+    Entry& entry = *found->second;
+    body.velocity_ = body.velocity();
+    body.angularVelocity_ = body.angularVelocity();
+    std::vector<Collider*> colliders = entry.colliders;
+    for (Collider* c : colliders) entryOfCollider_.erase(c);
+    RemoveFromWorld(entry);
+    entryByOwner_.erase(found);
+    entries_.erase(std::find_if(entries_.begin(), entries_.end(), [&](auto& e) { return e.get() == &entry; }));
+    for (Collider* c : colliders) pending_.push_back(c);
+}
+
+void PhysicsWorld::BodyChanged(Rigidbody& body) {
+    auto found = entryByOwner_.find(&body.gameObject());
+    if (found != entryByOwner_.end() && found->second->body == &body) ApplyBodySettings(*found->second);
+}
+
+btRigidBody* PhysicsWorld::BulletBody(const Rigidbody& body) const {
+    auto found = entryByOwner_.find(&body.gameObject());
+    if (found == entryByOwner_.end() || found->second->body != &body) return nullptr;
+    return RigidOf(*found->second);
+}
+
+void PhysicsWorld::FlushPending() {
+    std::vector<Ref<Collider>> pending;
+    pending.swap(pending_);
+    for (const Ref<Collider>& ref : pending) {
+        Collider* collider = ref.get();
+        if (!collider || !collider->isActiveAndEnabled() || entryOfCollider_.count(collider)) continue;
+        Rigidbody* body = collider->attachedRigidbody();
+        auto owner = entryByOwner_.find(&collider->gameObject());
+        Entry* entry = (body && owner != entryByOwner_.end() && owner->second->body == body) ? owner->second
+                                                                                              : &LoneEntry(*collider);
+        entry->colliders.push_back(collider);
+        entry->dirty = true;
+        entryOfCollider_[collider] = entry;
+    }
+}
+
+void PhysicsWorld::RemoveFromWorld(Entry& entry) {
+    if (!entry.inWorld) return;
+    if (auto* rigid = RigidOf(entry))
+        world_->removeRigidBody(rigid);
+    else
+        world_->removeCollisionObject(entry.object.get());
+    entry.inWorld = false;
+}
+
+void PhysicsWorld::Rebuild(Entry& entry) {
+    Vector3 velocity, angular;
+    if (auto* old = RigidOf(entry)) {
+        velocity = FromBullet(old->getLinearVelocity());
+        angular = FromBullet(old->getAngularVelocity());
+    } else if (entry.body) {
+        velocity = entry.body->velocity_;
+        angular = entry.body->angularVelocity_;
+    }
+    RemoveFromWorld(entry);
+    entry.childShapes.clear();
+    Transform& transform = entry.owner->transform();
+    Vector3 scale = transform.lossyScale();
+    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(entry.colliders.size()));
+    for (Collider* collider : entry.colliders) {
+        auto shape = collider->CreateShape(scale);
+        btTransform local(btQuaternion::getIdentity(), ToBullet(Vector3::Scale(collider->center(), scale)));
+        compound->addChildShape(local, shape.get());
+        entry.childShapes.push_back(std::move(shape));
+    }
+    entry.shape = std::move(compound);
+    entry.builtScale = scale;
+
+    if (entry.body) {
+        btVector3 inertia(0, 0, 0);
+        float mass = std::max(entry.body->mass(), 1e-4f);
+        if (!entry.colliders.empty()) entry.shape->calculateLocalInertia(mass, inertia);
+        else inertia = btVector3(1, 1, 1) * mass * 0.1f;
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, entry.shape.get(), inertia);
+        info.m_startWorldTransform = Pose(transform);
+        auto rigid = std::make_unique<btRigidBody>(info);
+        rigid->setLinearVelocity(ToBullet(velocity));
+        rigid->setAngularVelocity(ToBullet(angular));
+        entry.object = std::move(rigid);
+    } else {
+        entry.object = std::make_unique<btCollisionObject>();
+        entry.object->setCollisionShape(entry.shape.get());
+        entry.object->setWorldTransform(Pose(transform));
+        entry.object->setCollisionFlags(entry.object->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    }
+    entry.object->setUserPointer(&entry);
+    entry.writtenPosition = transform.position();
+    entry.writtenRotation = transform.rotation();
+    entry.dirty = false;
+    if (entry.colliders.empty() && !entry.body) return;
+    if (auto* rigid = RigidOf(entry)) {
+        world_->addRigidBody(rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        ApplyBodySettings(entry);
+    } else {
+        world_->addCollisionObject(entry.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+    }
+    if (entry.isTrigger())
+        entry.object->setCollisionFlags(entry.object->getCollisionFlags() |
+                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    entry.object->forceActivationState(DISABLE_DEACTIVATION);
+    entry.inWorld = true;
+}
+
+void PhysicsWorld::ApplyBodySettings(Entry& entry) {
+    auto* rigid = RigidOf(entry);
+    if (!rigid || !entry.body) return;
+    Rigidbody& body = *entry.body;
+    int flags = rigid->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
+    if (body.isKinematic()) {
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+        rigid->setLinearVelocity(btVector3(0, 0, 0));
+        rigid->setAngularVelocity(btVector3(0, 0, 0));
+    }
+    rigid->setCollisionFlags(flags);
+    float mass = body.isKinematic() ? 0.f : std::max(body.mass(), 1e-4f);
+    btVector3 inertia(0, 0, 0);
+    if (mass > 0 && !entry.colliders.empty()) entry.shape->calculateLocalInertia(mass, inertia);
+    rigid->setMassProps(mass, inertia);
+    rigid->updateInertiaTensor();
+    rigid->setGravity(body.useGravity() ? ToBullet(gravity_) : btVector3(0, 0, 0));
+    float step = Time::fixedDeltaTime();
+    rigid->setDamping(DampingFor(body.drag(), step), DampingFor(body.angularDrag(), step));
+    rigid->forceActivationState(DISABLE_DEACTIVATION);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    FlushPending();
+    for (auto& entryPtr : entries_) {
+        Entry& entry = *entryPtr;
+        Transform& transform = entry.owner->transform();
+        if (entry.dirty || (transform.lossyScale() - entry.builtScale).SqrMagnitude() > 1e-10f) {
+            Rebuild(entry);
+            continue;
+        }
+        if (!entry.inWorld) continue;
+        auto* rigid = RigidOf(entry);
+        bool follows = !rigid || entry.body->isKinematic();
+        if (!follows && SamePose(transform, entry.writtenPosition, entry.writtenRotation)) continue;
+        // Kinematic and fixed shapes follow their transform; a moved free body is teleported.
+        btTransform pose = Pose(transform);
+        entry.object->setWorldTransform(pose);
+        if (rigid) {
+            rigid->setInterpolationWorldTransform(pose);
+            rigid->activate(true);
+        }
+        world_->updateSingleAabb(entry.object.get());
+        entry.writtenPosition = transform.position();
+        entry.writtenRotation = transform.rotation();
+    }
+}
+
+void PhysicsWorld::WriteBack() {
+    for (auto& entryPtr : entries_) {
+        Entry& entry = *entryPtr;
+        auto* rigid = RigidOf(entry);
+        if (!entry.inWorld || !rigid || entry.body->isKinematic()) continue;
+        const btTransform& pose = rigid->getWorldTransform();
+        Transform& transform = entry.owner->transform();
+        transform.set_position(FromBullet(pose.getOrigin()));
+        transform.set_rotation(FromBullet(pose.getRotation()));
+        entry.writtenPosition = transform.position();
+        entry.writtenRotation = transform.rotation();
+    }
+}
+
+void PhysicsWorld::Step(float seconds) {
+    SyncTransforms();
+    world_->stepSimulation(seconds, 0, seconds);
+    WriteBack();
+    ReportContacts();
+}
+
+void PhysicsWorld::ReportContacts() {
+    struct Contact {
+        Vector3 point, normal, relativeVelocity;
+    };
+    std::set<Pair> now;
+    std::map<Pair, Contact> contacts;
+    int manifolds = dispatcher_->getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
+        const btManifoldPoint* touching = nullptr;
+        for (int p = 0; p < manifold->getNumContacts(); ++p) {
+            if (manifold->getContactPoint(p).getDistance() <= 1e-3f) {
+                touching = &manifold->getContactPoint(p);
+                break;
+            }
+        }
+        if (!touching) continue;
+        Entry* ea = EntryOf(manifold->getBody0());
+        Entry* eb = EntryOf(manifold->getBody1());
+        if (!ea || !eb) continue;
+        Collider* ca = ea->ColliderAt(touching->m_index0);
+        Collider* cb = eb->ColliderAt(touching->m_index1);
+        if (!ca || !cb) continue;
+        bool trigger = ea->isTrigger() || eb->isTrigger();
+        std::uint64_t ka = Key(*ca), kb = Key(*cb);
+        Pair pair = ka < kb ? Pair{ka, kb, trigger} : Pair{kb, ka, trigger};
+        now.insert(pair);
+        Vector3 normal = FromBullet(touching->m_normalWorldOnB);
+        if (ka > kb) normal = -normal;
+        auto velocityOf = [](const btCollisionObject* o) {
+            const btRigidBody* r = btRigidBody::upcast(o);
+            return r ? FromBullet(r->getLinearVelocity()) : Vector3();
+        };
+        Vector3 relative = velocityOf(manifold->getBody0()) - velocityOf(manifold->getBody1());
+        contacts[pair] = {FromBullet(touching->getPositionWorldOnB()), normal, ka < kb ? relative : -relative};
+    }
+
+    enum class Phase { Enter, Stay, Exit };
+    auto tell = [&](const Pair& pair, Phase phase) {
+        Collider* first = ColliderOfKey(std::get<0>(pair));
+        Collider* second = ColliderOfKey(std::get<1>(pair));
+        if (!first || !second) return;
+        Contact contact = contacts.count(pair) ? contacts[pair] : Contact{};
+        auto notify = [&](Collider& receiver, Collider& other, Vector3 normal, Vector3 relative) {
+            Ref<Collider> otherRef(&other);
+            for (Component* component : receiver.gameObject().components()) {
+                if (!otherRef) return;
+                if (std::get<2>(pair)) {
+                    auto* listener = dynamic_cast<ITriggerListener*>(component);
+                    if (!listener) continue;
+                    CallGuarded([&] {
+                        if (phase == Phase::Enter) listener->OnTriggerEnter(other);
+                        else if (phase == Phase::Stay) listener->OnTriggerStay(other);
+                        else listener->OnTriggerExit(other);
+                    });
+                } else if (phase != Phase::Stay) {
+                    auto* listener = dynamic_cast<ICollisionListener*>(component);
+                    if (!listener) continue;
+                    Collision collision{&other, contact.point, normal, relative};
+                    CallGuarded([&] {
+                        if (phase == Phase::Enter) listener->OnCollisionEnter(collision);
+                        else listener->OnCollisionExit(collision);
+                    });
+                }
+            }
+        };
+        Ref<Collider> secondRef(second);
+        notify(*first, *second, contact.normal, contact.relativeVelocity);
+        if (secondRef && ColliderOfKey(std::get<0>(pair)))
+            notify(*second, *first, -contact.normal, -contact.relativeVelocity);
+    };
+
+    std::set<Pair> before;
+    before.swap(touching_);
+    touching_ = now;
+    for (const Pair& pair : now) tell(pair, before.count(pair) ? Phase::Stay : Phase::Enter);
+    for (const Pair& pair : before)
+        if (!now.count(pair)) tell(pair, Phase::Exit);
+}
+
+namespace {
+
+// Ray results filtered by layer and trigger rules, with the collider that was hit.
+struct RayFilter {
+    std::uint32_t layerMask;
+    bool hitTriggers;
+    bool Accepts(const btCollisionObject* object) const {
+        auto* entry = static_cast<PhysicsWorld::Entry*>(object->getUserPointer());
+        if (!entry) return false;
+        int layer = entry->owner->layer();
+        if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) return false;
+        return hitTriggers || !entry->isTrigger();
+    }
+};
+
+struct AllHits : btCollisionWorld::RayResultCallback {
+    RayFilter filter;
+    btVector3 from, to;
+    std::vector<std::pair<float, RaycastHit>> hits;
+    AllHits(RayFilter f, btVector3 a, btVector3 b) : filter(f), from(a), to(b) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        auto* entry = static_cast<PhysicsWorld::Entry*>(result.m_collisionObject->getUserPointer());
+        int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
+        btVector3 normal = normalInWorldSpace
+                               ? result.m_hitNormalLocal
+                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        RaycastHit hit;
+        hit.point = FromBullet(from.lerp(to, result.m_hitFraction));
+        hit.normal = FromBullet(normal.normalized());
+        hit.collider = entry->ColliderAt(child);
+        hits.push_back({result.m_hitFraction, hit});
+        m_collisionObject = result.m_collisionObject;
+        return m_closestHitFraction;
+    }
+};
+
+} // namespace
+
+std::vector<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                              std::uint32_t layerMask, bool hitTriggers, bool nearestOnly) {
+    SyncTransforms();
+    // Rays of unlimited length stop far beyond any scene; Bullet needs a finite end.
+    constexpr float kLongestRay = 1e5f;
+    Vector3 dir = direction.Normalized();
+    float length = std::min(maxDistance, kLongestRay);
+    if (dir.SqrMagnitude() == 0 || length <= 0) return {};
+    btVector3 from = ToBullet(origin), to = ToBullet(origin + dir * length);
+    AllHits callback(RayFilter{layerMask, hitTriggers}, from, to);
+    world_->rayTest(from, to, callback);
+    std::sort(callback.hits.begin(), callback.hits.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<RaycastHit> hits;
+    for (auto& [fraction, hit] : callback.hits) {
+        hit.distance = fraction * length;
+        hits.push_back(hit);
+        if (nearestOnly) break;
+    }
+    return hits;
+}
+
+bool PhysicsWorld::SweepCapsule(const Collider& self, float radius, float height, Vector3 from, Vector3 to,
+                                float& fraction, Vector3& normal) {
+    SyncTransforms();
+    auto selfEntry = entryOfCollider_.find(&self);
+    const btCollisionObject* ignore = selfEntry != entryOfCollider_.end() ? selfEntry->second->object.get() : nullptr;
+    struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
+        const btCollisionObject* ignore;
+        Sweep(const btVector3& a, const btVector3& b, const btCollisionObject* i)
+            : ClosestConvexResultCallback(a, b), ignore(i) {}
+        bool needsCollision(btBroadphaseProxy* proxy) const override {
+            auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            auto* entry = static_cast<PhysicsWorld::Entry*>(object->getUserPointer());
+            return object != ignore && entry && !entry->isTrigger();
+        }
+    };
+    btCapsuleShape capsule(radius, std::max(height - 2 * radius, 0.f));
+    btTransform start(btQuaternion::getIdentity(), ToBullet(from));
+    btTransform end(btQuaternion::getIdentity(), ToBullet(to));
+    Sweep callback(start.getOrigin(), end.getOrigin(), ignore);
+    world_->convexSweepTest(&capsule, start, end, callback);
+    if (!callback.hasHit()) return false;
+    fraction = callback.m_closestHitFraction;
+    normal = FromBullet(callback.m_hitNormalWorld.normalized());
+    return true;
+}
+
+} // namespace engine

@@ -1,0 +1,96 @@
+#pragma once
+// The Bullet world behind the physics components of one engine. Each fixed step: copy
+// transforms in (kinematic bodies and fixed colliders follow, moved free bodies teleport),
+// step once, write free bodies back, then report trigger and contact changes.
+#include <map>
+#include <memory>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Physics.h"
+
+class btBroadphaseInterface;
+class btCollisionConfiguration;
+class btCollisionDispatcher;
+class btCollisionObject;
+class btCollisionShape;
+class btConstraintSolver;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+
+namespace engine {
+
+class Collider;
+class Engine;
+class Rigidbody;
+
+class PhysicsWorld {
+public:
+    // The world of the current engine, made (and hooked into its fixed step) on first use.
+    static PhysicsWorld& Get();
+    // The world if one was made; components leaving use it so that nothing is made late.
+    static PhysicsWorld* Existing();
+    ~PhysicsWorld();
+
+    void AddCollider(Collider& collider);
+    void RemoveCollider(Collider& collider);
+    void ShapeChanged(Collider& collider);
+    void AddBody(Rigidbody& body);
+    void RemoveBody(Rigidbody& body);
+    // Settings of a body changed (mass, drag, gravity, kinematic switch).
+    void BodyChanged(Rigidbody& body);
+    btRigidBody* BulletBody(const Rigidbody& body) const;
+
+    void SyncTransforms();
+    void Step(float seconds);
+    std::vector<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                                    bool hitTriggers, bool nearestOnly);
+    // Sweeps a capsule; the nearest blocking hit's fraction and normal, ignoring one collider.
+    bool SweepCapsule(const Collider& self, float radius, float height, Vector3 from, Vector3 to, float& fraction,
+                      Vector3& normal);
+
+    Vector3 gravity() const { return gravity_; }
+    void set_gravity(Vector3 gravity);
+    bool queriesHitTriggers = true;
+    bool LayersCollide(int layer1, int layer2) const;
+    void SetLayersCollide(int layer1, int layer2, bool collide);
+
+    struct Entry;
+
+private:
+    PhysicsWorld();
+    Entry& LoneEntry(Collider& collider);
+    void Detach(Collider& collider);
+    void Rebuild(Entry& entry);
+    void RemoveFromWorld(Entry& entry);
+    void ApplyBodySettings(Entry& entry);
+    void FlushPending();
+    void WriteBack();
+    void ReportContacts();
+    Entry* EntryOf(const btCollisionObject* object) const;
+
+    Engine* engine_ = nullptr;
+    int stepHook_ = 0;
+    std::unique_ptr<btCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    std::vector<std::unique_ptr<Entry>> entries_;  // in order of creation, for repeatable steps
+    std::unordered_map<const Object*, Entry*> entryByOwner_;
+    std::unordered_map<const Collider*, Entry*> entryOfCollider_;
+    std::vector<Ref<Collider>> pending_;
+    // Pairs touching after the last step: the two colliders' handles and whether it is a
+    // trigger pair.
+    using Pair = std::tuple<std::uint64_t, std::uint64_t, bool>;
+    std::set<Pair> touching_;
+    Vector3 gravity_{0, -9.81f, 0};
+    std::uint32_t layerCollides_[32];
+};
+
+} // namespace engine

@@ -1,0 +1,124 @@
+#include "engine/render/Material.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/BuiltinShaders.h"
+
+namespace engine {
+namespace {
+
+std::shared_ptr<Texture2D> SolidTexture(Color32 c) {
+    auto t = std::make_shared<Texture2D>(1, 1);
+    t->Fill(c);
+    return t;
+}
+
+Texture& DefaultTexture(const ShaderProperty& property) {
+    static std::shared_ptr<Texture2D> white = SolidTexture(Color32(255, 255, 255, 255));
+    static std::shared_ptr<Texture2D> black = SolidTexture(Color32(0, 0, 0, 255));
+    return property.defaultValue.x == 0 ? *black : *white;
+}
+
+std::shared_ptr<Shader> OrLit(std::shared_ptr<Shader> shader) {
+    if (shader) return shader;
+    EngineLog::Warning("Material without a shader: the lit shader is used");
+    return Shader::Find(shaders::kLit);
+}
+
+} // namespace
+
+Material::Material(std::shared_ptr<Shader> shader) : shader_(OrLit(std::move(shader))) {}
+
+Material::Material(const std::string& shaderName) : Material(Shader::Find(shaderName)) {}
+
+void Material::set_shader(std::shared_ptr<Shader> shader) {
+    if (!shader) {
+        EngineLog::Warning("Material " + name_ + ": a missing shader is not set");
+        return;
+    }
+    shader_ = std::move(shader);
+}
+
+bool Material::HasProperty(const std::string& name) const { return shader_->FindProperty(name) != nullptr; }
+
+Vector4 Material::DefaultOf(const std::string& name) const {
+    const ShaderProperty* p = shader_->FindProperty(name);
+    return p ? p->defaultValue : Vector4();
+}
+
+void Material::SetColor(const std::string& name, Color value) { values_[name] = {value.r, value.g, value.b, value.a}; }
+
+Color Material::GetColor(const std::string& name) const {
+    Vector4 v = GetVector(name);
+    return {v.x, v.y, v.z, v.w};
+}
+
+void Material::SetVector(const std::string& name, Vector4 value) { values_[name] = value; }
+
+Vector4 Material::GetVector(const std::string& name) const {
+    auto found = values_.find(name);
+    return found != values_.end() ? found->second : DefaultOf(name);
+}
+
+void Material::SetFloat(const std::string& name, float value) { values_[name] = {value, 0, 0, 0}; }
+
+float Material::GetFloat(const std::string& name) const { return GetVector(name).x; }
+
+Material::TextureSlot Material::SlotOf(const std::string& name) const {
+    auto found = textures_.find(name);
+    return found != textures_.end() ? found->second : TextureSlot{};
+}
+
+void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
+    textures_[name].texture = std::move(texture);
+}
+
+std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const { return SlotOf(name).texture; }
+
+void Material::SetTextureOffset(const std::string& name, Vector2 offset) {
+    Vector4& st = textures_[name].scaleOffset;
+    st.z = offset.x;
+    st.w = offset.y;
+}
+
+Vector2 Material::GetTextureOffset(const std::string& name) const {
+    Vector4 st = SlotOf(name).scaleOffset;
+    return {st.z, st.w};
+}
+
+void Material::SetTextureScale(const std::string& name, Vector2 scale) {
+    Vector4& st = textures_[name].scaleOffset;
+    st.x = scale.x;
+    st.y = scale.y;
+}
+
+Vector2 Material::GetTextureScale(const std::string& name) const {
+    Vector4 st = SlotOf(name).scaleOffset;
+    return {st.x, st.y};
+}
+
+void Material::ApplyProperties() const {
+    int unit = 0;
+    for (const ShaderProperty& p : shader_->definition().properties) {
+        int location = shader_->UniformLocation(p.name);
+        if (p.type == ShaderPropertyType::Texture) {
+            TextureSlot slot = SlotOf(p.name);
+            glActiveTexture(GL_TEXTURE0 + unit);
+            Texture& texture = slot.texture ? *slot.texture : DefaultTexture(p);
+            texture.Bind();
+            if (location >= 0) glUniform1i(location, unit);
+            int st = shader_->UniformLocation(p.name + "_ST");
+            const Vector4& so = slot.scaleOffset;
+            if (st >= 0) glUniform4f(st, so.x, so.y, so.z, so.w);
+            ++unit;
+            continue;
+        }
+        if (location < 0) continue;
+        Vector4 v = GetVector(p.name);
+        if (p.type == ShaderPropertyType::Float) glUniform1f(location, v.x);
+        else glUniform4f(location, v.x, v.y, v.z, v.w);
+    }
+}
+
+} // namespace engine

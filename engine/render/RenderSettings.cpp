@@ -1,0 +1,10 @@
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+RenderSettings& RenderSettings::Scene() {
+    static RenderSettings settings;
+    return settings;
+}
+
+} // namespace engine

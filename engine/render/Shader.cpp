@@ -1,0 +1,125 @@
+#include "engine/render/Shader.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/BuiltinShaders.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::shared_ptr<Shader>>& Registry() {
+    static std::map<std::string, std::shared_ptr<Shader>> registry = [] {
+        std::map<std::string, std::shared_ptr<Shader>> shaders;
+        for (ShaderDefinition& definition : BuiltinShaderDefinitions()) {
+            std::string name = definition.name;
+            shaders[name] = std::make_shared<Shader>(std::move(definition));
+        }
+        return shaders;
+    }();
+    return registry;
+}
+
+GLuint Compile(GLenum stage, const std::string& source, const std::string& shaderName) {
+    GLuint shader = glCreateShader(stage);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    GLint ok = 0;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+        EngineLog::Error("Shader " + shaderName + (stage == GL_VERTEX_SHADER ? " vertex" : " fragment") +
+                         " stage does not compile: " + log);
+        glDeleteShader(shader);
+        return 0;
+    }
+    return shader;
+}
+
+} // namespace
+
+Shader::Shader(ShaderDefinition definition) : definition_(std::move(definition)) {}
+
+Shader::~Shader() {
+    GLuint program = program_.Release();
+    if (program) glDeleteProgram(program);
+}
+
+std::shared_ptr<Shader> Shader::Find(const std::string& name) {
+    auto& registry = Registry();
+    auto found = registry.find(name);
+    if (found == registry.end()) {
+        EngineLog::Warning("Shader not found: " + name);
+        return nullptr;
+    }
+    return found->second;
+}
+
+std::shared_ptr<Shader> Shader::Register(ShaderDefinition definition) {
+    std::string name = definition.name;
+    auto shader = std::make_shared<Shader>(std::move(definition));
+    Registry()[name] = shader;
+    return shader;
+}
+
+const ShaderProperty* Shader::FindProperty(const std::string& name) const {
+    for (const ShaderProperty& p : definition_.properties) {
+        if (p.name == name) return &p;
+    }
+    return nullptr;
+}
+
+bool Shader::isSupported() { return GLContext::Current() && Build(); }
+
+bool Shader::Build() {
+    if (program_.Valid()) return true;
+    if (failedGeneration_ == GLContext::Generation()) return false;
+    locations_.clear();
+    GLuint vertex = Compile(GL_VERTEX_SHADER, definition_.vertexSource, definition_.name);
+    GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, definition_.fragmentSource, definition_.name) : 0;
+    if (!vertex || !fragment) {
+        if (vertex) glDeleteShader(vertex);
+        failedGeneration_ = GLContext::Generation();
+        return false;
+    }
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertex);
+    glAttachShader(program, fragment);
+    glBindAttribLocation(program, 0, "a_Position");
+    glBindAttribLocation(program, 1, "a_Normal");
+    glBindAttribLocation(program, 2, "a_Uv");
+    glBindAttribLocation(program, 3, "a_Color");
+    glLinkProgram(program);
+    glDeleteShader(vertex);
+    glDeleteShader(fragment);
+    GLint ok = 0;
+    glGetProgramiv(program, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        EngineLog::Error("Shader " + definition_.name + " does not link: " + log);
+        glDeleteProgram(program);
+        failedGeneration_ = GLContext::Generation();
+        return false;
+    }
+    program_.Set(program);
+    return true;
+}
+
+bool Shader::Use() {
+    if (!GLContext::Current() || !Build()) return false;
+    glUseProgram(program_.name);
+    return true;
+}
+
+int Shader::UniformLocation(const std::string& uniform) {
+    auto found = locations_.find(uniform);
+    if (found != locations_.end()) return found->second;
+    int location = program_.Valid() ? glGetUniformLocation(program_.name, uniform.c_str()) : -1;
+    locations_[uniform] = location;
+    return location;
+}
+
+} // namespace engine

@@ -1,0 +1,74 @@
+#pragma once
+// GLSL programs found by name, each with the properties a material may set on it, their
+// defaults, and the fixed render state (blending, depth, culling, queue).
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/render/GpuHandle.h"
+
+namespace engine {
+
+enum class ShaderPropertyType { Color, Float, Vector, Texture };
+enum class BlendMode { Opaque, AlphaBlend, Additive };
+
+// Render queues: opaque geometry first, then what blends over it.
+constexpr int kQueueGeometry = 2000;
+constexpr int kQueueTransparent = 3000;
+
+struct ShaderProperty {
+    std::string name;
+    ShaderPropertyType type = ShaderPropertyType::Float;
+    // Colours and vectors use all four; floats use x. Textures default to white or, when
+    // x is 0, to black.
+    Vector4 defaultValue{1, 1, 1, 1};
+};
+
+struct ShaderDefinition {
+    std::string name;
+    std::string vertexSource;
+    std::string fragmentSource;
+    std::vector<ShaderProperty> properties;
+    BlendMode blend = BlendMode::Opaque;
+    bool zWrite = true;
+    bool zTest = true;
+    bool cullBack = true;
+    int queue = kQueueGeometry;
+};
+
+class Shader {
+public:
+    explicit Shader(ShaderDefinition definition);
+    ~Shader();
+    Shader(const Shader&) = delete;
+    Shader& operator=(const Shader&) = delete;
+
+    // The registered shader of that name (the built-ins are always there), or null.
+    static std::shared_ptr<Shader> Find(const std::string& name);
+    // Adds or replaces a shader under its name.
+    static std::shared_ptr<Shader> Register(ShaderDefinition definition);
+
+    const std::string& name() const { return definition_.name; }
+    const ShaderDefinition& definition() const { return definition_; }
+    int renderQueue() const { return definition_.queue; }
+    const ShaderProperty* FindProperty(const std::string& name) const;
+    // Whether the program compiles and links on the current context (false without one).
+    bool isSupported();
+
+    // Makes the program current; false when it cannot be built.
+    bool Use();
+    // -1 when the program has no such uniform.
+    int UniformLocation(const std::string& uniform);
+
+private:
+    bool Build();
+
+    ShaderDefinition definition_;
+    GpuHandle program_;
+    unsigned failedGeneration_ = 0;
+    std::map<std::string, int> locations_;
+};
+
+} // namespace engine

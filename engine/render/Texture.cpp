@@ -1,0 +1,245 @@
+#include "engine/render/Texture.h"
+
+#include <epoxy/gl.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/FileBytes.h"
+
+namespace engine {
+namespace {
+
+GLint WrapParameter(TextureWrapMode mode) {
+    switch (mode) {
+    case TextureWrapMode::Clamp: return GL_CLAMP_TO_EDGE;
+    case TextureWrapMode::Mirror: return GL_MIRRORED_REPEAT;
+    case TextureWrapMode::Repeat: break;
+    }
+    return GL_REPEAT;
+}
+
+void AppendBytes(void* context, void* data, int size) {
+    auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+    auto* bytes = static_cast<const std::uint8_t*>(data);
+    out->insert(out->end(), bytes, bytes + size);
+}
+
+} // namespace
+
+void Texture::set_filterMode(FilterMode mode) {
+    filterMode_ = mode;
+    samplingDirty_ = true;
+}
+
+void Texture::set_wrapMode(TextureWrapMode mode) {
+    wrapMode_ = mode;
+    samplingDirty_ = true;
+}
+
+void Texture::ApplySampling(bool hasMipmaps) {
+    GLint magnify = filterMode_ == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+    GLint minify = magnify;
+    if (hasMipmaps) {
+        minify = filterMode_ == FilterMode::Point      ? GL_NEAREST_MIPMAP_NEAREST
+                 : filterMode_ == FilterMode::Bilinear ? GL_LINEAR_MIPMAP_NEAREST
+                                                       : GL_LINEAR_MIPMAP_LINEAR;
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, WrapParameter(wrapMode_));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, WrapParameter(wrapMode_));
+    samplingDirty_ = false;
+}
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
+    : format_(format), mipChain_(mipChain) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    if (width < 1 || height < 1) {
+        EngineLog::Warning("Texture2D: size " + std::to_string(width) + "x" + std::to_string(height) +
+                           " raised to at least 1x1");
+    }
+    pixels_.assign(static_cast<std::size_t>(width_) * height_, Color32(0, 0, 0, 255));
+}
+
+Texture2D::~Texture2D() {
+    GLuint name = gpu_.Release();
+    if (name) glDeleteTextures(1, &name);
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+    x = std::clamp(x, 0, width_ - 1);
+    y = std::clamp(y, 0, height_ - 1);
+    Color32 c = pixels_[Index(x, y)];
+    if (format_ == TextureFormat::RGB24) c.a = 255;
+    if (format_ == TextureFormat::Alpha8) c = Color32(255, 255, 255, c.a);
+    return c;
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    pixels_[Index(x, y)] = c;
+}
+
+Color Texture2D::GetPixelBilinear(float u, float v) const {
+    float fx = std::clamp(u * width_ - 0.5f, 0.f, static_cast<float>(width_ - 1));
+    float fy = std::clamp(v * height_ - 0.5f, 0.f, static_cast<float>(height_ - 1));
+    int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+    int x1 = std::min(x0 + 1, width_ - 1), y1 = std::min(y0 + 1, height_ - 1);
+    float tx = fx - x0, ty = fy - y0;
+    Color bottom = GetPixel(x0, y0) * (1 - tx) + GetPixel(x1, y0) * tx;
+    Color top = GetPixel(x0, y1) * (1 - tx) + GetPixel(x1, y1) * tx;
+    return bottom * (1 - ty) + top * ty;
+}
+
+bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
+    if (pixels.size() != pixels_.size()) {
+        EngineLog::Error("Texture2D::SetPixels32: " + std::to_string(pixels.size()) + " pixels for a " +
+                         std::to_string(width_) + "x" + std::to_string(height_) + " texture");
+        return false;
+    }
+    pixels_ = pixels;
+    return true;
+}
+
+void Texture2D::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
+
+bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
+    int w = 0, h = 0, channels = 0;
+    stbi_uc* decoded = bytes.empty() ? nullptr
+                                     : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h,
+                                                             &channels, 4);
+    if (!decoded) {
+        EngineLog::Error(std::string("Texture2D::LoadImage: not an image: ") +
+                         (bytes.empty() ? "no bytes" : stbi_failure_reason()));
+        return false;
+    }
+    width_ = w;
+    height_ = h;
+    pixels_.resize(static_cast<std::size_t>(w) * h);
+    // Decoded rows run top-down; stored rows run bottom-up.
+    for (int row = 0; row < h; ++row) {
+        const stbi_uc* src = decoded + static_cast<std::size_t>(h - 1 - row) * w * 4;
+        for (int x = 0; x < w; ++x) pixels_[Index(x, row)] = Color32(src[x * 4], src[x * 4 + 1], src[x * 4 + 2], src[x * 4 + 3]);
+    }
+    stbi_image_free(decoded);
+    if (format_ == TextureFormat::Alpha8) format_ = TextureFormat::RGBA32;
+    if (format_ == TextureFormat::RGB24 && channels == 4) format_ = TextureFormat::RGBA32;
+    uploadPending_ = true;
+    return true;
+}
+
+namespace {
+
+// Top-down rows of 3 or 4 channels, as the encoders take them.
+std::vector<std::uint8_t> EncoderRows(const Texture2D& texture, int channels) {
+    int w = texture.width(), h = texture.height();
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(w) * h * channels);
+    std::size_t i = 0;
+    for (int y = h - 1; y >= 0; --y) {
+        for (int x = 0; x < w; ++x) {
+            Color32 c = texture.GetPixel32(x, y);
+            rows[i++] = c.r;
+            rows[i++] = c.g;
+            rows[i++] = c.b;
+            if (channels == 4) rows[i++] = c.a;
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
+    int channels = format_ == TextureFormat::RGB24 ? 3 : 4;
+    std::vector<std::uint8_t> rows = EncoderRows(*this, channels);
+    std::vector<std::uint8_t> out;
+    stbi_write_png_to_func(AppendBytes, &out, width_, height_, channels, rows.data(), width_ * channels);
+    return out;
+}
+
+std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {
+    std::vector<std::uint8_t> rows = EncoderRows(*this, 3);
+    std::vector<std::uint8_t> out;
+    stbi_write_jpg_to_func(AppendBytes, &out, width_, height_, 3, rows.data(), std::clamp(quality, 1, 100));
+    return out;
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+    if (!GLContext::Current()) {
+        EngineLog::Warning("Texture2D::ReadPixels: no GL context, nothing read");
+        return;
+    }
+    int x = static_cast<int>(source.x), y = static_cast<int>(source.y);
+    int w = std::min(static_cast<int>(source.width), width_ - destX);
+    int h = std::min(static_cast<int>(source.height), height_ - destY);
+    if (w <= 0 || h <= 0 || destX < 0 || destY < 0) return;
+    std::vector<Color32> block(static_cast<std::size_t>(w) * h);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+    for (int row = 0; row < h; ++row) {
+        std::copy_n(block.begin() + static_cast<std::ptrdiff_t>(row) * w, w,
+                    pixels_.begin() + Index(destX, destY + row));
+    }
+    uploadPending_ = true;
+}
+
+void Texture2D::Resize(int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    std::vector<Color32> scaled(static_cast<std::size_t>(width) * height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            scaled[static_cast<std::size_t>(y) * width + x] =
+                Color32::From(GetPixelBilinear((x + 0.5f) / width, (y + 0.5f) / height));
+        }
+    }
+    width_ = width;
+    height_ = height;
+    pixels_ = std::move(scaled);
+    uploadPending_ = true;
+}
+
+void Texture2D::Apply(bool updateMipmaps) {
+    uploadPending_ = true;
+    regenerateMipmaps_ = updateMipmaps;
+    Bind();
+}
+
+unsigned Texture2D::Bind() {
+    if (!GLContext::Current()) return 0;
+    if (!gpu_.Valid()) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        gpu_.Set(name);
+        uploadPending_ = true;
+        regenerateMipmaps_ = true;
+        samplingDirty_ = true;
+    }
+    glBindTexture(GL_TEXTURE_2D, gpu_.name);
+    if (uploadPending_) {
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels_.data());
+        if (mipChain_ && regenerateMipmaps_) glGenerateMipmap(GL_TEXTURE_2D);
+        uploadPending_ = false;
+        regenerateMipmaps_ = true;
+        samplingDirty_ = true;
+    }
+    if (samplingDirty_) ApplySampling(mipChain_);
+    return gpu_.name;
+}
+
+std::shared_ptr<Texture2D> LoadTextureFile(const std::string& path) {
+    std::vector<std::uint8_t> bytes = ReadFileBytes(path);
+    if (bytes.empty()) return nullptr;
+    auto texture = std::make_shared<Texture2D>(1, 1);
+    if (!texture->LoadImage(bytes)) return nullptr;
+    texture->set_name(path);
+    return texture;
+}
+
+} // namespace engine

@@ -1,0 +1,99 @@
+#include "resources/ProjectPathConfig.h"
+
+#include <mutex>
+
+#include "engine/codec/JsonRecord.h"
+#include "framework/Log.h"
+#include "resources/FilePath.h"
+
+namespace QX {
+namespace {
+
+struct Loaded {
+    std::mutex lock;
+    ProjectPathConfig::AssetReader reader;
+    std::shared_ptr<const ProjectPathConfig> instance;
+};
+Loaded& State() {
+    static Loaded state;
+    return state;
+}
+
+std::shared_ptr<const ProjectPathConfig> ReadAsset(const ProjectPathConfig::AssetReader& reader, std::string_view path) {
+    if (!reader) return nullptr;
+    std::optional<std::string> text = reader(path);
+    if (!text) return nullptr;
+    try {
+        return std::make_shared<const ProjectPathConfig>(engine::JsonRecord::FromText<ProjectPathConfig>(*text));
+    } catch (const std::exception& error) {
+        Log::e("Bad settings asset {0}: {1}", path, error.what());
+        return nullptr;
+    }
+}
+
+} // namespace
+
+void ProjectPathConfig::SetAssetReader(AssetReader reader) {
+    std::lock_guard<std::mutex> guard(State().lock);
+    State().reader = std::move(reader);
+    State().instance.reset();
+}
+
+std::shared_ptr<const ProjectPathConfig> ProjectPathConfig::LoadInstance() {
+    AssetReader reader;
+    {
+        std::lock_guard<std::mutex> guard(State().lock);
+        reader = State().reader;
+    }
+    auto instance = ReadAsset(reader, ResourcesPath2Path(PROJECT_CONFIG_PATH));
+    if (!instance) {
+        Log::w("Not Find Project Config File, Try Load Default Config.");
+        instance = ReadAsset(reader, ResourcesPath2Path(DEFAULT_PROJECT_CONFIG_PATH));
+        if (!instance) Log::e("Not Find Default Project Config File!");
+    }
+    std::lock_guard<std::mutex> guard(State().lock);
+    State().instance = instance;
+    return instance;
+}
+
+const ProjectPathConfig& ProjectPathConfig::S() {
+    {
+        std::lock_guard<std::mutex> guard(State().lock);
+        if (State().instance) return *State().instance;
+    }
+    auto instance = LoadInstance();
+    if (instance) return *instance;
+    static const ProjectPathConfig defaults;
+    return defaults;
+}
+
+void ProjectPathConfig::Reset() {
+    std::lock_guard<std::mutex> guard(State().lock);
+    State().instance.reset();
+}
+
+std::string ProjectPathConfig::absExportRootFolder() const { return FilePath::streamingAssetsPath() + m_ABRelativePath; }
+
+std::string ProjectPathConfig::projectToolsFolder() const { return FilePath::dataPath() + m_ProjectToolsFolder; }
+
+std::string ProjectPathConfig::ResourcesPath2Path(std::string_view path) {
+    constexpr std::size_t kPrefix = std::string_view("Resources/").size();
+    return path.size() > kPrefix ? std::string(path.substr(kPrefix)) : std::string();
+}
+
+std::string ProjectPathConfig::AssetBundleName2Url(std::string_view name) {
+    return FilePath::GetResPathInPersistentOrStream(S().m_ABRelativePath + std::string(name));
+}
+
+std::string ProjectPathConfig::AssetBundleName2ExterUrl(std::string_view name) {
+    return FilePath::persistentDataPath4Res() + S().m_ABRelativePath + std::string(name);
+}
+
+std::string ProjectPathConfig::AssetBundleUrl2Name(std::string_view url) {
+    std::string prefix = FilePath::streamingAssetsPath() + S().m_ABRelativePath;
+    std::string name(url);
+    for (auto at = name.find(prefix); at != std::string::npos; at = name.find(prefix)) name.erase(at, prefix.size());
+    return name;
+}
+
+} // namespace QX
