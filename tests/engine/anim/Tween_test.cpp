@@ -291,8 +291,10 @@ TEST_F(TweenTest, WithoutSafeModeTheExceptionReachesTheCaller) {
 TEST_F(TweenTest, RecyclingReusesStorageButOldHandlesStayDead) {
     Tweens::Init(true, true, TweenLogLevel::ErrorsOnly);
     Probe a, b;
-    Tween old = a.Linear(1, 0.25f).OnComplete([] {});
+    auto held = std::make_shared<int>(0);
+    Tween old = a.Linear(1, 0.25f).OnComplete([held] {});
     Run(0.5f);
+    EXPECT_EQ(held.use_count(), 1); // the kept storage let go of the callback
     bool fresh = false;
     Tween reused = b.Linear(3, 1).OnComplete([&] { fresh = true; });
     old.Kill(true);
