@@ -8,6 +8,7 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/types/TypeRegistry.h"
 #include "framework/AppLoader.h"
 #include "framework/AppLoopMgr.h"
@@ -74,6 +75,7 @@ TEST_F(BootTest, TheLoaderBringsUpTheManagerWhichStartsTheGameOnce) {
     EXPECT_FALSE(tweens.recycleTweens);
     EXPECT_TRUE(tweens.safeMode);
     EXPECT_EQ(tweens.logLevel, engine::TweenLogLevel::ErrorsOnly);
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kNeverSleep);
     GameMgr* root = GameMgr::S();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->gameObject().name(), "GameMgr");
