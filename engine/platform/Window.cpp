@@ -54,6 +54,8 @@ int ToButton(Uint8 button) {
 
 } // namespace
 
+Window* Window::current_ = nullptr;
+
 std::unique_ptr<Window> Window::Open(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         EngineLog::Info(std::string("No window: ") + SDL_GetError());
@@ -68,12 +70,14 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    std::unique_ptr<Window> result(new Window(window));
+    std::unique_ptr<Window> result(new Window(window, options.hidden));
     result->UpdateSize();
+    current_ = result.get();
     return result;
 }
 
 Window::~Window() {
+    if (current_ == this) current_ = nullptr;
     if (engine_ && Engine::TryCurrent() == engine_) engine_->Remove(systemId_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -105,9 +109,13 @@ void Window::Pump(Engine& engine) {
             switch (event.window.event) {
             case SDL_WINDOWEVENT_CLOSE: engine.RequestQuit(); break;
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: engine.SetPaused(true); break;
+            case SDL_WINDOWEVENT_HIDDEN:
+                if (!hidden_) engine.SetPaused(true);
+                break;
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SHOWN: engine.SetPaused(false); break;
+            case SDL_WINDOWEVENT_SHOWN:
+                if (!hidden_) engine.SetPaused(false);
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocused(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocused(false); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
