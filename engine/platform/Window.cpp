@@ -4,13 +4,11 @@
 #include <csignal>
 
 #include <SDL.h>
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
@@ -68,11 +66,8 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     SDL_Window* window = nullptr;
     {
-#if defined(__SANITIZE_ADDRESS__)
-        // The GL driver loaded for an OpenGL window keeps a few allocations for the life of
-        // the process; the leak checker is not to count them as ours.
-        __lsan::ScopedDisabler driverAllocations;
-#endif
+        // The GL driver loaded for an OpenGL window keeps a few allocations for good.
+        DriverAllocations driver;
         window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                   options.width, options.height, flags);
     }
