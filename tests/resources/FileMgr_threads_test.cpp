@@ -8,6 +8,7 @@
 #include "engine/codec/Zip.h"
 #include "resources/FilePath.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace QX {
@@ -22,7 +23,7 @@ TEST(FileMgrThreads, AWorkerReadsWhatTheMainThreadOpened) {
     for (int i = 0; i < 20; ++i) package.Add("assets/config/T" + std::to_string(i) + ".txt", engine::AsBytes("table " + std::to_string(i)));
     package.Close();
     root.Write("data/Res/config/T3.txt", "downloaded table 3");
-    FilePath::SetPlatformFolders({root / "data", root / "streaming", root / "choproad.apk"});
+    testing_support::UsePlatformFolders(root / "data", root / "streaming", root / "choproad.apk");
     FileMgr::ResetInstance().InitStreamingAssetPath();
 
     std::vector<std::string> contents(21);

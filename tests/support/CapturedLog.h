@@ -30,6 +30,10 @@ public:
             return line.first == channel && line.second.find(text) != std::string::npos;
         });
     }
+    bool Has(std::string_view text) const {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        return std::any_of(m_Lines.begin(), m_Lines.end(), [&](const auto& line) { return line.second.find(text) != std::string::npos; });
+    }
     std::size_t Count(engine::LogChannel channel) const {
         std::lock_guard<std::mutex> guard(m_Lock);
         return static_cast<std::size_t>(std::count_if(m_Lines.begin(), m_Lines.end(), [&](const auto& line) { return line.first == channel; }));
