@@ -7,10 +7,12 @@
 #include <map>
 
 #include "engine/codec/Zip.h"
+#include "engine/platform/Preferences.h"
 #include "resources/ABTableReload.h"
 #include "resources/AssetBundleIndexFile.h"
 #include "resources/FileMgr.h"
 #include "resources/FilePath.h"
+#include "resources/PlatformPreferences.h"
 #include "resources/SerializeHelper.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/PlatformFolders.h"
@@ -338,6 +340,14 @@ TEST_F(InstallCheckTest, FirstLaunchWithoutDownloadsDeletesNothing) {
     ABTableReload::ReloadABTable(m_Preferences);
     EXPECT_EQ(m_Preferences.strings[std::string(ABTableReload::INNER_RES_PACKAGE)], "ui");
     EXPECT_EQ(m_Preferences.saves, 1);
+}
+
+TEST_F(InstallCheckTest, ThePlatformStoreKeepsTheMarkers) {
+    PlatformPreferences preferences;
+    ABTableReload::ReloadABTable(preferences);
+    EXPECT_EQ(engine::Preferences::GetString(std::string(ABTableReload::INNER_RES_PACKAGE)), "ui");
+    EXPECT_EQ(engine::Preferences::GetInt(std::string(ABTableReload::INNER_RES_BUILDTIME)), 0x10);
+    EXPECT_TRUE(std::filesystem::exists(FilePath::persistentDataPath() + engine::Preferences::kFileName));
 }
 
 } // namespace
