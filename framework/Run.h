@@ -88,11 +88,15 @@ public:
     Run() = default;
     Run(std::nullptr_t) {}
 
-    template <typename C>
-    Run(C* object, void (C::*method)(Args...)) : Run(std::make_shared<MemberTarget<C, void (C::*)(Args...)>>(object, method)) {}
-    template <typename C>
-    Run(const C* object, void (C::*method)(Args...) const)
-        : Run(std::make_shared<MemberTarget<const C, void (C::*)(Args...) const>>(object, method)) {}
+    // A method of the object's class or of one of its bases.
+    template <typename C, typename Base>
+        requires std::is_base_of_v<Base, C>
+    Run(C* object, void (Base::*method)(Args...))
+        : Run(std::make_shared<MemberTarget<Base, void (Base::*)(Args...)>>(object, method)) {}
+    template <typename C, typename Base>
+        requires std::is_base_of_v<Base, C>
+    Run(const C* object, void (Base::*method)(Args...) const)
+        : Run(std::make_shared<MemberTarget<const Base, void (Base::*)(Args...) const>>(object, method)) {}
     Run(void (*function)(Args...)) : Run(std::make_shared<FunctionTarget>(function)) {}
 
     template <typename F>

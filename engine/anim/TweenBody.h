@@ -58,6 +58,11 @@ public:
     virtual void ShiftByChange() = 0;
     // Tweens nested in this one (a sequence's contents), for kills.
     virtual void ForEachChild(const std::function<void(Body&)>&) {}
+    // A killed body kept for reuse lets go of everything its functions hold.
+    virtual void DropCaptures() {
+        target = {};
+        callbacks = {};
+    }
 
     // Moves to `to` seconds of elapsed time (delay included). Callbacks fire only when
     // `fire` is set. Returns false when a callback killed or moved this tween meanwhile.
@@ -99,6 +104,11 @@ public:
 
     float LoopDuration() const override { return duration_; }
     void ShiftByChange() override { start_ = start_ + change_; }
+    void DropCaptures() override {
+        Body::DropCaptures();
+        getter_ = nullptr;
+        setter_ = nullptr;
+    }
 
 protected:
     void Startup() override {
@@ -129,6 +139,11 @@ public:
 
     float LoopDuration() const override { return duration_; }
     void ShiftByChange() override;
+    void DropCaptures() override {
+        Body::DropCaptures();
+        getter_ = nullptr;
+        setter_ = nullptr;
+    }
 
 protected:
     void Startup() override;
@@ -162,6 +177,10 @@ public:
     bool HasTarget(std::uint64_t key) const override;
     void ShiftByChange() override;
     void ForEachChild(const std::function<void(Body&)>& visit) override;
+    void DropCaptures() override {
+        Body::DropCaptures();
+        items_.clear();
+    }
 
     // False (with nothing changed) when the tween cannot be nested here.
     bool CanAdopt(const Body& tween) const;

@@ -54,6 +54,20 @@ TEST(RunTest, SameMethodOnSameObjectIsEqual) {
     for (const Case& c : cases) EXPECT_EQ(c.left == c.right, c.equal) << c.name;
 }
 
+struct DerivedRecorder : Recorder {
+    void Own(int) {}
+};
+
+TEST(RunTest, BaseMethodOnADerivedObjectIsTheSameTarget) {
+    DerivedRecorder derived;
+    QX::Run<int> viaDerived(&derived, &Recorder::First);
+    QX::Run<int> viaBase(static_cast<Recorder*>(&derived), &Recorder::First);
+    EXPECT_EQ(viaDerived, viaBase);
+    EXPECT_FALSE(viaDerived == QX::Run<int>(&derived, &DerivedRecorder::Own));
+    viaDerived(3);
+    EXPECT_EQ(derived.calls, std::vector<std::string>{"first 3"});
+}
+
 TEST(RunTest, CombinedTargetsRunInOrderAndRemoveTheLastMatch) {
     Recorder r;
     QX::Run<int> first(&r, &Recorder::First), second(&r, &Recorder::Second);

@@ -1,0 +1,73 @@
+#include "engine/audio/SilentOutput.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+
+namespace engine {
+
+SilentOutput::~SilentOutput() {
+    if (engine_ && Engine::TryCurrent() == engine_) engine_->Remove(hook_);
+}
+
+void SilentOutput::FollowEngine() {
+    Engine* current = Engine::TryCurrent();
+    if (!current || current == engine_) return;
+    engine_ = current;
+    hook_ = current->AddSystem(FrameStep::Poll, "silent audio", [this] { Advance(Time::unscaledDeltaTime()); });
+}
+
+int SilentOutput::Start(std::shared_ptr<const AudioClip> clip, bool loop, float, float pitch) {
+    if (!clip || clip->samples() == 0) return 0;
+    FollowEngine();
+    int id = nextVoice_++;
+    voices_[id] = Voice{std::move(clip), loop, false, std::max(pitch, 0.f), 0.f};
+    return id;
+}
+
+void SilentOutput::Stop(int voice) { voices_.erase(voice); }
+
+void SilentOutput::SetPaused(int voice, bool paused) {
+    auto found = voices_.find(voice);
+    if (found != voices_.end()) found->second.paused = paused;
+}
+
+void SilentOutput::SetVolume(int, float) {}
+
+void SilentOutput::SetLoop(int voice, bool loop) {
+    auto found = voices_.find(voice);
+    if (found != voices_.end()) found->second.loop = loop;
+}
+
+bool SilentOutput::IsPlaying(int voice) const {
+    auto found = voices_.find(voice);
+    return found != voices_.end() && !found->second.paused;
+}
+
+bool SilentOutput::IsAlive(int voice) const { return voices_.count(voice) > 0; }
+
+float SilentOutput::Time(int voice) const {
+    auto found = voices_.find(voice);
+    return found == voices_.end() ? 0.f : found->second.position;
+}
+
+void SilentOutput::Advance(float seconds) {
+    for (auto it = voices_.begin(); it != voices_.end();) {
+        Voice& v = it->second;
+        if (!v.paused) {
+            float length = v.clip->length();
+            v.position += seconds * v.pitch;
+            if (v.position >= length) {
+                if (v.loop && length > 0) {
+                    v.position = std::fmod(v.position, length);
+                } else {
+                    it = voices_.erase(it);
+                    continue;
+                }
+            }
+        }
+        ++it;
+    }
+}
+
+} // namespace engine
