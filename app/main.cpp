@@ -18,6 +18,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -81,13 +82,23 @@ int Run(const Options& options) {
     std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions);
     if (window) window->Attach(engine);
     else if (windowed) return 1;
+    // Without a GL context the game runs undrawn.
+    std::unique_ptr<engine::RenderSystem> renderer =
+        window ? engine::RenderSystem::Start(engine, window->sdlWindow()) : nullptr;
 
     engine::UseSceneTemplates();
     engine::SceneManager::LoadScene("Main");
 
     std::optional<long> limit = FrameLimit(options, windowed);
-    for (long frame = 0; !engine.quitRequested() && (!limit || frame < *limit); ++frame) engine.Frame();
-    if (!options.screenshot.empty()) engine::TakeScreenshot(options.screenshot);
+    for (long frame = 0; !engine.quitRequested() && (!limit || frame < *limit); ++frame) {
+        // The last frame of a limited run is saved as it is presented.
+        if (renderer && limit && frame + 1 == *limit && !options.screenshot.empty()) {
+            renderer->RequestScreenshot(options.screenshot);
+        }
+        engine.Frame();
+    }
+    bool saved = renderer && renderer->screenshotSaved();
+    if (!options.screenshot.empty() && !saved) engine::TakeScreenshot(options.screenshot);
     engine.Quit();
     return 0;
 }
