@@ -69,6 +69,8 @@ public:
     bool Goto(float to, bool fire);
     // Goes to the end; an endless tween ends its current loop and stays there.
     void Finish();
+    // Back to the start without callbacks, so that the next move forward plays it again.
+    void Rewind();
 
 protected:
     // Called once, when the delay has passed: value tweens read their start value here.

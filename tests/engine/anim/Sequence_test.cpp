@@ -140,6 +140,21 @@ TEST_F(SequenceTest, CallbacksFireOncePerLoopAtTheirPlace) {
     EXPECT_EQ(calls, expected);
 }
 
+TEST_F(SequenceTest, TweenOfNoLengthPlaysAgainOnEveryLoop) {
+    Probe moved, snapped;
+    int snaps = 0;
+    Sequence sequence = Tweens::NewSequence();
+    sequence.Append(moved.Linear(1, 0.5f))
+        .Append(snapped.To(-0.8f, 0).OnComplete([&] { ++snaps; }))
+        .AppendInterval(0.5f)
+        .SetLoops(3);
+    Run(0.25f);
+    EXPECT_EQ(snapped.writes, 0); // not before its place
+    Run(2.75f);
+    EXPECT_EQ(snaps, 3);
+    EXPECT_FLOAT_EQ(snapped.value, -0.8f);
+}
+
 TEST_F(SequenceTest, JoinedTweensUpdateInInsertionOrder) {
     Probe first;
     std::vector<float> seenBySecond;
