@@ -7,13 +7,6 @@
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Texture.h"
 
-// The GL driver and SDL keep some allocations to the end of the process, which the leak
-// checker of sanitizer builds would report as ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libSDL2\nleak:swrast_dri\nleak:libgallium\nleak:libLLVM\nleak:libEGL_mesa\nleak:libGLX_mesa\n"
-           "leak:libglapi\nleak:libdbus\n";
-}
-
 namespace engine {
 namespace {
 
