@@ -22,6 +22,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -112,6 +113,9 @@ int Run(const Options& options) {
         engine::EngineLog::Error("The window could not be opened");
         return 1;
     }
+    // Without a GL context the game runs undrawn.
+    std::unique_ptr<engine::RenderSystem> renderer =
+        window ? engine::RenderSystem::Start(engine, window->sdlWindow()) : nullptr;
 
     engine::UseSceneTemplates();
     engine::SceneManager::LoadScene("Main");
@@ -127,9 +131,14 @@ int Run(const Options& options) {
     if (!options.recordFile.empty()) recorder = std::make_unique<engine::InputRecorder>(options.recordFile, ScreenSize);
 
     std::optional<long> limit = FrameLimit(options, windowed);
-    for (long frame = 0; !engine.quitRequested() && (!limit || frame < *limit); ++frame) engine.Frame();
     std::string screenshot = ScreenshotPath(options, windowed);
-    if (!screenshot.empty() && engine::TakeScreenshot(screenshot)) engine::EngineLog::Info("Screenshot saved to " + screenshot);
+    for (long frame = 0; !engine.quitRequested() && (!limit || frame < *limit); ++frame) {
+        // The last frame of a limited run is saved as it is presented.
+        if (renderer && limit && frame + 1 == *limit && !screenshot.empty()) renderer->RequestScreenshot(screenshot);
+        engine.Frame();
+    }
+    bool saved = renderer && renderer->screenshotSaved();
+    if (!screenshot.empty() && !saved) engine::TakeScreenshot(screenshot);
     engine.Quit();
     return 0;
 }
