@@ -39,6 +39,8 @@ public:
     Canvas* canvas() const { return canvas_; }
     // Place in the frame's drawing order (later is in front); -1 when not drawn.
     int depth() const { return depth_; }
+    // False for the graphic of a mask that hides it (it still takes hits).
+    bool visible() const { return visible_; }
 
     void SetVerticesDirty();
     void SetMaterialDirty() { materialDirty_ = true; }

@@ -23,12 +23,13 @@ void Text::set_text(std::string text) {
     Changed();
 }
 
-std::shared_ptr<Font> Text::font() const {
-    if (font_) return font_;
+const std::shared_ptr<Font>& Text::DefaultFont(FontStyle style) {
     static const std::shared_ptr<Font> regular = Font::Default(false);
     static const std::shared_ptr<Font> bold = Font::Default(true);
-    return fontStyle_ == FontStyle::Bold ? bold : regular;
+    return style == FontStyle::Bold ? bold : regular;
 }
+
+std::shared_ptr<Font> Text::font() const { return font_ ? font_ : DefaultFont(fontStyle_); }
 
 void Text::set_font(std::shared_ptr<Font> font) {
     font_ = std::move(font);
@@ -70,15 +71,7 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
     if (!generator_.Populate(text_, s)) return;
     builtWith_ = s.font.get();
     atlasVersion_ = s.font->atlasVersion();
-    Color tint = transitionTint();
-    const std::vector<UIVertex>& verts = generator_.verts();
-    for (std::size_t i = 0; i + 3 < verts.size(); i += 4) {
-        if (verts[i].position == verts[i + 2].position) continue;
-        // The generator's quads run from the top left clockwise; the stream's from the bottom left.
-        UIVertex quad[4] = {verts[i + 3], verts[i], verts[i + 1], verts[i + 2]};
-        for (UIVertex& v : quad) v.color = Color32::From(v.color.ToColor() * tint);
-        vh.AddUIVertexQuad(quad);
-    }
+    AddGlyphQuads(generator_, vh, transitionTint());
 }
 
 } // namespace engine

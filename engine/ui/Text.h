@@ -35,6 +35,9 @@ public:
     float lineSpacing() const { return lineSpacing_; }
     void set_lineSpacing(float spacing) { lineSpacing_ = spacing; Changed(); }
 
+    // The system's sans face in that style, shared by every text without a font of its own.
+    static const std::shared_ptr<Font>& DefaultFont(FontStyle style);
+
     TextGenerationSettings GetGenerationSettings(Rect rect) const;
     // The generator of the last mesh fill: its quads, four per character.
     const TextGenerator& cachedTextGenerator() const { return generator_; }

@@ -185,4 +185,15 @@ float TextGenerator::GetPreferredHeight(std::string_view text, const TextGenerat
     return LineHeight(s) * static_cast<float>(BreakLines(Parse(text, s), wrap, s.rect.width).size());
 }
 
+void AddGlyphQuads(const TextGenerator& generator, VertexHelper& vh, Color tint) {
+    const std::vector<UIVertex>& verts = generator.verts();
+    for (std::size_t i = 0; i + 3 < verts.size(); i += 4) {
+        if (verts[i].position == verts[i + 2].position) continue;
+        // The generator's quads run from the top left clockwise; the stream's from the bottom left.
+        UIVertex quad[4] = {verts[i + 3], verts[i], verts[i + 1], verts[i + 2]};
+        for (UIVertex& v : quad) v.color = Color32::From(v.color.ToColor() * tint);
+        vh.AddUIVertexQuad(quad);
+    }
+}
+
 } // namespace engine

@@ -50,6 +50,9 @@ private:
     int visibleLines_ = 0;
 };
 
+// Adds the generator's non-empty glyph quads to a stream, their colours times the tint.
+void AddGlyphQuads(const TextGenerator& generator, VertexHelper& vh, Color tint);
+
 } // namespace engine
 
 ENGINE_ENUM(engine::HorizontalWrapMode, ENGINE_ENUM_VALUE(engine::HorizontalWrapMode, Wrap),
