@@ -20,7 +20,7 @@
 namespace engine::testing {
 
 class UIScene : public ::testing::Test {
-protected:
+public:
     UIScene() {
         PointerInput::Reset();
         CanvasPass::set_screenSize({720, 1280});
