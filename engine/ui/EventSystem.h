@@ -2,8 +2,9 @@
 // Turns the pointer into UI events each frame: hit-tests every enabled graphic raycaster
 // (front to back by drawing order), sends enter and exit as the pointer moves between
 // objects, down, up and click to the handlers found upwards from the hit object (a click
-// only on the object that took the press), drags past a small threshold (a drag cancels the
-// click), and the scroll wheel.
+// only on the object that took the press), drags past a small threshold (a drag taken by
+// another object than the pressed one, such as a list under a button, cancels the click),
+// and the scroll wheel.
 #include <vector>
 
 #include "engine/core/Component.h"
