@@ -52,7 +52,7 @@ TEST_F(Events, AClickReachesTheButtonInFrontNotTheOneBeneath) {
 TEST_F(Events, EventsGoToTheHandlerAboveTheHitObject) {
     Image* panel = MakeImage(*canvas, "Panel", {0, 0}, {300, 300});
     auto* journal = panel->gameObject().AddComponent<Journal>();
-    Image* label = MakeImage(*panel, "Label", {0, 0}, {100, 100});
+    MakeImage(*panel, "Label", {0, 0}, {100, 100});
     Pointer(ScreenOf({0, 0}), false);
     Press(ScreenOf({0, 0}));
     Release(ScreenOf({0, 0}));
@@ -63,7 +63,6 @@ TEST_F(Events, EventsGoToTheHandlerAboveTheHitObject) {
     EXPECT_EQ(journal->seen, Seen{});
     Pointer(ScreenOf({300, 0}), false);
     EXPECT_EQ(journal->seen, Seen{"exit"});
-    (void)label;
 }
 
 TEST_F(Events, ADragStartsPastTheThresholdAndTheDraggedObjectStillClicks) {
