@@ -32,10 +32,6 @@ float PixelScale(const Sprite& sprite) {
 
 Vector2 Along(Rect r, Vector2 fraction) { return {r.x + r.width * fraction.x, r.y + r.height * fraction.y}; }
 
-Vector2 FractionIn(Rect r, Vector2 p) {
-    return {r.width != 0 ? (p.x - r.x) / r.width : 0, r.height != 0 ? (p.y - r.y) / r.height : 0};
-}
-
 // Where a ray from the rectangle's centre at that angle (radians) leaves it.
 Vector2 BoundaryPoint(Rect r, float angle) {
     Vector2 d{std::cos(angle), std::sin(angle)};
@@ -153,15 +149,16 @@ void Image::AddFilled(VertexHelper& vh, Rect r, Rect uv) {
         vh.AddRect(p, t, vertexColor());
         return;
     }
-    // Radial: a fan from the centre over the swept part of the rectangle's outline.
+    // Radial: a fan from the centre over the swept part of the outline, worked out on the
+    // unit square so that the sweep's angles are those of the picture, not of the rectangle.
     static constexpr float kStart[4] = {-kPi / 2, 0, kPi / 2, kPi};
+    const Rect square(0, 0, 1, 1);
     float start = kStart[std::clamp(fillOrigin_, 0, 3)];
     float sweep = fillAmount_ * 2 * kPi * (fillClockwise_ ? -1.f : 1.f);
-    std::vector<Vector2> outline = {BoundaryPoint(r, start)};
+    std::vector<Vector2> outline = {BoundaryPoint(square, start)};
     std::vector<std::pair<float, Vector2>> corners;
-    for (Vector2 corner : {Vector2(r.xMin(), r.yMin()), Vector2(r.xMin(), r.yMax()), Vector2(r.xMax(), r.yMax()),
-                           Vector2(r.xMax(), r.yMin())}) {
-        Vector2 d = corner - r.center();
+    for (Vector2 corner : {Vector2(0, 0), Vector2(0, 1), Vector2(1, 1), Vector2(1, 0)}) {
+        Vector2 d = corner - square.center();
         float relative = std::atan2(d.y, d.x) - start;
         if (fillClockwise_) relative = -relative;
         relative = std::fmod(relative + 4 * kPi, 2 * kPi);
@@ -169,11 +166,11 @@ void Image::AddFilled(VertexHelper& vh, Rect r, Rect uv) {
     }
     std::sort(corners.begin(), corners.end(), [](auto& a, auto& b) { return a.first < b.first; });
     for (auto& corner : corners) outline.push_back(corner.second);
-    outline.push_back(BoundaryPoint(r, start + sweep));
+    outline.push_back(BoundaryPoint(square, start + sweep));
     Color32 c = vertexColor();
     int centre = vh.currentVertCount();
-    vh.AddVert(r.center(), c, Along(uv, {0.5f, 0.5f}));
-    for (Vector2 p : outline) vh.AddVert(p, c, Along(uv, FractionIn(r, p)));
+    vh.AddVert(Along(r, {0.5f, 0.5f}), c, Along(uv, {0.5f, 0.5f}));
+    for (Vector2 p : outline) vh.AddVert(Along(r, p), c, Along(uv, p));
     for (std::size_t i = 0; i + 1 < outline.size(); ++i) {
         int a = centre + 1 + static_cast<int>(i);
         vh.AddTriangle(centre, a, a + 1);
