@@ -39,7 +39,12 @@ void Graphic::set_material(std::shared_ptr<Material> material) {
     SetMaterialDirty();
 }
 
-RectTransform& Graphic::rectTransform() { return EnsureRectTransform(gameObject()); }
+RectTransform& Graphic::rectTransform() {
+    if (RectTransform* cached = rectTransform_.get()) return *cached;
+    RectTransform& rect = EnsureRectTransform(gameObject());
+    rectTransform_ = &rect;
+    return rect;
+}
 
 void Graphic::SetVerticesDirty() { verticesDirty_ = true; }
 
@@ -69,7 +74,6 @@ void Graphic::Rebuild() {
     OnPopulateMesh(vertices_);
     for (BaseMeshEffect* effect : gameObject().GetComponents<BaseMeshEffect>())
         if (effect->isActiveAndEnabled()) effect->ModifyMesh(vertices_);
-    vertices_.FillMesh(mesh_);
     verticesDirty_ = false;
 }
 
@@ -83,6 +87,11 @@ const Material& Graphic::drawMaterial() {
     if (clipped_)
         drawMaterial_->SetVector("_ClipRect", {clipRect_.xMin(), clipRect_.yMin(), clipRect_.xMax(), clipRect_.yMax()});
     return *drawMaterial_;
+}
+
+bool Graphic::DrawsLike(const Graphic& other) const {
+    return material() == other.material() && mainTexture() == other.mainTexture() && clipped_ == other.clipped_ &&
+           (!clipped_ || clipRect_ == other.clipRect_);
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& vh) { vh.AddRect(rectTransform().rect(), Rect(0, 0, 1, 1), vertexColor()); }

@@ -6,7 +6,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace engine {
@@ -56,9 +55,10 @@ public:
     // Fills the mesh when it is dirty (the canvas pass calls this).
     void Rebuild();
     const VertexHelper& vertices() const { return vertices_; }
-    Mesh& mesh() { return mesh_; }
     // The material as drawn: the graphic's material with its texture and clip rectangle.
     const Material& drawMaterial();
+    // Whether both draw with the same material, texture and clipping (and so in one batch).
+    bool DrawsLike(const Graphic& other) const;
     void OnRectTransformDimensionsChange() override { SetVerticesDirty(); }
 
 protected:
@@ -81,12 +81,12 @@ private:
     bool raycastTarget_ = true;
     std::shared_ptr<Material> material_;
     VertexHelper vertices_;
-    Mesh mesh_;
     std::unique_ptr<Material> drawMaterial_;
     Rect clipRect_;
     bool clipped_ = false;
     bool verticesDirty_ = true;
     bool materialDirty_ = true;
+    Ref<RectTransform> rectTransform_;
     Canvas* canvas_ = nullptr;
     int depth_ = -1;
     bool visible_ = true;

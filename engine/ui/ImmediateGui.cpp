@@ -6,6 +6,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/GLContext.h"
 #include "engine/ui/CanvasPass.h"
+#include "engine/ui/FramePool.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
@@ -26,8 +27,7 @@ struct DrawSlot {
     Mesh mesh;
     Material material{shaders::kUIDefault};
 };
-std::vector<std::unique_ptr<DrawSlot>> slots;
-std::size_t slotsUsed = 0;
+FramePool<DrawSlot> slots;
 Vector2 pressPosition;
 
 const std::shared_ptr<Font>& GuiFont() { return Text::DefaultFont(FontStyle::Normal); }
@@ -37,7 +37,7 @@ std::shared_ptr<Texture> GuiFontTexture() { return GuiFont() ? GuiFont()->textur
 } // namespace
 
 void GUI::BeginFrame() {
-    slotsUsed = 0;
+    slots.Reset();
     const PointerState& pointer = PointerInput::current();
     if (pointer.pressedThisFrame) pressPosition = pointer.sample.position;
 }
@@ -57,8 +57,7 @@ void GUI::AddText(VertexHelper& vh, Rect screen, std::string_view text, bool cen
 
 void GUI::Draw(const VertexHelper& vh, std::shared_ptr<Texture> texture) {
     if (!GLContext::Current() || vh.currentVertCount() == 0) return;
-    if (slotsUsed == slots.size()) slots.push_back(std::make_unique<DrawSlot>());
-    DrawSlot& slot = *slots[slotsUsed++];
+    DrawSlot& slot = slots.Next();
     vh.FillMesh(slot.mesh);
     slot.material.set_mainTexture(std::move(texture));
     ViewSetup view;

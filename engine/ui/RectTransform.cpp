@@ -1,7 +1,5 @@
 #include "engine/ui/RectTransform.h"
 
-#include <vector>
-
 #include "engine/core/GameObject.h"
 #include "engine/render/CameraView.h"
 #include "engine/types/TypeRegistry.h"
@@ -27,7 +25,12 @@ RectTransform& EnsureRectTransform(GameObject& object) {
 
 RectTransform* RectTransform::parentRectTransform() const {
     Transform* parent = transform().parent();
-    return parent ? RectOf(parent->gameObject()) : nullptr;
+    // Remembered while the parent stays the same (a missing one is looked for again).
+    if (parent == cachedParent_)
+        if (RectTransform* cached = cachedParentRect_.get()) return cached;
+    cachedParent_ = parent;
+    cachedParentRect_ = parent ? RectOf(parent->gameObject()) : nullptr;
+    return cachedParentRect_.get();
 }
 
 Rect RectTransform::parentRect() const {
@@ -58,9 +61,8 @@ void RectTransform::SyncSelf() const {
 }
 
 void RectTransform::Sync() const {
-    std::vector<const RectTransform*> chain;
-    for (const RectTransform* r = this; r; r = r->parentRectTransform()) chain.push_back(r);
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->SyncSelf();
+    if (const RectTransform* parent = parentRectTransform()) parent->Sync();
+    SyncSelf();
 }
 
 void RectTransform::SyncTree() {

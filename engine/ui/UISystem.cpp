@@ -5,8 +5,10 @@
 #include "engine/core/Engine.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/Mesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPass.h"
+#include "engine/ui/FramePool.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/PointerInput.h"
@@ -40,20 +42,56 @@ CameraView UISystem::OverlayView() {
     return view;
 }
 
+namespace {
+
+FramePool<Mesh> batchMeshes;
+
+// Appends a graphic's triangles in world space.
+void AppendWorld(VertexHelper& batch, Graphic& graphic) {
+    Matrix4x4 toWorld = graphic.transform().localToWorldMatrix();
+    int base = batch.currentVertCount();
+    for (UIVertex v : graphic.vertices().vertices()) {
+        v.position = toWorld.MultiplyPoint3x4(v.position);
+        batch.AddVert(v);
+    }
+    const std::vector<std::uint32_t>& indices = graphic.vertices().indices();
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
+        batch.AddTriangle(base + static_cast<int>(indices[i]), base + static_cast<int>(indices[i + 1]),
+                          base + static_cast<int>(indices[i + 2]));
+}
+
+} // namespace
+
 void UISystem::DrawCanvases() {
     if (!GLContext::Current()) return;
+    batchMeshes.Reset();
     for (const CanvasBatch& batch : CanvasPass::batches()) {
         ViewSetup view;
         view.clearFlags = CameraClearFlags::Nothing;
         std::optional<CanvasCamera> camera = batch.root->worldCamera();
         view.camera = camera ? camera->view : OverlayView();
+        // Neighbours in drawing order that draw alike go into one mesh.
         std::vector<DrawItem> items;
+        VertexHelper run;
+        Graphic* first = nullptr;
+        auto flush = [&] {
+            if (first && run.currentVertCount() > 0) {
+                Mesh& mesh = batchMeshes.Next();
+                run.FillMesh(mesh);
+                items.push_back({&mesh, 0, &first->drawMaterial(), Matrix4x4::identity(), 0,
+                                 static_cast<int>(items.size())});
+            }
+            run.Clear();
+            first = nullptr;
+        };
         for (const Ref<Graphic>& handle : batch.graphics) {
             Graphic* graphic = handle.get();
-            if (!graphic || !graphic->visible() || graphic->mesh().vertexCount() == 0) continue;
-            items.push_back({&graphic->mesh(), 0, &graphic->drawMaterial(), graphic->transform().localToWorldMatrix(), 0,
-                             graphic->depth()});
+            if (!graphic || !graphic->visible() || graphic->vertices().currentVertCount() == 0) continue;
+            if (first && !graphic->DrawsLike(*first)) flush();
+            if (!first) first = graphic;
+            AppendWorld(run, *graphic);
         }
+        flush();
         RenderDrawList(view, items);
     }
 }
