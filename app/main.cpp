@@ -1,6 +1,112 @@
-#include <cstdio>
+// choproad: starts the game in a window, or headless where there is no display.
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
 
-int main() {
-    std::puts("choproad");
+#include <CLI/CLI.hpp>
+
+#include "engine/assets/Resources.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/Language.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Screenshot.h"
+#include "engine/platform/Window.h"
+
+namespace {
+
+constexpr double kFramesPerSecond = 60;
+constexpr double kDefaultHeadlessSeconds = 5;
+
+struct Options {
+    bool headless = false;
+    std::optional<int> frames;
+    std::optional<double> seconds;
+    std::string dataDir;
+    std::optional<std::uint32_t> seed;
+    std::string screenshot;
+    std::string language;
+};
+
+bool HasDisplay() {
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY");
+}
+
+// Where the built-in resources are: beside the binary when installed, else the source tree.
+std::filesystem::path ResourcesRoot() {
+    std::error_code error;
+    std::filesystem::path beside = std::filesystem::canonical("/proc/self/exe", error).parent_path() / "Resources";
+    if (!error && std::filesystem::is_directory(beside)) return beside;
+    return std::filesystem::path(CHOPROAD_SOURCE_DIR) / "Resources";
+}
+
+// The frame limit: --frames, else --seconds, else a few seconds when headless, else none.
+std::optional<long> FrameLimit(const Options& options, bool windowed) {
+    if (options.frames) return *options.frames;
+    if (options.seconds) return std::lround(*options.seconds * kFramesPerSecond);
+    if (!windowed) return std::lround(kDefaultHeadlessSeconds * kFramesPerSecond);
+    return std::nullopt;
+}
+
+int Run(const Options& options) {
+    bool windowed = !options.headless && HasDisplay();
+    if (!windowed) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+
+    engine::PathSettings paths;
+    paths.applicationId = "choproad";
+    paths.dataDir = options.dataDir;
+    engine::Paths::Configure(paths);
+    engine::Language::Override(options.language);
+    engine::Resources::SetRoot(ResourcesRoot());
+
+    engine::RealClock realClock;
+    engine::ManualClock manualClock(1.0 / kFramesPerSecond);
+    engine::Engine engine(windowed ? static_cast<engine::Clock&>(realClock) : manualClock);
+    engine.set_randomSeed(options.seed);
+    engine::InstallQuitSignals(engine);
+
+    engine::Window::Options windowOptions;
+    windowOptions.title = "Chop Road";
+    windowOptions.hidden = !windowed;
+    std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions);
+    if (window) window->Attach(engine);
+    else if (windowed) return 1;
+
+    engine::UseSceneTemplates();
+    engine::SceneManager::LoadScene("Main");
+
+    std::optional<long> limit = FrameLimit(options, windowed);
+    for (long frame = 0; !engine.quitRequested() && (!limit || frame < *limit); ++frame) engine.Frame();
+    if (!options.screenshot.empty()) engine::TakeScreenshot(options.screenshot);
+    engine.Quit();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::setlocale(LC_ALL, "");
+    std::setlocale(LC_NUMERIC, "C");  // numbers are read and written the same everywhere
+
+    CLI::App cli{"Chop Road"};
+    Options options;
+    cli.add_flag("--headless", options.headless, "Run without a window, on a manual clock");
+    cli.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", options.seconds, "Quit after this many seconds of game time")->check(CLI::PositiveNumber);
+    cli.add_option("--data-dir", options.dataDir, "Folder for saved data (default $XDG_DATA_HOME/choproad/data)");
+    cli.add_option("--seed", options.seed, "Seed for the random sources");
+    cli.add_option("--screenshot", options.screenshot, "Save a screenshot of the last frame to this file");
+    cli.add_option("--lang", options.language, "Language code to use instead of the system's (for example de, zh_TW)");
+    CLI11_PARSE(cli, argc, argv);
+    return Run(options);
 }

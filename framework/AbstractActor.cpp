@@ -10,6 +10,22 @@
 
 namespace QX {
 
+AbstractActor::~AbstractActor() {
+    for (const ComHandle& handle : m_ComponentList) Unlist(handle);
+}
+
+void AbstractActor::Unlist(const ComHandle& handle) {
+    if (AbstractMonoCom* scene = handle.scene(); scene && scene->m_ListedBy == this) scene->m_ListedBy = nullptr;
+}
+
+void AbstractActor::Forget(const AbstractMonoCom* com) {
+    for (std::size_t i = m_ComponentList.size(); i-- > 0;) {
+        if (!m_ComponentList[i].Holds(com)) continue;
+        m_ComponentList.erase(m_ComponentList.begin() + static_cast<std::ptrdiff_t>(i));
+        m_ComsNameList.erase(m_ComsNameList.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
 void AbstractActor::AddCom(std::shared_ptr<AbstractCom> com) {
     if (com) Add(ComHandle(std::move(com)));
 }
@@ -26,7 +42,9 @@ void AbstractActor::Add(ComHandle handle) {
     }
     m_ComponentList.push_back(handle);
     m_ComsNameList.push_back(ClassName(typeid(*com)));
-    if (!handle.isScene()) {
+    if (handle.isScene()) {
+        handle.scene()->m_ListedBy = this;
+    } else {
         m_UpdateComList.push_back(handle);
         std::stable_sort(m_UpdateComList.begin(), m_UpdateComList.end(), [](const ComHandle& a, const ComHandle& b) {
             return a.get()->comOrder() < b.get()->comOrder();
@@ -62,6 +80,7 @@ void AbstractActor::RemoveCom(ICom* com) {
         if (!removed.isScene()) {
             std::erase_if(m_UpdateComList, [com](const ComHandle& h) { return h.Holds(com); });
         }
+        Unlist(removed);
         OnRemoveCom(com);
         com->DestroyCom();
         return;
@@ -107,7 +126,13 @@ void AbstractActor::ForEachUpdateCom(void (ICom::*call)(float), float dt) {
 }
 
 void AbstractActor::OnDestroy() {
-    ProcessAllCom([](ICom* com) { com->DestroyCom(); });
+    // Scene components dying with this object are still reached.
+    for (std::size_t i = m_ComponentList.size(); i-- > 0;) {
+        if (i >= m_ComponentList.size()) continue;
+        const ComHandle handle = m_ComponentList[i];
+        handle.listed()->DestroyCom();
+    }
+    for (const ComHandle& handle : m_ComponentList) Unlist(handle);
     m_ComponentList.clear();
     m_ComsNameList.clear();
     m_UpdateComList.clear();

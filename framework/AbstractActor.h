@@ -19,6 +19,8 @@ namespace QX {
 
 class AbstractActor : public engine::MonoBehaviour {
 public:
+    ~AbstractActor() override;
+
     // Adds a component; a second one of exactly the same class is refused with a warning.
     void AddCom(std::shared_ptr<AbstractCom> com);
     void AddCom(AbstractMonoCom* com);
@@ -79,7 +81,11 @@ protected:
     const ComHandle* FindHandle(const ICom* com) const;
 
 private:
+    friend class AbstractMonoCom;
     void Add(ComHandle handle);
+    // Drops a scene component that is being freed from the lists, without hooks.
+    void Forget(const AbstractMonoCom* com);
+    void Unlist(const ComHandle& handle);
     void ForEachUpdateCom(void (ICom::*call)(float), float dt);
 
     std::vector<std::string> m_ComsNameList;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "framework/AbstractActor.h"
+
 namespace QX {
 
 void AbstractCom::AwakeCom(AbstractActor* actor) {
@@ -13,6 +15,10 @@ void AbstractCom::AwakeCom(AbstractActor* actor) {
 void AbstractCom::DestroyCom() {
     OnComDestroy();
     m_Actor = nullptr;
+}
+
+AbstractMonoCom::~AbstractMonoCom() {
+    if (m_ListedBy) m_ListedBy->Forget(this);
 }
 
 void AbstractMonoCom::AwakeCom(AbstractActor* actor) {

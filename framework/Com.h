@@ -62,6 +62,8 @@ private:
 
 class AbstractMonoCom : public engine::MonoBehaviour, public ICom {
 public:
+    ~AbstractMonoCom() override;
+
     AbstractActor* actor() const final { return m_AbstractActor; }
     std::int32_t comOrder() const override { return ComOrderDefine::DEFAULT; }
     void AwakeCom(AbstractActor* actor) final;
@@ -80,7 +82,11 @@ protected:
     virtual void OnComDestroy() {}
 
 private:
+    friend class AbstractActor;
     AbstractActor* m_AbstractActor = nullptr;
+    // The actor whose lists hold this component. Whichever of the two is freed first
+    // unlinks itself from the other, so the actor never holds a freed component.
+    AbstractActor* m_ListedBy = nullptr;
 };
 
 class AbstractModule : public AbstractCom, public IModule {};
@@ -94,13 +100,17 @@ public:
 
     // None once a scene component has been destroyed.
     ICom* get() const { return m_Plain ? static_cast<ICom*>(m_Plain.get()) : static_cast<ICom*>(m_Scene.get()); }
+    // The scene component also while it is being destroyed; only for entries of an actor's
+    // lists, which never hold a freed component.
+    AbstractMonoCom* scene() const { return m_SceneCom; }
+    ICom* listed() const { return m_Plain ? static_cast<ICom*>(m_Plain.get()) : m_SceneCom; }
     bool isScene() const { return !m_Plain; }
-    bool Holds(const ICom* com) const { return com && (m_Plain ? m_Plain.get() == com : m_SceneCom == com); }
+    bool Holds(const ICom* com) const { return com && listed() == com; }
 
 private:
     std::shared_ptr<AbstractCom> m_Plain;
     engine::Ref<AbstractMonoCom> m_Scene;
-    const AbstractMonoCom* m_SceneCom = nullptr;  // identity only, also after destruction
+    AbstractMonoCom* m_SceneCom = nullptr;
 };
 
 } // namespace QX

@@ -7,9 +7,11 @@ namespace QX {
 ThreadHandler::ThreadHandler(std::string threadName)
     : m_ThreadName(std::move(threadName)), m_Thread([this] { WorkLoop(); }) {}
 
-ThreadHandler::~ThreadHandler() {
+ThreadHandler::~ThreadHandler() { Join(); }
+
+void ThreadHandler::Join() {
     setIsRunning(false);
-    m_Thread.join();
+    if (m_Thread.joinable()) m_Thread.join();
 }
 
 bool ThreadHandler::AcceptsPosts() const {

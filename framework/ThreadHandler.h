@@ -1,7 +1,7 @@
 #pragma once
 // A worker thread that pumps its own task loop and sleeps while there is nothing to do. It
-// starts in the constructor and is stopped and joined by the destructor; setting isRunning
-// to false stops it after its current pass, leaving queued items unrun.
+// starts in the constructor; setting isRunning to false stops it after its current pass,
+// leaving queued items unrun. The destructor stops and joins it.
 #include <atomic>
 #include <string>
 #include <thread>
@@ -29,6 +29,8 @@ public:
     // not start a new thread.
     void setIsRunning(bool running);
     const std::string& threadName() const { return m_ThreadName; }
+    // Stops the worker and waits for its current pass to end; later calls do nothing.
+    void Join();
 
 private:
     bool AcceptsPosts() const;

@@ -7,11 +7,16 @@
 namespace engine {
 namespace {
 
-float PowerIn(float t, int n) { return std::pow(t, static_cast<float>(n)); }
-float PowerOut(float t, int n) { return 1 - std::pow(1 - t, static_cast<float>(n)); }
+// Small whole powers by multiplication: the quadratic default runs for almost every tween.
+float Power(float x, int n) {
+    float result = x;
+    for (int i = 1; i < n; ++i) result *= x;
+    return result;
+}
+float PowerIn(float t, int n) { return Power(t, n); }
+float PowerOut(float t, int n) { return 1 - Power(1 - t, n); }
 float PowerInOut(float t, int n) {
-    float k = static_cast<float>(n);
-    return t < 0.5f ? std::pow(2.f, k - 1) * std::pow(t, k) : 1 - std::pow(-2 * t + 2, k) / 2;
+    return t < 0.5f ? Power(2, n - 1) * Power(t, n) : 1 - Power(-2 * t + 2, n) / 2;
 }
 
 float BounceOut(float t) {

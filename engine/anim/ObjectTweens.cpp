@@ -12,6 +12,10 @@ TweenTarget TweenTarget::Of(const Object& object) {
     return {KeyOf(object), [handle] { return Object::FromHandle(handle) != nullptr; }};
 }
 
+int KillTweens(const Object& target, bool complete) { return Tweens::Kill(TweenTarget::KeyOf(target), complete); }
+
+bool IsTweening(const Object& target) { return Tweens::IsTweening(TweenTarget::KeyOf(target)); }
+
 namespace {
 
 // `target` while `owner` lives, else null. Accessors check it on every call, since a

@@ -14,6 +14,10 @@ namespace engine {
 
 enum class Axis { X = 0, Y = 1, Z = 2 };
 
+// Every tween of the object, or of a sequence that holds one of them.
+int KillTweens(const Object& target, bool complete = false);
+bool IsTweening(const Object& target);
+
 Tween TweenLocalMove(Transform& transform, Vector3 end, float duration);
 Tween TweenLocalMoveAxis(Transform& transform, Axis axis, float end, float duration);
 Tween TweenMove(Transform& transform, Vector3 end, float duration);

@@ -150,7 +150,7 @@ void Tween::Play() {
 void Tween::Restart() {
     if (Body* body = Timing(Find(), "Restart")) {
         body->playing = true;
-        TweenManager::Get().Drive(*body, [body] { body->Goto(0, false); });
+        TweenManager::Get().Drive(*body, [body] { body->Rewind(); });
     }
 }
 

@@ -32,7 +32,8 @@ bool Body::Goto(float to, bool fire) {
     const float full = FullDuration();
     const float lead = LeadingDelay();
     to = std::clamp(to, 0.f, full);
-    if (started && to == elapsed_) return true;
+    // A tween of no length is at its start and its end at once: only completion tells.
+    if (started && to == elapsed_ && (full > 0 || completed)) return true;
     const unsigned serial = ++serial_;
     elapsed_ = to;
 
@@ -85,6 +86,16 @@ bool Body::Goto(float to, bool fire) {
     Render(loop, within, fire);
     if (killed || serial_ != serial) return false;
     return Fire(callbacks.onUpdate, fire, serial);
+}
+
+void Body::Rewind() {
+    if (!started) return;
+    if (FullDuration() > 0) {
+        Goto(0, false);
+        return;
+    }
+    completedLoops_ = 0;
+    completed = false;
 }
 
 void Body::Finish() {
@@ -210,7 +221,7 @@ void SequenceBody::Rewind() {
     position_ = 0;
     for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
         it->fired = false;
-        if (it->tween && it->tween->started) it->tween->Goto(0, false);
+        if (it->tween) it->tween->Rewind();
     }
 }
 
@@ -240,7 +251,7 @@ void SequenceBody::Visit(Item& item, float contentTime, bool forward, bool fire)
     }
     Body& child = *item.tween;
     if (local < 0) {
-        if (child.started) child.Goto(0, false);
+        child.Rewind();
         return;
     }
     child.Goto(local, fire);

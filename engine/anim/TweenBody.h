@@ -58,12 +58,19 @@ public:
     virtual void ShiftByChange() = 0;
     // Tweens nested in this one (a sequence's contents), for kills.
     virtual void ForEachChild(const std::function<void(Body&)>&) {}
+    // A killed body kept for reuse lets go of everything its functions hold.
+    virtual void DropCaptures() {
+        target = {};
+        callbacks = {};
+    }
 
     // Moves to `to` seconds of elapsed time (delay included). Callbacks fire only when
     // `fire` is set. Returns false when a callback killed or moved this tween meanwhile.
     bool Goto(float to, bool fire);
     // Goes to the end; an endless tween ends its current loop and stays there.
     void Finish();
+    // Back to the start without callbacks, so that the next move forward plays it again.
+    void Rewind();
 
 protected:
     // Called once, when the delay has passed: value tweens read their start value here.
@@ -99,6 +106,11 @@ public:
 
     float LoopDuration() const override { return duration_; }
     void ShiftByChange() override { start_ = start_ + change_; }
+    void DropCaptures() override {
+        Body::DropCaptures();
+        getter_ = nullptr;
+        setter_ = nullptr;
+    }
 
 protected:
     void Startup() override {
@@ -129,6 +141,11 @@ public:
 
     float LoopDuration() const override { return duration_; }
     void ShiftByChange() override;
+    void DropCaptures() override {
+        Body::DropCaptures();
+        getter_ = nullptr;
+        setter_ = nullptr;
+    }
 
 protected:
     void Startup() override;
@@ -162,6 +179,10 @@ public:
     bool HasTarget(std::uint64_t key) const override;
     void ShiftByChange() override;
     void ForEachChild(const std::function<void(Body&)>& visit) override;
+    void DropCaptures() override {
+        Body::DropCaptures();
+        items_.clear();
+    }
 
     // False (with nothing changed) when the tween cannot be nested here.
     bool CanAdopt(const Body& tween) const;

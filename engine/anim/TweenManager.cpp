@@ -196,6 +196,7 @@ void TweenManager::FreeKilled() {
             freeSlots_.push_back(body->id.index);
             if (settings.recycleTweens) {
                 Body& kept = *owned;
+                kept.DropCaptures();
                 pool_[typeid(kept)].push_back(std::move(owned));
             }
         }

@@ -37,6 +37,7 @@ Engine& Engine::Current() {
 void Engine::Frame() {
     Tick();
     RunSystems(FrameStep::Poll);
+    RunSystems(FrameStep::Input);
     RunFixedSteps();
     RunStarts();
     ForEachRunning(&MonoBehaviour::Update);

@@ -17,7 +17,8 @@ namespace engine {
 
 // Where a system runs within Frame(), in this order.
 enum class FrameStep {
-    Poll,         // input, window events, host messages
+    Poll,         // window events, host messages, scripted input
+    Input,        // input state for this frame from what was polled
     FixedStep,    // after FixedUpdate, once per fixed step (physics, contact callbacks)
     Coroutines,   // after Update
     AfterUpdate,  // after coroutines, before LateUpdate (tweens)

@@ -203,7 +203,10 @@ ShaderProperty Colour(const char* name, Vector4 value = {1, 1, 1, 1}) {
     return {name, ShaderPropertyType::Color, value};
 }
 ShaderProperty Number(const char* name, float value) { return {name, ShaderPropertyType::Float, {value, 0, 0, 0}}; }
-ShaderProperty WhiteTexture(const char* name) { return {name, ShaderPropertyType::Texture, {1, 1, 1, 1}}; }
+ShaderProperty WhiteTexture(const char* name) {
+    return {name, ShaderPropertyType::Texture, {kDefaultTextureWhite, 0, 0, 0}};
+}
+ShaderProperty DotTexture(const char* name) { return {name, ShaderPropertyType::Texture, {kDefaultTextureSoftDot, 0, 0, 0}}; }
 
 ShaderDefinition Surface(const char* name, const std::string& fragment, std::vector<ShaderProperty> properties) {
     ShaderDefinition d;
@@ -253,13 +256,13 @@ std::vector<ShaderDefinition> BuiltinShaderDefinitions() {
                            BlendMode::AlphaBlend, true));
     list.push_back(Blended(Surface(shaders::kUIDefault, kUIFragment, UIProperties()), BlendMode::AlphaBlend, false));
     list.push_back(Blended(Surface(shaders::kParticlesAlpha, kParticleFragment,
-                                   {WhiteTexture("_MainTex"), Colour("_TintColor"), Number("_Additive", 0)}),
+                                   {DotTexture("_MainTex"), Colour("_TintColor"), Number("_Additive", 0)}),
                            BlendMode::AlphaBlend, true));
     list.push_back(Blended(Surface(shaders::kParticlesAdditive, kParticleFragment,
-                                   {WhiteTexture("_MainTex"), Colour("_TintColor"), Number("_Additive", 1)}),
+                                   {DotTexture("_MainTex"), Colour("_TintColor"), Number("_Additive", 1)}),
                            BlendMode::Additive, true));
     list.push_back(Blended(Surface(shaders::kParticlesClipped, kClippedParticleFragment,
-                                   {WhiteTexture("_MainTex"), Colour("_TintColor"), Number("_MinX", -1e9f),
+                                   {DotTexture("_MainTex"), Colour("_TintColor"), Number("_MinX", -1e9f),
                                     Number("_MinY", -1e9f), Number("_MaxX", 1e9f), Number("_MaxY", 1e9f)}),
                            BlendMode::AlphaBlend, true));
     list.push_back(Blended(

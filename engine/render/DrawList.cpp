@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "engine/render/BuiltinShaders.h"
@@ -68,7 +69,21 @@ Mesh& ScreenQuad() {
     return quad;
 }
 
+std::optional<Rect>& ScreenAreaSetting() {
+    static std::optional<Rect> area;
+    return area;
+}
+
 } // namespace
+
+void SetScreenArea(Rect area) { ScreenAreaSetting() = area; }
+
+Rect ScreenArea() {
+    if (ScreenAreaSetting()) return *ScreenAreaSetting();
+    GLContext* context = GLContext::Current();
+    if (!context) return {0, 0, 1, 1};
+    return {0, 0, static_cast<float>(context->DrawableWidth()), static_cast<float>(context->DrawableHeight())};
+}
 
 void SortDrawItems(const CameraView& camera, std::vector<DrawItem>& items) {
     Matrix4x4 worldToCamera = camera.worldToCameraMatrix();
@@ -93,6 +108,11 @@ void RenderDrawList(const ViewSetup& view, std::vector<DrawItem>& items, const R
     if (!GLContext::Current()) return;
     RenderTexture::set_active(view.target);
     Rect pixels = view.camera.pixelRect();
+    if (!view.target) {
+        Rect screen = ScreenArea();
+        pixels.x += screen.x;
+        pixels.y += screen.y;
+    }
     glViewport(static_cast<GLint>(pixels.x), static_cast<GLint>(pixels.y), static_cast<GLsizei>(pixels.width),
                static_cast<GLsizei>(pixels.height));
     glEnable(GL_SCISSOR_TEST);
@@ -148,9 +168,9 @@ void Blit(const std::shared_ptr<Texture>& source, RenderTexture* dest, const Mat
     view.clearFlags = CameraClearFlags::Nothing;
     view.target = dest;
     view.time = time;
-    GLContext* context = GLContext::Current();
-    view.camera.targetWidth = dest ? dest->width() : context->DrawableWidth();
-    view.camera.targetHeight = dest ? dest->height() : context->DrawableHeight();
+    Rect screen = ScreenArea();
+    view.camera.targetWidth = dest ? dest->width() : static_cast<int>(screen.width);
+    view.camera.targetHeight = dest ? dest->height() : static_cast<int>(screen.height);
     std::vector<DrawItem> items = {{&ScreenQuad(), 0, &pass, Matrix4x4::identity(), 0, 0}};
     RenderDrawList(view, items);
 }

@@ -11,6 +11,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/types/Enums.h"
 
 namespace engine {
 
@@ -33,6 +34,11 @@ struct ViewSetup {
     float time = 0;                   // seconds of game time, for animated shaders
 };
 
+// The part of the window's drawable that is the game's screen (letterboxed), in pixels from
+// the lower left; drawing with no target goes there. Follows the context's drawable until set.
+void SetScreenArea(Rect area);
+Rect ScreenArea();
+
 // Opaque queues first, nearest first; from the transparent queue on, by sorting layer and
 // order, then farthest first. Items of equal rank keep their list order.
 void SortDrawItems(const CameraView& camera, std::vector<DrawItem>& items);
@@ -47,3 +53,7 @@ void Blit(const std::shared_ptr<Texture>& source, RenderTexture* dest, const Mat
           float time = 0);
 
 } // namespace engine
+
+ENGINE_ENUM(engine::CameraClearFlags, ENGINE_ENUM_VALUE(engine::CameraClearFlags, Skybox),
+            ENGINE_ENUM_VALUE(engine::CameraClearFlags, SolidColor), ENGINE_ENUM_VALUE(engine::CameraClearFlags, Depth),
+            ENGINE_ENUM_VALUE(engine::CameraClearFlags, Nothing));

@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include <cmath>
+
 #include "engine/core/Log.h"
 #include "engine/render/BuiltinShaders.h"
 
@@ -14,10 +16,27 @@ std::shared_ptr<Texture2D> SolidTexture(Color32 c) {
     return t;
 }
 
+// A white dot fading out to its rim, so particles without a texture look round and soft.
+std::shared_ptr<Texture2D> SoftDot() {
+    constexpr int kSize = 32;
+    auto t = std::make_shared<Texture2D>(kSize, kSize);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
+            float fade = Clamp01(1 - std::sqrt(dx * dx + dy * dy));
+            t->SetPixel32(x, y, Color32(255, 255, 255, static_cast<std::uint8_t>(std::lround(255 * fade * fade * (3 - 2 * fade)))));
+        }
+    }
+    return t;
+}
+
 Texture& DefaultTexture(const ShaderProperty& property) {
-    static std::shared_ptr<Texture2D> white = SolidTexture(Color32(255, 255, 255, 255));
     static std::shared_ptr<Texture2D> black = SolidTexture(Color32(0, 0, 0, 255));
-    return property.defaultValue.x == 0 ? *black : *white;
+    static std::shared_ptr<Texture2D> white = SolidTexture(Color32(255, 255, 255, 255));
+    static std::shared_ptr<Texture2D> dot = SoftDot();
+    if (property.defaultValue.x == kDefaultTextureBlack) return *black;
+    if (property.defaultValue.x == kDefaultTextureSoftDot) return *dot;
+    return *white;
 }
 
 std::shared_ptr<Shader> OrLit(std::shared_ptr<Shader> shader) {

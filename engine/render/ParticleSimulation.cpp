@@ -129,7 +129,8 @@ void ParticleSimulation::Simulate(float dt, const Matrix4x4& emitterToWorld) {
     if (!emitting_ && particles_.empty()) playing_ = false;
 }
 
-void ParticleSimulation::BuildQuads(Mesh& mesh, Vector3 right, Vector3 up, Vector3 towardsCamera) const {
+void ParticleSimulation::BuildQuads(Mesh& mesh, Vector3 right, Vector3 up, Vector3 towardsCamera,
+                                    const ParticleQuadStyle& style) const {
     std::vector<Vector3> vertices;
     std::vector<Vector2> uv;
     std::vector<Color32> colours;
@@ -146,8 +147,8 @@ void ParticleSimulation::BuildQuads(Mesh& mesh, Vector3 right, Vector3 up, Vecto
         float half = size / 2;
         Vector3 across, along;
         Vector3 flat = p.velocity - towardsCamera * Vector3::Dot(p.velocity, towardsCamera);
-        if (renderMode == ParticleRenderMode::Stretch && flat.SqrMagnitude() > 1e-8f) {
-            along = flat.Normalized() * ((size * lengthScale + p.velocity.Magnitude() * velocityScale) / 2);
+        if (style.renderMode == ParticleRenderMode::Stretch && flat.SqrMagnitude() > 1e-8f) {
+            along = flat.Normalized() * ((size * style.lengthScale + p.velocity.Magnitude() * style.velocityScale) / 2);
             across = Vector3::Cross(along, towardsCamera).Normalized() * half;
         } else {
             float c = std::cos(p.rotation * kDeg2Rad), s = std::sin(p.rotation * kDeg2Rad);

@@ -31,6 +31,12 @@ struct MinMaxGradient {
 struct ParticleBurst {
     float time = 0;
     int count = 10;
+
+    template <class Visit>
+    static void Describe(ParticleBurst& b, Visit&& v) {
+        v("time", b.time);
+        v("count", b.count);
+    }
 };
 
 enum class ParticleSimulationSpace { Local, World };
@@ -52,12 +58,37 @@ struct ParticleMainModule {
     float simulationSpeed = 1;
     ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
     bool playOnAwake = true;
+
+    // Members by name, for templates.
+    template <class Visit>
+    static void Describe(ParticleMainModule& m, Visit&& v) {
+        v("duration", m.duration);
+        v("loop", m.loop);
+        v("startDelay", m.startDelay);
+        v("startLifetime", m.startLifetime);
+        v("startSpeed", m.startSpeed);
+        v("startSize", m.startSize);
+        v("startRotation", m.startRotation);
+        v("startColor", m.startColor);
+        v("gravityModifier", m.gravityModifier);
+        v("maxParticles", m.maxParticles);
+        v("simulationSpeed", m.simulationSpeed);
+        v("simulationSpace", m.simulationSpace);
+        v("playOnAwake", m.playOnAwake);
+    }
 };
 
 struct ParticleEmissionModule {
     bool enabled = true;
     MinMaxCurve rateOverTime = 10;
     std::vector<ParticleBurst> bursts;
+
+    template <class Visit>
+    static void Describe(ParticleEmissionModule& m, Visit&& v) {
+        v("enabled", m.enabled);
+        v("rateOverTime", m.rateOverTime);
+        v("bursts", m.bursts);
+    }
 };
 
 // Particles start on the shape and fly outwards from it (a cone opens along +z).
@@ -67,6 +98,15 @@ struct ParticleShapeModule {
     float angle = 25;   // cone half-angle, degrees
     float radius = 1;
     Vector3 boxSize{1, 1, 1};
+
+    template <class Visit>
+    static void Describe(ParticleShapeModule& m, Visit&& v) {
+        v("enabled", m.enabled);
+        v("shapeType", m.shapeType);
+        v("angle", m.angle);
+        v("radius", m.radius);
+        v("boxSize", m.boxSize);
+    }
 };
 
 // Colour and size multipliers running linearly from the start to the end of each life.
@@ -76,6 +116,29 @@ struct ParticleOverLifetime {
     Color colorEnd{1, 1, 1, 0};
     float sizeStart = 1;
     float sizeEnd = 1;
+
+    template <class Visit>
+    static void Describe(ParticleOverLifetime& m, Visit&& v) {
+        v("enabled", m.enabled);
+        v("colorStart", m.colorStart);
+        v("colorEnd", m.colorEnd);
+        v("sizeStart", m.sizeStart);
+        v("sizeEnd", m.sizeEnd);
+    }
+};
+
+// How particles turn into quads: camera-facing squares, or stretched along their motion.
+struct ParticleQuadStyle {
+    ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
+    float lengthScale = 2;        // stretched quads: length in sizes
+    float velocityScale = 0.05f;  // stretched quads: extra length per unit of speed
+
+    template <class Visit>
+    static void Describe(ParticleQuadStyle& s, Visit&& v) {
+        v("renderMode", s.renderMode);
+        v("lengthScale", s.lengthScale);
+        v("velocityScale", s.velocityScale);
+    }
 };
 
 struct Particle {
@@ -94,9 +157,6 @@ public:
     ParticleEmissionModule emission;
     ParticleShapeModule shape;
     ParticleOverLifetime overLifetime;
-    ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
-    float lengthScale = 2;       // stretched quads: length in sizes
-    float velocityScale = 0.05f; // stretched quads: extra length per unit of speed
 
     explicit ParticleSimulation(std::uint32_t seed = 1) : random_(seed ? seed : 1) {}
 
@@ -124,7 +184,7 @@ public:
 
     // Camera-facing quads of the living particles, in the simulation's space: right and up
     // are the camera's axes in that space, towardsCamera the direction to it.
-    void BuildQuads(Mesh& mesh, Vector3 right, Vector3 up, Vector3 towardsCamera) const;
+    void BuildQuads(Mesh& mesh, Vector3 right, Vector3 up, Vector3 towardsCamera, const ParticleQuadStyle& style = {}) const;
 
 private:
     float Random01();

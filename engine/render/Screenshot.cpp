@@ -2,14 +2,16 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/FileBytes.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
 
-std::shared_ptr<Texture2D> CaptureFramebuffer(int width, int height) {
-    if (!GLContext::Current() || width <= 0 || height <= 0) return nullptr;
-    auto picture = std::make_shared<Texture2D>(width, height, TextureFormat::RGB24);
-    picture->ReadPixels(Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), 0, 0);
+std::shared_ptr<Texture2D> CaptureFramebuffer(const Rect& area) {
+    if (!GLContext::Current() || area.width < 1 || area.height < 1) return nullptr;
+    auto picture = std::make_shared<Texture2D>(static_cast<int>(area.width), static_cast<int>(area.height),
+                                               TextureFormat::RGB24);
+    picture->ReadPixels(area, 0, 0);
     return picture;
 }
 
@@ -21,7 +23,8 @@ bool SaveScreenshot(const std::string& path) {
     }
     RenderTexture* previous = RenderTexture::active();
     RenderTexture::set_active(nullptr);
-    auto picture = CaptureFramebuffer(context->DrawableWidth(), context->DrawableHeight());
+    Rect screen = ScreenArea();
+    auto picture = CaptureFramebuffer(screen);
     RenderTexture::set_active(previous);
     if (!picture || !WriteFileBytes(path, picture->EncodeToPNG())) return false;
     EngineLog::Info("Screenshot saved to " + path);

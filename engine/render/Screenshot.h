@@ -7,10 +7,10 @@
 
 namespace engine {
 
-// The current read framebuffer as an opaque texture; null without a context.
-std::shared_ptr<Texture2D> CaptureFramebuffer(int width, int height);
-// The screen's pixels encoded as PNG into the file; false (logged) without a context or when
-// the file cannot be written.
+// A rectangle of the current read framebuffer as an opaque texture; null without a context.
+std::shared_ptr<Texture2D> CaptureFramebuffer(const Rect& area);
+// The game screen's pixels (the letterboxed area of the window) encoded as PNG into the file;
+// false (logged) without a context or when the file cannot be written.
 bool SaveScreenshot(const std::string& path);
 
 } // namespace engine

@@ -18,11 +18,15 @@ enum class BlendMode { Opaque, AlphaBlend, Additive };
 constexpr int kQueueGeometry = 2000;
 constexpr int kQueueTransparent = 3000;
 
+// What an unset texture property samples, chosen by its default value's x.
+constexpr float kDefaultTextureBlack = 0;
+constexpr float kDefaultTextureWhite = 1;
+constexpr float kDefaultTextureSoftDot = 2;
+
 struct ShaderProperty {
     std::string name;
     ShaderPropertyType type = ShaderPropertyType::Float;
-    // Colours and vectors use all four; floats use x. Textures default to white or, when
-    // x is 0, to black.
+    // Colours and vectors use all four; floats use x; textures use x as above.
     Vector4 defaultValue{1, 1, 1, 1};
 };
 

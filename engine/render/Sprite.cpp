@@ -92,6 +92,28 @@ std::vector<std::string> SpriteAtlas::names() const {
     return all;
 }
 
+void SpriteLibrary::LoadFolder(const std::string& folder) {
+    std::error_code error;
+    std::vector<std::filesystem::path> sheets;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() == ".json") sheets.push_back(entry.path());
+    }
+    if (error) EngineLog::Warning("SpriteLibrary: no sprite folder " + folder);
+    std::sort(sheets.begin(), sheets.end());
+    for (const auto& sheet : sheets) {
+        if (auto atlas = SpriteAtlas::Load(sheet.string())) Add(std::move(atlas));
+    }
+}
+
+void SpriteLibrary::Add(std::shared_ptr<SpriteAtlas> atlas) { atlases_.push_back(std::move(atlas)); }
+
+std::shared_ptr<Sprite> SpriteLibrary::GetSprite(const std::string& name) const {
+    for (const auto& atlas : atlases_) {
+        if (auto sprite = atlas->GetSprite(name)) return sprite;
+    }
+    return nullptr;
+}
+
 void AtlasBuilder::Add(std::string name, const Texture2D& image, Vector2 pivot, Vector4 border) {
     entries_.push_back({std::move(name), image, pivot, border});
 }

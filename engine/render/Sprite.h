@@ -47,6 +47,20 @@ private:
     std::map<std::string, std::shared_ptr<Sprite>> sprites_;
 };
 
+// Every atlas of a folder (each "*.json" sheet with its PNG), searched by sprite name.
+class SpriteLibrary {
+public:
+    // Sheets that cannot be read are skipped (logged); a missing folder gives an empty library.
+    void LoadFolder(const std::string& folder);
+    void Add(std::shared_ptr<SpriteAtlas> atlas);
+    // The sprite of that name in the first atlas that has it, or null.
+    std::shared_ptr<Sprite> GetSprite(const std::string& name) const;
+    int atlasCount() const { return static_cast<int>(atlases_.size()); }
+
+private:
+    std::vector<std::shared_ptr<SpriteAtlas>> atlases_;
+};
+
 // Packs separately drawn images into one atlas texture with its sheet.
 class AtlasBuilder {
 public:

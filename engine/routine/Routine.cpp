@@ -22,6 +22,10 @@ public:
         return scheduler;
     }
 
+    ~Scheduler() {
+        for (Entry& entry : entries_) entry.handle.destroy();
+    }
+
     RoutineId Add(MonoBehaviour& owner, Routine::Handle handle) {
         Entry entry{nextId_++, Ref<MonoBehaviour>(&owner), owner.runEpoch(), handle};
         // The first run happens inside the call; a Stop from within must not free it mid-run.

@@ -247,11 +247,25 @@ TEST_F(ActorTest, AddMonoComPutsTheComponentOnTheActorsObject) {
 TEST_F(ActorTest, DestructionDestroysEveryComponentLastFirst) {
     TestActor* actor = engine::GameObject::Create("Root")->AddComponent<TestActor>();
     AddOne<0>(*actor, "A");
+    actor->AddMonoCom<SceneModule>();
     AddOne<1>(*actor, "B");
     journal.clear();
     engine::Object::Destroy(&actor->gameObject());
     app.RunFrames(1);
-    EXPECT_EQ(journal, (Journal{"B.Destroy", "A.Destroy", "actor.Destroy"}));
+    EXPECT_EQ(journal, (Journal{"B.Destroy", "scene.Destroy", "A.Destroy", "actor.Destroy"}));
+}
+
+TEST_F(ActorTest, ASceneComponentDestroyedOnItsOwnLeavesTheActor) {
+    TestActor* actor = engine::GameObject::Create("Root")->AddComponent<TestActor>();
+    SceneModule* scene = actor->AddMonoCom<SceneModule>();
+    engine::Object::Destroy(scene);
+    EXPECT_EQ(actor->GetCom<SceneModule>(), nullptr);
+    app.RunFrames(1);
+    EXPECT_TRUE(actor->comsNameList().empty());
+    journal.clear();
+    engine::Object::Destroy(&actor->gameObject());
+    app.RunFrames(1);
+    EXPECT_EQ(journal, (Journal{"actor.Destroy"}));
 }
 
 TEST_F(ActorTest, EventSystemIsTakenOnceFromThePool) {

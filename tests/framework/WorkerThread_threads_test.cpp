@@ -36,33 +36,28 @@ private:
     TaskLoop m_Loop;
 };
 
-// Replaces "abc" on the worker and counts its result on the source thread.
-class ReplaceTask : public CalculateResultTask {
+// Sums on the worker and checks the sum, and where it runs, on the source thread.
+class SumTask : public CalculateResultTask {
 public:
-    ReplaceTask(IThreadHandler* source, std::thread::id sourceThread, int& results, int& wrongThread)
-        : CalculateResultTask(source), m_SourceThread(sourceThread), m_Results(results), m_WrongThread(wrongThread) {}
+    SumTask(IThreadHandler* source, std::thread::id sourceThread, int& results, int& wrong)
+        : CalculateResultTask(source), m_SourceThread(sourceThread), m_Results(results), m_Wrong(wrong) {}
     bool Execute() override {
-        if (std::this_thread::get_id() == m_SourceThread) ++m_ExecutedOnSource;
-        for (std::size_t at = m_Context.find("abc"); at != std::string::npos; at = m_Context.find("abc", at)) {
-            m_Context.replace(at, 3, "中文");
-        }
+        m_ExecutedOnSource = std::this_thread::get_id() == m_SourceThread;
+        for (int i = 1; i <= 1000; ++i) m_Sum += i;
         SendResult();
         return true;
     }
     void ProcessResult() override {
-        if (std::this_thread::get_id() != m_SourceThread || m_ExecutedOnSource != 0 ||
-            m_Context != "askjhdajksdjkashd,中文asjkhdajksdhkjas-中文") {
-            ++m_WrongThread;
-        }
+        if (std::this_thread::get_id() != m_SourceThread || m_ExecutedOnSource || m_Sum != 500500) ++m_Wrong;
         ++m_Results;
     }
 
 private:
-    std::string m_Context = "askjhdajksdjkashd,abcasjkhdajksdhkjas-abc";
     std::thread::id m_SourceThread;
-    int m_ExecutedOnSource = 0;
+    bool m_ExecutedOnSource = true;
+    long m_Sum = 0;
     int& m_Results;
-    int& m_WrongThread;
+    int& m_Wrong;
 };
 
 TEST(WorkerThreadTest, TasksRunOnTheWorkerAndTheirResultsComeBackToTheSourceThread) {
@@ -73,7 +68,7 @@ TEST(WorkerThreadTest, TasksRunOnTheWorkerAndTheirResultsComeBackToTheSourceThre
     int results = 0;
     int wrong = 0;
     for (int i = 0; i < kTasks; ++i) {
-        worker.PostTask(std::make_shared<ReplaceTask>(&main, std::this_thread::get_id(), results, wrong));
+        worker.PostTask(std::make_shared<SumTask>(&main, std::this_thread::get_id(), results, wrong));
     }
     ASSERT_TRUE(main.PumpUntil([&] { return results == kTasks; }));
     EXPECT_EQ(wrong, 0);

@@ -83,6 +83,23 @@ TEST_F(ObjectTweens, MovesRotationsAndScalesReachTheirEnds) {
     ExpectNear(t.localScale(), {0.5f, 0.5f, 0.5f});
 }
 
+TEST_F(ObjectTweens, PulseSequenceGrowsAndShrinksOnEachLoop) {
+    Transform& t = GameObject::Create("Slot")->transform();
+    Sequence pulse = Tweens::NewSequence();
+    pulse.Append(TweenScale(t, 1.2f, 0.5f).SetEase(Ease::InSine)).Append(TweenScale(t, 1, 0.5f).SetEase(Ease::OutSine));
+    pulse.SetLoops(2);
+    std::vector<float> peaks;
+    pulse.OnStepComplete([&] { peaks.push_back(t.localScale().x); });
+    app.RunFor(0.5);
+    ExpectNear(t.localScale(), {1.2f, 1.2f, 1.2f});
+    app.RunFor(1);
+    ExpectNear(t.localScale(), {1.2f, 1.2f, 1.2f});
+    app.RunFor(0.5);
+    ExpectNear(t.localScale(), {1, 1, 1});
+    EXPECT_EQ(peaks.size(), 2u);
+    EXPECT_FALSE(pulse.IsActive());
+}
+
 TEST_F(ObjectTweens, ShortestRotationTakesTheShortWayRound) {
     Transform& t = GameObject::Create("Dial")->transform();
     t.set_localEulerAngles({0, 0, 350});
@@ -163,8 +180,8 @@ TEST_F(ObjectTweens, KillByTargetFindsTheObjectsTweensInsideSequences) {
     Sequence sequence = Tweens::NewSequence();
     sequence.AppendInterval(0.5f).Append(TweenScale(star, 2, 1));
     Tween loose = TweenScale(other, 2, 1);
-    EXPECT_TRUE(Tweens::IsTweening(TweenTarget::KeyOf(star)));
-    EXPECT_EQ(Tweens::Kill(TweenTarget::KeyOf(star)), 1);
+    EXPECT_TRUE(IsTweening(star));
+    EXPECT_EQ(KillTweens(star), 1);
     EXPECT_FALSE(sequence.IsActive());
     EXPECT_TRUE(loose.IsActive());
 }

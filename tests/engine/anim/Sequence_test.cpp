@@ -92,6 +92,26 @@ TEST_F(SequenceTest, LoopTypesOfASequence) {
     }
 }
 
+TEST_F(SequenceTest, NestedSequenceRunsInsideItsParentOnEveryLoop) {
+    Probe probe;
+    int innerSteps = 0;
+    Sequence inner = Tweens::NewSequence();
+    inner.Append(probe.Linear(1, 0.5f)).Append(probe.Linear(3, 0.5f));
+    inner.OnStepComplete([&] { ++innerSteps; });
+    Sequence outer = Tweens::NewSequence();
+    outer.AppendInterval(0.5f).Append(inner).SetLoops(2);
+    EXPECT_FLOAT_EQ(outer.Duration(), 3);
+    Run(1.25f);
+    EXPECT_FLOAT_EQ(probe.value, 2);
+    Run(0.5f); // into the second loop's interval: rewound to the first start
+    EXPECT_FLOAT_EQ(probe.value, 0);
+    EXPECT_EQ(innerSteps, 1);
+    Run(1.25f);
+    EXPECT_FLOAT_EQ(probe.value, 3);
+    EXPECT_EQ(innerSteps, 2);
+    EXPECT_FALSE(inner.IsActive());
+}
+
 TEST_F(SequenceTest, SequenceEaseShapesTheWholeTimeline) {
     Probe probe;
     Sequence sequence = Tweens::NewSequence();
@@ -118,6 +138,21 @@ TEST_F(SequenceTest, CallbacksFireOncePerLoopAtTheirPlace) {
     const std::vector<std::string> expected = {"begin", "tween", "end", "step",    "begin",
                                                "tween", "end",   "step", "complete"};
     EXPECT_EQ(calls, expected);
+}
+
+TEST_F(SequenceTest, TweenOfNoLengthPlaysAgainOnEveryLoop) {
+    Probe moved, snapped;
+    int snaps = 0;
+    Sequence sequence = Tweens::NewSequence();
+    sequence.Append(moved.Linear(1, 0.5f))
+        .Append(snapped.To(-0.8f, 0).OnComplete([&] { ++snaps; }))
+        .AppendInterval(0.5f)
+        .SetLoops(3);
+    Run(0.25f);
+    EXPECT_EQ(snapped.writes, 0); // not before its place
+    Run(2.75f);
+    EXPECT_EQ(snaps, 3);
+    EXPECT_FLOAT_EQ(snapped.value, -0.8f);
 }
 
 TEST_F(SequenceTest, JoinedTweensUpdateInInsertionOrder) {
@@ -183,7 +218,7 @@ TEST_F(SequenceTest, MisuseIsRefusedWithAWarning) {
     first.Append(a.Linear(2, 1));             // the sequence has started
     EXPECT_FLOAT_EQ(first.Duration(), 2);
     EXPECT_FLOAT_EQ(second.Duration(), 0);
-    EXPECT_EQ(lines.size(), 5u);
+    EXPECT_EQ(Lines().size(), 5u);
 }
 
 } // namespace

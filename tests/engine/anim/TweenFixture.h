@@ -2,7 +2,7 @@
 // A float that tweens write into, with the liveness flag a destroyed object would clear,
 // and a fixture that steps the package by fixed frames and collects its log lines.
 #include "engine/anim/Tween.h"
-#include "engine/core/Log.h"
+#include "tests/support/LogRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +34,9 @@ struct Probe {
 
 class TweenTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        EngineLog::SetEcho(false);
-        listener_ = EngineLog::AddListener([this](LogChannel channel, const std::string& line) {
-            if (channel != LogChannel::Info) lines.push_back(line);
-        });
-    }
     void TearDown() override {
         Tweens::KillAll();
         Tweens::Settings() = TweenSettings();
-        EngineLog::RemoveListener(listener_);
     }
     // Frames of `step` seconds (a binary fraction, so that sums are exact), scaled and unscaled alike.
     void Run(float seconds, float step = 0.0625f) {
@@ -51,10 +44,17 @@ protected:
         for (int i = 0; i < frames; ++i) Tweens::Update(step, step);
     }
 
-    std::vector<std::string> lines;
+    // Warnings and errors the package wrote.
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const auto& [channel, line] : log_.lines()) {
+            if (channel != LogChannel::Info) lines.push_back(line);
+        }
+        return lines;
+    }
 
 private:
-    int listener_ = 0;
+    testsupport::LogRecorder log_;
 };
 
 } // namespace engine

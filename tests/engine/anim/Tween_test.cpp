@@ -17,6 +17,16 @@ TEST_F(TweenTest, LinearTweenReachesItsEndAndIsRemoved) {
     EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
+TEST_F(TweenTest, ZeroDurationTweenAppliesAtTheNextUpdate) {
+    Probe probe;
+    bool completed = false;
+    probe.To(-0.8f, 0).OnComplete([&] { completed = true; });
+    EXPECT_EQ(probe.writes, 0);
+    Run(0.0625f);
+    EXPECT_FLOAT_EQ(probe.value, -0.8f);
+    EXPECT_TRUE(completed);
+}
+
 TEST_F(TweenTest, DefaultEaseIsQuadraticOutAndASetting) {
     Probe a, b;
     a.To(1, 1);
@@ -218,7 +228,7 @@ TEST_F(TweenTest, DestroyedTargetKillsTheTweenWithoutTouchingIt) {
     Run(1);
     EXPECT_FALSE(called);
     EXPECT_FALSE(tween.IsActive());
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(TweenTest, KillByTargetKillsOnlyThatTargetsTweens) {
@@ -259,6 +269,7 @@ TEST_F(TweenTest, SafeModeKillsATweenWhoseSetterThrows) {
     healthy.Linear(1, 1);
     Run(1);
     EXPECT_FLOAT_EQ(healthy.value, 1);
+    std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("broken label"), std::string::npos);
     EXPECT_EQ(Tweens::ActiveCount(), 0);
@@ -274,14 +285,16 @@ TEST_F(TweenTest, WithoutSafeModeTheExceptionReachesTheCaller) {
     EXPECT_TRUE(broken.IsActive());
     broken.Kill();
     EXPECT_NO_THROW(Tweens::Update(0.5f, 0.5f));
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(Lines().empty());
 }
 
 TEST_F(TweenTest, RecyclingReusesStorageButOldHandlesStayDead) {
     Tweens::Init(true, true, TweenLogLevel::ErrorsOnly);
     Probe a, b;
-    Tween old = a.Linear(1, 0.25f).OnComplete([] {});
+    auto held = std::make_shared<int>(0);
+    Tween old = a.Linear(1, 0.25f).OnComplete([held] {});
     Run(0.5f);
+    EXPECT_EQ(held.use_count(), 1); // the kept storage let go of the callback
     bool fresh = false;
     Tween reused = b.Linear(3, 1).OnComplete([&] { fresh = true; });
     old.Kill(true);
@@ -299,10 +312,10 @@ TEST_F(TweenTest, LogLevelGatesTheWarnings) {
     sequence.Append(nested);
     Tweens::Init(false, true, TweenLogLevel::ErrorsOnly);
     nested.Pause();
-    EXPECT_TRUE(lines.empty());
+    EXPECT_TRUE(Lines().empty());
     Tweens::Init(false, true, TweenLogLevel::Default);
     nested.Pause();
-    EXPECT_EQ(lines.size(), 1u);
+    EXPECT_EQ(Lines().size(), 1u);
 }
 
 } // namespace

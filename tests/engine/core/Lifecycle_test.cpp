@@ -200,5 +200,32 @@ TEST_F(Lifecycle, ObjectSwitchedOffDuringActivationEnablesNothingAfter) {
     EXPECT_EQ(journal, Journal{});
 }
 
+// Destroys its victim at once from inside Update, while the engine walks the behaviours.
+class Destroyer : public MonoBehaviour {
+public:
+    Ref<GameObject> victim;
+
+protected:
+    void Update() override {
+        if (victim) Object::DestroyImmediate(victim.get());
+    }
+};
+
+TEST_F(Lifecycle, ImmediateDestroyDuringTheUpdateWalkSkipsTheVictim) {
+    auto* destroyer = GameObject::Create("D")->AddComponent<Destroyer>();
+    GameObject* victim = GameObject::Create("V");
+    victim->AddComponent<Recorder>();
+    GameObject::Create("After")->AddComponent<Recorder>();
+    app.RunFrames(1);
+    journal.clear();
+    destroyer->victim = victim;
+    app.RunFrames(2);
+    EXPECT_EQ(journal, (Journal{"V.OnDisable", "V.OnDestroy", "After.Update@2", "After.Update@3"}));
+}
+
+TEST_F(Lifecycle, ASecondFixtureInOneProcessIsRefused) {
+    EXPECT_THROW(testsupport::HeadlessApp second, std::logic_error);
+}
+
 } // namespace
 } // namespace engine

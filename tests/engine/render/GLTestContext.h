@@ -40,17 +40,17 @@ public:
     static constexpr int kWidth = 96;
     static constexpr int kHeight = 96;
 
-protected:
-    void SetUp() override {
-        context_ = GLContext::CreateHidden(kWidth, kHeight);
-        if (!context_) GTEST_SKIP() << "no GL context on this machine";
-    }
-
     // The colour at a pixel of the current read framebuffer.
     static Color32 PixelAt(int x, int y) {
         Texture2D one(1, 1);
         one.ReadPixels(Rect(static_cast<float>(x), static_cast<float>(y), 1, 1), 0, 0);
         return one.GetPixel32(0, 0);
+    }
+
+protected:
+    void SetUp() override {
+        context_ = GLContext::CreateHidden(kWidth, kHeight);
+        if (!context_) GTEST_SKIP() << "no GL context on this machine";
     }
 
     std::unique_ptr<GLContext> context_;

@@ -162,11 +162,11 @@ TEST(ParticleSimulation, QuadsFaceTheCameraAndStretchAlongTheMotion) {
     EXPECT_NEAR(mesh.bounds().size().x, 0.5f, 1e-4f);
     EXPECT_NEAR(mesh.bounds().size().z, 0.5f, 1e-4f);
 
-    s.renderMode = ParticleRenderMode::Stretch;
-    s.BuildQuads(mesh, right, up, towards);
+    ParticleQuadStyle stretched{ParticleRenderMode::Stretch, 3, 0.1f};
+    s.BuildQuads(mesh, right, up, towards, stretched);
     EXPECT_NEAR(mesh.bounds().size().y, 0, 1e-5f);
     EXPECT_NEAR(mesh.bounds().size().x, 0.5f, 1e-4f);
-    EXPECT_NEAR(mesh.bounds().size().z, 0.5f * s.lengthScale + 4 * s.velocityScale, 1e-4f);
+    EXPECT_NEAR(mesh.bounds().size().z, 0.5f * 3 + 4 * 0.1f, 1e-4f);
 }
 
 } // namespace

@@ -85,6 +85,29 @@ TEST(SpriteAtlas, SheetsThatCannotBeReadGiveNoAtlas) {
     EXPECT_EQ(SpriteAtlas::Load(folder / "absent.json"), nullptr);
 }
 
+TEST(SpriteLibrary, FindsSpritesAcrossTheAtlasesOfAFolder) {
+    testing_support::TempFolder folder;
+    AtlasBuilder first, second;
+    first.Add("A", Solid(8, 8, Color32(255, 0, 0, 255)));
+    first.Add("Shared", Solid(8, 8, Color32(0, 255, 0, 255)));
+    second.Add("B", Solid(8, 8, Color32(0, 0, 255, 255)));
+    second.Add("Shared", Solid(8, 8, Color32(0, 0, 0, 255)));
+    ASSERT_TRUE(first.Write(folder.Path().string(), "First"));
+    ASSERT_TRUE(second.Write(folder.Path().string(), "Second"));
+    folder.Write("Broken.json", "{");
+    testing_support::CapturedLog log;
+    SpriteLibrary library;
+    library.LoadFolder(folder.Path().string());
+    EXPECT_EQ(library.atlasCount(), 2);
+    ASSERT_TRUE(library.GetSprite("A"));
+    ASSERT_TRUE(library.GetSprite("B"));
+    // Atlases are searched in name order.
+    auto shared = library.GetSprite("Shared");
+    EXPECT_EQ(shared->texture->GetPixel32(static_cast<int>(shared->rect.x), static_cast<int>(shared->rect.y)),
+              Color32(0, 255, 0, 255));
+    EXPECT_EQ(library.GetSprite("C"), nullptr);
+}
+
 TEST(SpriteAtlas, UvRectIsTheRectangleOverTheTextureSize) {
     Sprite s;
     s.texture = std::make_shared<Texture2D>(512, 256);

@@ -91,6 +91,20 @@ TEST_F(InstantiateTest, CopyOfAnInactiveOriginalStaysAsleepUntilActivated) {
     EXPECT_EQ(copy->transform().parent(), &external->transform());
 }
 
+TEST_F(InstantiateTest, PooledCloneSleepsUnderItsInactiveContainerUntilMovedUnderAnActiveParent) {
+    GameObject* pool = GameObject::Create("Pool");
+    pool->SetActive(false);
+    GameObject* clone = Instantiate(original, &pool->transform());
+    auto* cloneTop = clone->GetComponent<game::Linker>();
+    EXPECT_TRUE(clone->activeSelf());
+    EXPECT_FALSE(cloneTop->awake());
+    EXPECT_EQ(GameObject::Find("Original(Clone)"), nullptr);
+    clone->transform().SetParent(&external->transform(), false);
+    EXPECT_TRUE(cloneTop->awake());
+    EXPECT_EQ(cloneTop->valueAtAwake, 5);
+    EXPECT_EQ(GameObject::Find("Original(Clone)"), clone);
+}
+
 TEST_F(InstantiateTest, ComponentCopyReturnsTheMatchingComponent) {
     game::Linker* copied = Instantiate(bottom);
     ASSERT_NE(copied, nullptr);

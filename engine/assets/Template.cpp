@@ -1,0 +1,115 @@
+#include "engine/assets/Template.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/types/TypeRegistry.h"
+
+namespace engine {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* kRectClass = "RectTransform";
+
+// The first problem in a node, or empty when it is well formed.
+std::string CheckNode(const json& node, const std::string& where) {
+    if (!node.is_object()) return where + " is not an object";
+    auto wrongType = [&](const char* key, bool ok) { return node.contains(key) && !ok; };
+    if (wrongType("name", node.value("name", json()).is_string())) return where + ": name must be a text";
+    std::string at = where + "/" + node.value("name", std::string("GameObject"));
+    if (wrongType("tag", node.value("tag", json()).is_string())) return at + ": tag must be a text";
+    if (wrongType("layer", node.value("layer", json()).is_number_integer())) return at + ": layer must be a number";
+    if (wrongType("active", node.value("active", json()).is_boolean())) return at + ": active must be true or false";
+    if (wrongType("rect", node.value("rect", json()).is_object())) return at + ": rect must be an object";
+    if (node.contains("components")) {
+        const json& components = node["components"];
+        if (!components.is_array()) return at + ": components must be an array";
+        for (const json& component : components) {
+            if (!component.is_object() || !component.contains("type") || !component["type"].is_string())
+                return at + ": every component needs a \"type\"";
+            std::string type = component["type"].get<std::string>();
+            const ClassInfo* info = TypeRegistry::Find(type);
+            bool builtIn = type == "Transform";
+            if (!builtIn && (!info || !info->creatable() || !info->IsA("Component")))
+                return at + ": unknown component '" + type + "'";
+            if (component.contains("fields") && !component["fields"].is_object())
+                return at + ": fields of " + type + " must be an object";
+        }
+    }
+    if (node.contains("children")) {
+        const json& children = node["children"];
+        if (!children.is_array()) return at + ": children must be an array";
+        for (const json& child : children)
+            if (std::string problem = CheckNode(child, at); !problem.empty()) return problem;
+    }
+    return {};
+}
+
+struct PendingFields {
+    Ref<Component> component;
+    const json* fields;
+};
+
+const json& Items(const json& node, const char* key) {
+    static const json none = json::array();
+    return node.contains(key) ? node[key] : none;
+}
+
+void Build(const json& node, GameObject& object, std::vector<PendingFields>& pending) {
+    object.set_tag(node.value("tag", std::string("Untagged")));
+    object.set_layer(node.value("layer", 0));
+    if (node.contains("rect") && TypeRegistry::Find(kRectClass)) {
+        Component* rect = nullptr;
+        for (Component* c : object.components())
+            if (const ClassInfo* info = TypeRegistry::Of(*c); info && info->IsA(kRectClass)) rect = c;
+        if (!rect) rect = object.AddComponent(TypeRegistry::Create<Component>(kRectClass));
+        pending.push_back({rect, &node["rect"]});
+    }
+    for (const json& entry : Items(node, "components")) {
+        std::string type = entry["type"].get<std::string>();
+        Component* component = type == "Transform" ? &object.transform()
+                                                   : object.AddComponent(TypeRegistry::Create<Component>(type));
+        if (entry.contains("fields")) pending.push_back({component, &entry["fields"]});
+    }
+    for (const json& childNode : Items(node, "children")) {
+        GameObject* child = GameObject::Create(childNode.value("name", std::string("GameObject")), &object.transform());
+        child->SetActive(childNode.value("active", true));
+        Build(childNode, *child, pending);
+    }
+}
+
+} // namespace
+
+Template::Template(json root, std::string source)
+    : root_(std::move(root)), source_(std::move(source)), name_(root_.value("name", std::string("GameObject"))) {}
+
+std::shared_ptr<const Template> Template::Parse(const std::string& text, const std::string& source) {
+    json root = json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        EngineLog::Error("Template " + source + ": not valid JSON");
+        return nullptr;
+    }
+    if (std::string problem = CheckNode(root, ""); !problem.empty()) {
+        EngineLog::Error("Template " + source + ": " + problem);
+        return nullptr;
+    }
+    return std::shared_ptr<const Template>(new Template(std::move(root), source));
+}
+
+GameObject* Template::Instantiate(Transform* parent, bool keepName) const {
+    // Built asleep so that Awake sees the field values and bound references.
+    GameObject* root = GameObject::Create(keepName ? name_ : name_ + "(Clone)", parent);
+    root->SetActive(false);
+    std::vector<PendingFields> pending;
+    Build(root_, *root, pending);
+    ReferenceContext references(&root->transform());
+    for (const PendingFields& p : pending)
+        if (Component* component = p.component.get())
+            TypeRegistry::WriteFields(*component, *p.fields, references, "Template " + source_);
+    root->SetActive(root_.value("active", true));
+    return root;
+}
+
+} // namespace engine

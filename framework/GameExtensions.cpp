@@ -1,0 +1,144 @@
+#include "framework/GameExtensions.h"
+
+#include <deque>
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/routine/Routine.h"
+#include "engine/types/TypeRegistry.h"
+
+ENGINE_CLASS(QX::BasicHandler, void) {}
+
+namespace QX::GameExtensions {
+
+using engine::GameObject;
+using engine::Transform;
+using engine::Vector3;
+
+void SetLocalPos(GameObject& obj, Vector3 pos) { obj.transform().set_localPosition(pos); }
+void SetPos(GameObject& obj, Vector3 pos) { obj.transform().set_position(pos); }
+void SetAngle(GameObject& obj, Vector3 angle) { obj.transform().set_localEulerAngles(angle); }
+
+void SetX(Transform& trans, float x) {
+    Vector3 p = trans.position();
+    p.x = x;
+    trans.set_position(p);
+}
+void SetY(Transform& trans, float y) {
+    Vector3 p = trans.position();
+    p.y = y;
+    trans.set_position(p);
+}
+void SetZ(Transform& trans, float z) {
+    Vector3 p = trans.position();
+    p.z = z;
+    trans.set_position(p);
+}
+void SetLocalX(Transform& trans, float x) {
+    Vector3 p = trans.localPosition();
+    p.x = x;
+    trans.set_localPosition(p);
+}
+void SetLocalY(Transform& trans, float y) {
+    Vector3 p = trans.localPosition();
+    p.y = y;
+    trans.set_localPosition(p);
+}
+void SetLocalZ(Transform& trans, float z) {
+    Vector3 p = trans.localPosition();
+    p.z = z;
+    trans.set_localPosition(p);
+}
+
+void LookAtXZ(Transform& trans, Vector3 target) {
+    const Vector3 position = trans.position();
+    const Vector3 direction(target.x - position.x, 0, target.z - position.z);
+    if (direction.SqrMagnitude() < engine::kEpsilon * engine::kEpsilon) return;
+    trans.set_rotation(engine::Quaternion::LookRotation(direction));
+}
+
+void Reset(GameObject& go) {
+    Transform& t = go.transform();
+    t.set_localPosition(Vector3::zero());
+    t.set_localScale(Vector3::one());
+    t.set_localRotation(engine::Quaternion::Euler(0, 0, 0));
+}
+void ResetLocalAngle(GameObject& go) { go.transform().set_localEulerAngles(Vector3::zero()); }
+void ResetLocalPos(GameObject& go) { go.transform().set_localPosition(Vector3::zero()); }
+
+std::vector<Transform*> GetChildTrsList(const Transform& trsRoot) {
+    std::vector<Transform*> children;
+    for (int i = 0; i < trsRoot.childCount(); ++i) children.push_back(trsRoot.GetChild(i));
+    return children;
+}
+
+void IterateGameObject(GameObject& go, const std::function<void(GameObject&)>& handle) {
+    std::deque<GameObject*> queue{&go};
+    while (!queue.empty()) {
+        GameObject* current = queue.front();
+        queue.pop_front();
+        for (Transform* child : GetChildTrsList(current->transform())) queue.push_back(&child->gameObject());
+        if (handle) handle(*current);
+    }
+}
+
+void SetAllLayer(GameObject& go, int layer) {
+    IterateGameObject(go, [layer](GameObject& object) { object.set_layer(layer); });
+}
+
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The byte of the pair at `index`; 0 when the pair is missing or not hexadecimal.
+float HexPair(std::string_view hex, std::size_t index) {
+    if (hex.size() < index + 2) return 0;
+    const int high = HexDigit(hex[index]), low = HexDigit(hex[index + 1]);
+    if (high < 0 || low < 0) return 0;
+    return static_cast<float>(high * 16 + low) / 255.f;
+}
+
+} // namespace
+
+engine::Color HexToColor(std::string_view hex, bool alpha) {
+    return {HexPair(hex, 0), HexPair(hex, 2), HexPair(hex, 4), alpha ? HexPair(hex, 6) : 1.f};
+}
+
+std::unique_ptr<BasicHandler> CreateHandler(std::string_view className) {
+    if (className.empty()) return nullptr;
+    const engine::ClassInfo* info = engine::TypeRegistry::Find(className);
+    if (!info) {
+        engine::EngineLog::Error("Not Find Handler Class:" + std::string(className));
+        return nullptr;
+    }
+    if (!info->IsA("BasicHandler") || !info->creatable()) return nullptr;
+    try {
+        return engine::TypeRegistry::Create<BasicHandler>(className);
+    } catch (const std::exception& error) {
+        engine::EngineLog::Error(error.what());
+        return nullptr;
+    }
+}
+
+namespace {
+
+engine::Routine DelayedCall(std::function<void()> call, float delay) {
+    if (delay > 0)
+        co_await engine::WaitForSecondsRealtime{delay};
+    else
+        co_await engine::NextFrame{};
+    call();
+}
+
+} // namespace
+
+void CallWithDelay(engine::MonoBehaviour& obj, std::function<void()> call, float delay) {
+    engine::StartCoroutine(obj, DelayedCall(std::move(call), delay));
+}
+
+} // namespace QX::GameExtensions

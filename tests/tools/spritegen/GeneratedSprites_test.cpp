@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/render/Sprite.h"
+
+namespace {
+
+const std::string kSpriteFolder = std::string(CHOPROAD_BINARY_DIR) + "/Resources/Sprites";
+
+class GeneratedSprites : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kSpriteFolder)) GTEST_SKIP() << "the sprite generator is not part of this build";
+        library_.LoadFolder(kSpriteFolder);
+    }
+
+    // Opaque pixels inside a sprite's rectangle: a drawing that came out empty has none.
+    static int InkOf(const engine::Sprite& s) {
+        int ink = 0;
+        for (int y = static_cast<int>(s.rect.y); y < static_cast<int>(s.rect.yMax()); ++y) {
+            for (int x = static_cast<int>(s.rect.x); x < static_cast<int>(s.rect.xMax()); ++x) {
+                if (s.texture->GetPixel32(x, y).a > 128) ++ink;
+            }
+        }
+        return ink;
+    }
+
+    engine::SpriteLibrary library_;
+};
+
+TEST_F(GeneratedSprites, EveryNameTheScreensAskForIsDrawn) {
+    std::vector<std::string> names = {"Coin", "LiangCoin", "AnCoin", "Coin_GetPanel", "good _", "great _", "Excellent _",
+                                      "perfect _", "LevelComplete", "SweetsComplete", "Tap1", "Tap2", "use1", "use2", "hui",
+                                      "Button_ShopPanel", "Button1_ShopPanel", "Unlock_ShopPanel", "Unlock2_ShopPanel",
+                                      "AggresiveButton", "NormalButton", "on_SettingPanel", "off_SettingPanel", "lock",
+                                      "use_TaskPanel", "unuse_TaskPanel", "Open_TaskPanel", "Close_TaskPanel", "Panel", "White"};
+    for (int i = 0; i <= 9; ++i) {
+        for (const char* suffix : {"", "_an", "_RelifePanel"}) names.push_back(std::to_string(i) + suffix);
+    }
+    for (int i = 1; i <= 5; ++i) names.push_back("JD" + std::to_string(i));
+    for (int i = 0; i < 36; ++i) {
+        names.push_back("Knife" + std::to_string(i));
+        names.push_back("Fruit" + std::to_string(i));
+    }
+    for (const std::string& name : names) {
+        auto sprite = library_.GetSprite(name);
+        ASSERT_TRUE(sprite) << name;
+        EXPECT_GT(InkOf(*sprite), sprite->rect.width * sprite->rect.height / 20) << name;
+    }
+}
+
+TEST_F(GeneratedSprites, ButtonsAndPanelsStretchByTheirBorders) {
+    for (const char* name : {"Button_ShopPanel", "Panel", "use_TaskPanel"}) {
+        auto sprite = library_.GetSprite(name);
+        ASSERT_TRUE(sprite) << name;
+        const engine::Vector4& b = sprite->border;
+        EXPECT_GT(b.x, 0) << name;
+        EXPECT_LT(b.x + b.z, sprite->rect.width) << name;
+        EXPECT_LT(b.y + b.w, sprite->rect.height) << name;
+    }
+}
+
+TEST_F(GeneratedSprites, IconsOfDifferentItemsAndWeaponsDiffer) {
+    auto pixels = [](const engine::Sprite& s) {
+        std::vector<engine::Color32> all;
+        for (int y = 0; y < static_cast<int>(s.rect.height); ++y) {
+            for (int x = 0; x < static_cast<int>(s.rect.width); ++x) {
+                all.push_back(s.texture->GetPixel32(static_cast<int>(s.rect.x) + x, static_cast<int>(s.rect.y) + y));
+            }
+        }
+        return all;
+    };
+    for (const char* prefix : {"Knife", "Fruit"}) {
+        std::vector<std::vector<engine::Color32>> seen;
+        for (int i = 0; i < 36; ++i) {
+            auto sprite = library_.GetSprite(prefix + std::to_string(i));
+            ASSERT_TRUE(sprite);
+            auto mine = pixels(*sprite);
+            for (std::size_t j = 0; j < seen.size(); ++j) EXPECT_TRUE(mine != seen[j]) << prefix << i << " looks like " << prefix << j;
+            seen.push_back(std::move(mine));
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+#include "tools/spritegen/Catalogue.h"
+
+#include "tools/spritegen/Icons.h"
+
+namespace spritegen {
+namespace {
+
+const Color kOrange = Hex(0xF67508), kBlue = Hex(0x3BA7F5), kGrey = Hex(0xB9B9B9), kGreen = Hex(0x3CC46E);
+const Color kGold = Hex(0xFFC21A), kCard = Hex(0xFFF7EC), kRed = Hex(0xE53935), kYellow = Hex(0xFFD54F);
+const Color kOutline = Hex(0x4A2A08);
+
+SpriteSpec Button(const char* name, Color colour) {
+    return {"Common", name, 240, 96, {32, 32, 32, 32}, [colour](Painter& p) { DrawButton(p, colour); }};
+}
+
+SpriteSpec Card(const char* name, Color colour, Color edge) {
+    return {"Common", name, 128, 128, {40, 40, 40, 40}, [colour, edge](Painter& p) { DrawPanel(p, colour, edge); }};
+}
+
+SpriteSpec Icon(const char* name, Symbol symbol, Color colour) {
+    return {"Common", name, 128, 128, {}, [symbol, colour](Painter& p) { DrawSymbol(p, symbol, colour); }};
+}
+
+SpriteSpec Word(std::string name, int w, int h, std::string text, Color fill, Color outline, engine::Font& bold) {
+    return {"Common", std::move(name), w, h, {}, [text, fill, outline, &bold](Painter& p) { DrawWord(p, bold, text, fill, outline); }};
+}
+
+} // namespace
+
+std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
+    std::vector<SpriteSpec> list = {
+        Button("ButtonOrange", kOrange), Button("ButtonBlue", kBlue), Button("ButtonGrey", kGrey),
+        Button("ButtonGreen", kGreen), Button("Button_ShopPanel", kOrange), Button("Button1_ShopPanel", kBlue),
+        Button("Unlock_ShopPanel", kGreen), Button("Unlock2_ShopPanel", kGrey), Button("Tap1", kBlue),
+        Button("Tap2", kCard), Button("use1", kOrange), Button("use2", kGrey), Button("hui", kGrey),
+        Button("GetHui", kGrey), Button("GetHuiBut", kGrey), Button("Get2Hui", kGrey), Button("Get2HuiBut", kGrey),
+        Button("LiangGet", kGreen), Button("AnGet", kGrey), Button("Open_TaskPanel", kGreen),
+        Button("Close_TaskPanel", kGrey), Button("AggresiveButton", kRed), Button("NormalButton", kBlue),
+        Button("HomePaneUpgradeButtonYellow", kYellow), Button("GET_SignInPanel", kGreen),
+        Button("ad_SignInPanel", kBlue), Button("on_SettingPanel", kGreen), Button("off_SettingPanel", kGrey),
+        Card("Panel", kCard, Hex(0xE3CFB2)), Card("PanelDark", Hex(0x37474F), Hex(0x263238)),
+        Card("use_TaskPanel", kCard, kGold), Card("unuse_TaskPanel", Hex(0xE0E0E0), kGrey),
+        Card("7_SignInPanel", Hex(0xFFE9A8), kGold), Card("组 2_SignInPanel", kCard, Hex(0xE3CFB2)),
+        Card("组 56_SignInPanel", Hex(0xD7F2E0), kGreen),
+        {"Common", "White", 8, 8, {2, 2, 2, 2}, [](Painter& p) { p.Fill([](Vector2) { return -1.f; }, Color::white()); }},
+        Icon("Coin", Symbol::Coin, kGold), Icon("LiangCoin", Symbol::Coin, kGold), Icon("AnCoin", Symbol::Coin, kGrey),
+        Icon("Coin_GetPanel", Symbol::Coin, kGold), Icon("Gift", Symbol::Gift, kRed), Icon("lock", Symbol::Lock, kGrey),
+        Icon("Star", Symbol::Star, kGold), Icon("Clock", Symbol::Clock, kBlue), Icon("Task", Symbol::TaskList, kOrange),
+        Icon("Setting", Symbol::Gear, kGrey), Icon("Shop", Symbol::ShopBag, kOrange), Icon("Draw", Symbol::Wheel, kGold),
+        Icon("HomePanelUpgradeButtonADICON", Symbol::AdPlay, kBlue), Icon("AdPlay", Symbol::AdPlay, kBlue),
+        Icon("Close", Symbol::Close, kRed), Icon("CheckImage", Symbol::Check, kGreen),
+        Icon("GuangImg", Symbol::Glow, Hex(0xFFF3B0)), Icon("Sound", Symbol::Speaker, kOrange),
+        Icon("Music", Symbol::Music, kOrange),
+        Word("good _", 420, 128, "GOOD", kGreen, Hex(0x1B5E20), bold),
+        Word("great _", 420, 128, "GREAT", kBlue, Hex(0x0D47A1), bold),
+        Word("Excellent _", 420, 128, "EXCELLENT", Hex(0xAB47BC), Hex(0x4A148C), bold),
+        Word("perfect _", 420, 128, "PERFECT", kGold, kOutline, bold),
+        Word("LevelComplete", 560, 128, "LEVEL COMPLETE", kGold, kOutline, bold),
+        Word("SweetsComplete", 560, 128, "SWEETS COMPLETE", Hex(0xF48FB1), Hex(0x880E4F), bold),
+    };
+    for (int d = 0; d <= 9; ++d) {
+        std::string digit = std::to_string(d);
+        list.push_back(Word(digit, 64, 96, digit, kGold, kOutline, bold));
+        list.push_back(Word(digit + "_an", 64, 96, digit, kGrey, Hex(0x616161), bold));
+        list.push_back(Word(digit + "_RelifePanel", 96, 128, digit, Color::white(), kOrange, bold));
+    }
+    for (int level = 1; level <= 5; ++level) {
+        list.push_back({"Common", "JD" + std::to_string(level), 360, 48, {}, [level](Painter& p) { DrawHoldBar(p, level); }});
+    }
+    for (int i = 0; i < 36; ++i) {
+        list.push_back({"Weapons", "Knife" + std::to_string(i), 128, 128, {}, [i](Painter& p) { DrawWeapon(p, i); }});
+        list.push_back({"Items", "Fruit" + std::to_string(i), 128, 128, {}, [i](Painter& p) { DrawItem(p, i); }});
+    }
+    return list;
+}
+
+} // namespace spritegen

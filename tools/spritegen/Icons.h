@@ -1,0 +1,26 @@
+#pragma once
+// The drawings of the generated sprites: items, weapons, interface icons, buttons, panels,
+// digits and words. Each draws into a painter whose canvas is already sized.
+#include <string>
+
+#include "tools/spritegen/Painter.h"
+
+namespace spritegen {
+
+// The 36 items in four kinds of nine (fruit, vegetables, pizza, sweets), by index 0..35.
+void DrawItem(Painter& p, int index);
+// The 36 weapons in four kinds of nine (common, survival, epic, legendary), by index 0..35.
+void DrawWeapon(Painter& p, int index);
+
+enum class Symbol { Coin, Gift, Lock, Star, Clock, TaskList, Gear, ShopBag, Wheel, AdPlay, Close, Check, Speaker, Music, Glow };
+void DrawSymbol(Painter& p, Symbol symbol, Color colour);
+
+// A button or card face with nine-slice-friendly corners.
+void DrawButton(Painter& p, Color colour);
+void DrawPanel(Painter& p, Color colour, Color edge);
+// A hold bar filled to `level` of 5.
+void DrawHoldBar(Painter& p, int level);
+// Bold outlined text filling the canvas.
+void DrawWord(Painter& p, engine::Font& bold, const std::string& text, Color fill, Color outline);
+
+} // namespace spritegen
