@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/GLContext.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPass.h"
@@ -31,7 +32,7 @@ struct World {
     testsupport::HeadlessApp app;
     UISystem ui{app.engine()};
     std::unique_ptr<GLContext> context = GLContext::CreateHidden(360, 640);
-    World() { CanvasPass::set_screenSize({360, 640}); }
+    World() { Screen::SetWindowSize(360, 640); }
     std::string label() const { return context ? context->renderer() : "no GL context: pass only"; }
 };
 
@@ -71,7 +72,7 @@ Graphic* AddGraphic(Transform& parent, int index, Vector2 position, Vector2 size
 
 void Frame() {
     CanvasPass::Run();
-    UISystem::DrawCanvases();
+    UISystem::DrawOverlays();
 }
 
 void BM_Screen200RebuildAndDraw(benchmark::State& state) {

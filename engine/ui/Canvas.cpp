@@ -4,6 +4,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/types/TypeRegistry.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/RectTransform.h"
 
@@ -14,6 +16,7 @@ ENGINE_CLASS(engine::Canvas, engine::Behaviour) {
     c.Field("planeDistance", &Canvas::planeDistance);
     c.Field("overrideSorting", &Canvas::overrideSorting);
     c.Property("sortingOrder", &Canvas::sortingOrder, &Canvas::set_sortingOrder);
+    c.Field("worldCamera", &Canvas::worldCamera);
 }
 
 ENGINE_CLASS(engine::CanvasScaler, engine::Behaviour) {
@@ -47,9 +50,8 @@ int Canvas::sortingOrder() const {
     return parent ? parent->sortingOrder() : sortingOrder_;
 }
 
-std::optional<CanvasCamera> Canvas::worldCamera() const {
-    if (renderMode != RenderMode::ScreenSpaceCamera || !worldCamera_) return std::nullopt;
-    return worldCamera_();
+Camera* Canvas::renderCamera() const {
+    return renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
 }
 
 bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
@@ -62,8 +64,8 @@ Canvas& Canvas::rootCanvas() {
 
 Vector2 Canvas::screenSize() const {
     const Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
-    if (std::optional<CanvasCamera> camera = root.worldCamera()) return camera->view.pixelRect().size();
-    return CanvasPass::screenSize();
+    if (Camera* camera = root.renderCamera()) return camera->pixelRect().size();
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
 float Canvas::scaleFactor() const {
@@ -82,8 +84,8 @@ void Canvas::PlaceRoot() {
     rect.set_pivot({0.5f, 0.5f});
     rect.set_sizeDelta(screen / scale);
     Transform& t = transform();
-    if (std::optional<CanvasCamera> camera = worldCamera()) {
-        const CameraView& view = camera->view;
+    if (Camera* camera = renderCamera()) {
+        CameraView view = camera->View();
         float height = view.orthographic
                            ? 2 * view.orthographicSize
                            : 2 * planeDistance * std::tan(view.fieldOfView * 0.5f * kDeg2Rad);

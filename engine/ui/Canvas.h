@@ -3,37 +3,29 @@
 // units are screen pixels) or stands in front of a camera; a nested canvas draws inline with
 // its parent unless it overrides the sorting order. A canvas scaler on a root canvas scales
 // its layout from a reference resolution to the screen.
-#include <functional>
-#include <optional>
-
 #include "engine/core/Component.h"
-#include "engine/render/CameraView.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/types/Enums.h"
 
 namespace engine {
 
-enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+class Camera;
 
-// What a camera-space canvas needs of its camera; the camera component supplies it.
-struct CanvasCamera {
-    CameraView view;
-    int cullingMask = -1;
-};
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas : public Behaviour {
 public:
-    using CameraSource = std::function<std::optional<CanvasCamera>()>;
-
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera;
     float planeDistance = 100;
     bool overrideSorting = false;
 
     int sortingOrder() const;
     void set_sortingOrder(int order) { sortingOrder_ = order; }
-    // The camera of a camera-space canvas; without one (or when it gives none) the canvas
-    // is drawn as an overlay.
-    void set_worldCamera(CameraSource source) { worldCamera_ = std::move(source); }
-    std::optional<CanvasCamera> worldCamera() const;
+    // The camera a camera-space canvas is drawn by; null for an overlay (or a camera-space
+    // canvas whose camera is gone, which is drawn as an overlay).
+    Camera* renderCamera() const;
 
     bool isRootCanvas() const;
     Canvas& rootCanvas();
@@ -49,7 +41,6 @@ public:
 
 private:
     int sortingOrder_ = 0;
-    CameraSource worldCamera_;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -15,7 +17,7 @@ namespace engine {
 
 std::vector<CanvasBatch> CanvasPass::batches_;
 std::unordered_map<const Canvas*, std::vector<Ref<Graphic>>> CanvasPass::byCanvas_;
-Vector2 CanvasPass::screenSize_{720, 1280};
+int CanvasPass::lastFrame_ = -1;
 
 namespace {
 
@@ -84,7 +86,14 @@ void CanvasPass::Collect(GameObject& object, CanvasBatch& batch, Canvas* current
     for (int i = 0; i < t.childCount(); ++i) Collect(t.GetChild(i)->gameObject(), batch, current, clip, clipped);
 }
 
+void CanvasPass::EnsureFresh() {
+    Engine* engine = Engine::TryCurrent();
+    if (engine && engine->time().frameCount == lastFrame_) return;
+    Run();
+}
+
 void CanvasPass::Run() {
+    if (Engine* engine = Engine::TryCurrent()) lastFrame_ = engine->time().frameCount;
     batches_.clear();
     byCanvas_.clear();
     std::vector<Canvas*> roots;
@@ -96,8 +105,8 @@ void CanvasPass::Run() {
     }
     LayoutRebuilder::RebuildPending();
     for (Canvas* root : roots) {
-        std::optional<CanvasCamera> camera = root->worldCamera();
-        if (camera && !((camera->cullingMask >> root->gameObject().layer()) & 1)) continue;
+        Camera* camera = root->renderCamera();
+        if (camera && !camera->DrawsLayer(root->gameObject().layer())) continue;
         RectTransform* rect = RectOf(root->gameObject());
         rect->SyncTree();
         batches_.push_back({root, root, root->sortingOrder(), {}});

@@ -29,10 +29,9 @@ public:
     static const std::vector<CanvasBatch>& batches() { return batches_; }
     // Graphics of one canvas in drawing order.
     static const std::vector<Ref<Graphic>>& GraphicsOf(const Canvas& canvas);
-
-    // The screen that overlay canvases cover, in pixels (the window's game view).
-    static Vector2 screenSize() { return screenSize_; }
-    static void set_screenSize(Vector2 size) { screenSize_ = size; }
+    // Runs the pass unless it already ran in this frame (drawing and the frame's render
+    // step both ask, in whichever order they come).
+    static void EnsureFresh();
 
 private:
     static void Prepare(GameObject& object);
@@ -40,7 +39,7 @@ private:
 
     static std::vector<CanvasBatch> batches_;
     static std::unordered_map<const Canvas*, std::vector<Ref<Graphic>>> byCanvas_;
-    static Vector2 screenSize_;
+    static int lastFrame_;
 };
 
 } // namespace engine

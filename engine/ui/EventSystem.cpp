@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/types/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
@@ -33,7 +34,7 @@ PointerEventData DataAt(GameObject& target) {
         Vector3 centre = (corners[0] + corners[2]) * 0.5f;
         std::optional<CameraView> view;
         if (Canvas* canvas = CanvasOf(target))
-            if (std::optional<CanvasCamera> camera = canvas->rootCanvas().worldCamera()) view = camera->view;
+            if (Camera* camera = canvas->rootCanvas().renderCamera()) view = camera->View();
         data.position = RectTransformUtility::WorldToScreenPoint(view ? &*view : nullptr, centre);
         data.pressPosition = data.position;
         data.pointerPressRaycast = {&target, nullptr, 0, 0, data.position, view};
@@ -57,25 +58,26 @@ void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& re
 
 bool EventSystem::IsPointerOverGameObject() const {
     std::vector<RaycastResult> hits;
-    RaycastAll(PointerInput::current().sample.position, hits);
+    RaycastAll(ReadPointer().position, hits);
     return !hits.empty();
 }
 
 bool EventSystem::IsPointerOverGameObject(int touchId) const {
-    return touchId >= 0 && PointerInput::current().sample.touchCount > touchId && IsPointerOverGameObject();
+    return touchId >= 0 && ReadPointer().touchCount > touchId && IsPointerOverGameObject();
 }
 
 void EventSystem::Process(const PointerState& pointer) {
-    data_.position = pointer.sample.position;
-    data_.delta = pointer.delta;
-    data_.scrollDelta = pointer.sample.scrollDelta;
+    data_.position = pointer.position;
+    data_.delta = pointer.position - lastPosition_;
+    lastPosition_ = pointer.position;
+    data_.scrollDelta = pointer.scrollDelta;
     std::vector<RaycastResult> hits;
     RaycastAll(data_.position, hits);
     data_.pointerCurrentRaycast = hits.empty() ? RaycastResult() : hits.front();
     GameObject* hit = data_.pointerCurrentRaycast.gameObject.get();
     if (pointer.pressedThisFrame) Press(hit);
     if (pointer.releasedThisFrame) Release(hit);
-    if (pointer.sample.pressed) Drag();
+    if (pointer.pressed) Drag();
     HandleEnterExit(hit);
     if (data_.scrollDelta != Vector2())
         ExecuteEvents::ExecuteHierarchy<IScrollHandler>(hit, [&](IScrollHandler& h) { h.OnScroll(data_); });

@@ -39,7 +39,7 @@ public:
 protected:
     void OnEnable() override { current_ = this; }
     void OnDisable() override;
-    void Update() override { Process(PointerInput::current()); }
+    void Update() override { Process(ReadPointer()); }
 
 private:
     void HandleEnterExit(GameObject* target);
@@ -49,6 +49,7 @@ private:
 
     static Ref<EventSystem> current_;
     PointerEventData data_;
+    Vector2 lastPosition_;
 };
 
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/types/TypeRegistry.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/Graphic.h"
@@ -21,9 +22,8 @@ void GraphicRaycaster::OnDisable() { all_.erase(std::remove(all_.begin(), all_.e
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
     Canvas* canvas = gameObject().GetComponent<Canvas>();
     if (!canvas || !canvas->enabled()) return;
-    std::optional<CanvasCamera> camera = canvas->rootCanvas().worldCamera();
     std::optional<CameraView> view;
-    if (camera) view = camera->view;
+    if (Camera* camera = canvas->rootCanvas().renderCamera()) view = camera->View();
     const CameraView* eventCamera = view ? &*view : nullptr;
     for (const Ref<Graphic>& handle : CanvasPass::GraphicsOf(*canvas)) {
         Graphic* graphic = handle.get();

@@ -5,7 +5,7 @@
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GLContext.h"
-#include "engine/ui/CanvasPass.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/FramePool.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Text.h"
@@ -38,11 +38,11 @@ std::shared_ptr<Texture> GuiFontTexture() { return GuiFont() ? GuiFont()->textur
 
 void GUI::BeginFrame() {
     slots.Reset();
-    const PointerState& pointer = PointerInput::current();
-    if (pointer.pressedThisFrame) pressPosition = pointer.sample.position;
+    PointerState pointer = ReadPointer();
+    if (pointer.pressedThisFrame) pressPosition = pointer.position;
 }
 
-Rect GUI::ToScreen(Rect p) { return Rect(p.x, CanvasPass::screenSize().y - p.y - p.height, p.width, p.height); }
+Rect GUI::ToScreen(Rect p) { return Rect(p.x, static_cast<float>(Screen::height()) - p.y - p.height, p.width, p.height); }
 
 void GUI::AddText(VertexHelper& vh, Rect screen, std::string_view text, bool centred) {
     TextGenerationSettings settings;
@@ -75,9 +75,9 @@ void GUI::Label(Rect position, std::string_view text) {
 
 bool GUI::Button(Rect position, std::string_view text) {
     Rect screen = ToScreen(position);
-    const PointerState& pointer = PointerInput::current();
-    bool over = screen.Contains(pointer.sample.position);
-    bool held = pointer.sample.pressed && over && screen.Contains(pressPosition);
+    PointerState pointer = ReadPointer();
+    bool over = screen.Contains(pointer.position);
+    bool held = pointer.pressed && over && screen.Contains(pressPosition);
     VertexHelper face;
     face.AddRect(screen, Rect(0, 0, 1, 1), Color32::From((held ? kButtonPressed : kButtonFace) * color));
     Draw(face, nullptr);

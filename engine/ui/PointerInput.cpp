@@ -1,26 +1,19 @@
 #include "engine/ui/PointerInput.h"
 
+#include "engine/input/Input.h"
+
 namespace engine {
 
-PointerInput::Source PointerInput::source_;
-PointerSample PointerInput::held_;
-PointerState PointerInput::state_;
-
-void PointerInput::Advance() {
-    PointerSample next = source_ ? source_() : held_;
-    held_.scrollDelta = {};
+PointerState ReadPointer() {
     PointerState state;
-    state.sample = next;
-    state.pressedThisFrame = next.pressed && !state_.sample.pressed;
-    state.releasedThisFrame = !next.pressed && state_.sample.pressed;
-    state.delta = next.position - state_.sample.position;
-    state_ = state;
-}
-
-void PointerInput::Reset() {
-    source_ = nullptr;
-    held_ = {};
-    state_ = {};
+    Vector3 mouse = Input::mousePosition();
+    state.position = {mouse.x, mouse.y};
+    state.pressed = Input::GetMouseButton(0);
+    state.pressedThisFrame = Input::GetMouseButtonDown(0);
+    state.releasedThisFrame = Input::GetMouseButtonUp(0);
+    state.scrollDelta = Input::mouseScrollDelta();
+    state.touchCount = Input::touchCount();
+    return state;
 }
 
 } // namespace engine

@@ -1,47 +1,18 @@
 #include "engine/ui/UISystem.h"
 
-#include <vector>
-
 #include "engine/core/Engine.h"
-#include "engine/render/DrawList.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/FramePool.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImmediateGui.h"
-#include "engine/ui/PointerInput.h"
 
 namespace engine {
-
-UISystem::UISystem(Engine& engine) : engine_(engine) {
-    pollHook_ = engine.AddSystem(FrameStep::Poll, "ui pointer", [] { PointerInput::Advance(); });
-    renderHook_ = engine.AddSystem(FrameStep::Render, "ui canvases", [] {
-        CanvasPass::Run();
-        DrawCanvases();
-        GUI::BeginFrame();
-    });
-}
-
-UISystem::~UISystem() {
-    engine_.Remove(pollHook_);
-    engine_.Remove(renderHook_);
-}
-
-CameraView UISystem::OverlayView() {
-    Vector2 screen = CanvasPass::screenSize();
-    CameraView view;
-    view.position = {screen.x / 2, screen.y / 2, -1000};
-    view.orthographic = true;
-    view.orthographicSize = screen.y / 2;
-    view.nearClipPlane = 0.1f;
-    view.farClipPlane = 5000;
-    view.targetWidth = static_cast<int>(screen.x);
-    view.targetHeight = static_cast<int>(screen.y);
-    return view;
-}
-
 namespace {
 
 FramePool<Mesh> batchMeshes;
@@ -62,24 +33,52 @@ void AppendWorld(VertexHelper& batch, Graphic& graphic) {
 
 } // namespace
 
-void UISystem::DrawCanvases() {
-    if (!GLContext::Current()) return;
+UISystem::UISystem(Engine& engine) : engine_(engine) {
+    renderHook_ = engine.AddSystem(FrameStep::Render, "ui canvases", [] {
+        CanvasPass::EnsureFresh();
+        GUI::BeginFrame();
+    });
+    drawSource_ = RenderPipeline::AddDrawSource(
+        [](const Camera& camera, std::vector<DrawItem>& items) { CollectCanvasItems(&camera, items); });
+    overlay_ = RenderPipeline::AddOverlay([] { DrawOverlays(); });
+}
+
+UISystem::~UISystem() {
+    engine_.Remove(renderHook_);
+    RenderPipeline::Remove(drawSource_);
+    RenderPipeline::Remove(overlay_);
+}
+
+CameraView UISystem::OverlayView() {
+    Rect view = Screen::viewRect();
+    GLContext* context = GLContext::Current();
+    float windowWidth = context ? static_cast<float>(context->DrawableWidth()) : view.xMax();
+    float windowHeight = context ? static_cast<float>(context->DrawableHeight()) : view.yMax();
+    CameraView camera;
+    camera.position = {view.width / 2, view.height / 2, -1000};
+    camera.orthographic = true;
+    camera.orthographicSize = view.height / 2;
+    camera.nearClipPlane = 0.1f;
+    camera.farClipPlane = 5000;
+    camera.targetWidth = static_cast<int>(windowWidth);
+    camera.targetHeight = static_cast<int>(windowHeight);
+    camera.rect = Rect(view.x / windowWidth, view.y / windowHeight, view.width / windowWidth, view.height / windowHeight);
+    return camera;
+}
+
+void UISystem::CollectCanvasItems(const Camera* camera, std::vector<DrawItem>& items) {
+    CanvasPass::EnsureFresh();
     batchMeshes.Reset();
     for (const CanvasBatch& batch : CanvasPass::batches()) {
-        ViewSetup view;
-        view.clearFlags = CameraClearFlags::Nothing;
-        std::optional<CanvasCamera> camera = batch.root->worldCamera();
-        view.camera = camera ? camera->view : OverlayView();
-        // Neighbours in drawing order that draw alike go into one mesh.
-        std::vector<DrawItem> items;
+        if (batch.root->renderCamera() != camera) continue;
         VertexHelper run;
         Graphic* first = nullptr;
+        int index = 0;
         auto flush = [&] {
             if (first && run.currentVertCount() > 0) {
                 Mesh& mesh = batchMeshes.Next();
                 run.FillMesh(mesh);
-                items.push_back({&mesh, 0, &first->drawMaterial(), Matrix4x4::identity(), 0,
-                                 static_cast<int>(items.size())});
+                items.push_back({&mesh, 0, &first->drawMaterial(), Matrix4x4::identity(), batch.sortingOrder, index++});
             }
             run.Clear();
             first = nullptr;
@@ -92,8 +91,17 @@ void UISystem::DrawCanvases() {
             AppendWorld(run, *graphic);
         }
         flush();
-        RenderDrawList(view, items);
     }
+}
+
+void UISystem::DrawOverlays() {
+    if (!GLContext::Current()) return;
+    std::vector<DrawItem> items;
+    CollectCanvasItems(nullptr, items);
+    ViewSetup view;
+    view.clearFlags = CameraClearFlags::Nothing;
+    view.camera = OverlayView();
+    RenderDrawList(view, items);
 }
 
 } // namespace engine

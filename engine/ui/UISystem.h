@@ -1,11 +1,15 @@
 #pragma once
-// The UI's place in the frame: the pointer sample in the input step, then in the render step
-// (after the cameras that registered before it) the canvas pass and the canvases drawn in
-// sorting order; OnGUI's immediate-mode drawing follows over everything.
+// The UI's place in the frame: the canvas pass before anything is drawn, canvases of a camera
+// drawn with that camera's scene, overlay canvases over all cameras in sorting order, and
+// OnGUI's immediate-mode drawing after them.
+#include <vector>
+
 #include "engine/render/CameraView.h"
+#include "engine/render/DrawList.h"
 
 namespace engine {
 
+class Camera;
 class Engine;
 
 class UISystem {
@@ -15,17 +19,21 @@ public:
     UISystem(const UISystem&) = delete;
     UISystem& operator=(const UISystem&) = delete;
 
-    // Draws every canvas of the last canvas pass onto the screen; nothing without a GL
-    // context. A renderer that draws cameras itself can call this after them.
-    static void DrawCanvases();
+    // Draw items of the canvases drawn by that camera (null: the overlay canvases): each
+    // canvas on its own sorting layer (its sorting order), its graphics in drawing order,
+    // neighbours that draw alike merged into one mesh. The meshes live until the next call.
+    static void CollectCanvasItems(const Camera* camera, std::vector<DrawItem>& items);
+    // Draws the overlay canvases onto the screen's view; nothing without a GL context.
+    static void DrawOverlays();
     // The view overlay canvases and the immediate-mode GUI are drawn with: world units are
-    // screen pixels from the bottom left.
+    // screen pixels from the bottom left of the game's view in the window.
     static CameraView OverlayView();
 
 private:
     Engine& engine_;
-    int pollHook_ = 0;
     int renderHook_ = 0;
+    int drawSource_ = 0;
+    int overlay_ = 0;
 };
 
 } // namespace engine

@@ -102,8 +102,7 @@ TEST_F(Events, ScrollGoesToTheHandlerUnderThePointer) {
     Image* panel = MakeImage(*canvas, "Panel", {0, 0}, {300, 300});
     auto* journal = panel->gameObject().AddComponent<Journal>();
     Canvas::ForceUpdateCanvases();
-    PointerInput::Feed({ScreenOf({0, 0}), false, {0, 1}, 0});
-    app.RunFrames(2);
+    Scroll(ScreenOf({0, 0}), {0, 1});
     EXPECT_EQ(journal->seen, (Seen{"enter", "scroll"}));
 }
 

@@ -105,15 +105,12 @@ TEST_F(HitTesting, PointerOverUiForMouseAndTouch) {
     app.RunFrames(1);
     EventSystem* events = EventSystem::current();
     ASSERT_NE(events, nullptr);
-    PointerInput::Feed({ScreenOf({0, 0}), false, {}, 0});
-    app.RunFrames(1);
+    Pointer(ScreenOf({0, 0}), false);
     EXPECT_TRUE(events->IsPointerOverGameObject());
     EXPECT_FALSE(events->IsPointerOverGameObject(0));  // no finger down
-    PointerInput::Feed({ScreenOf({0, 0}), true, {}, 1});
-    app.RunFrames(1);
+    Press(ScreenOf({0, 0}));
     EXPECT_TRUE(events->IsPointerOverGameObject(0));
-    PointerInput::Feed({ScreenOf({300, 500}), true, {}, 1});
-    app.RunFrames(1);
+    Pointer(ScreenOf({300, 500}), true);
     EXPECT_FALSE(events->IsPointerOverGameObject(0));
 }
 

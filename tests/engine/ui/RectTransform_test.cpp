@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasPass.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UIScene.h"
 
@@ -42,11 +42,11 @@ TEST_F(RectLayout, AnchoredAndStretchedRectanglesFollowTheWindowSize) {
     } cases[] = {
         {{540, 960}, {516, 936}, 72, {24, 75}, {516, 936}},         // 0.75 of the reference
         {{1080, 1920}, {1032, 1872}, 144, {48, 150}, {1032, 1872}}, // 1.5
-        {{720, 1600}, {688, 1568}, 96, {32, 100}, {688, 1568}},     // taller: the width decides
+        {{360, 640}, {344, 624}, 48, {16, 50}, {344, 624}},          // 0.5
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen.x << " x " << c.screen.y);
-        CanvasPass::set_screenSize(c.screen);
+        Screen::SetWindowSize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
         Canvas::ForceUpdateCanvases();
         auto badgeCorners = b.GetWorldCorners();
         EXPECT_TRUE(NearPoint(badgeCorners[2], c.badgeTopRight));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/GLContext.h"
+#include "engine/render/RenderPipeline.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/render/GLTestContext.h"
@@ -37,7 +38,9 @@ protected:
     void SetUp() override {
         context = GLContext::CreateHidden(kWidth, kHeight);
         if (!context) GTEST_SKIP() << "no GL context on this machine";
-        CanvasPass::set_screenSize({kWidth, kHeight});
+        Screen::SetWindowSize(kWidth, kHeight);
+        // Cameras and overlays drawn in the render step, as the render system does.
+        app.engine().AddSystem(FrameStep::Render, "draw", [] { RenderPipeline::RenderFrame(); });
     }
     static Color32 At(int x, int y) {
         Texture2D one(1, 1);

@@ -1,6 +1,6 @@
 #pragma once
 // A headless engine with the UI system on it, and builders for small screens: canvases,
-// images, buttons, and pointer presses fed through the UI's input seam.
+// images, buttons, and the mouse as the engine's input receives it.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,7 +12,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/PointerInput.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "tests/support/HeadlessApp.h"
@@ -22,8 +23,7 @@ namespace engine::testing {
 class UIScene : public ::testing::Test {
 public:
     UIScene() {
-        PointerInput::Reset();
-        CanvasPass::set_screenSize({720, 1280});
+        Screen::SetWindowSize(720, 1280);
     }
 
     // A root canvas scaled from 720 x 1280, hit-tested by its own raycaster.
@@ -79,7 +79,13 @@ public:
     }
     void Pointer(Vector2 at, bool pressed) {
         Canvas::ForceUpdateCanvases();
-        PointerInput::Feed({at, pressed, {}, pressed ? 1 : 0});
+        Input::QueueMouseMove(at);
+        Input::QueueMouseButton(0, pressed);
+        app.RunFrames(1);
+    }
+    void Scroll(Vector2 at, Vector2 delta) {
+        Input::QueueMouseMove(at);
+        Input::QueueScroll(delta);
         app.RunFrames(1);
     }
 
