@@ -54,7 +54,7 @@ void CanvasPass::Collect(GameObject& object, CanvasBatch& batch, Canvas* current
     if (!object.activeInHierarchy()) return;
     for (Canvas* canvas : object.GetComponents<Canvas>()) {
         if (!canvas->enabled()) continue;
-        if (canvas != batch.canvas && canvas->overrideSorting) {
+        if (canvas != batch.canvas.get() && canvas->overrideSorting) {
             batches_.push_back({canvas, batch.root, canvas->sortingOrder(), {}});
             CanvasBatch nested = batches_.back();
             std::size_t index = batches_.size() - 1;

@@ -16,8 +16,8 @@ class Graphic;
 class GameObject;
 
 struct CanvasBatch {
-    Canvas* canvas = nullptr;  // the root or sorting-override canvas
-    Canvas* root = nullptr;
+    Ref<Canvas> canvas;  // the root or sorting-override canvas
+    Ref<Canvas> root;
     int sortingOrder = 0;
     std::vector<Ref<Graphic>> graphics;  // handles: the lists outlive the frame
 };

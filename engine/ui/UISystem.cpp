@@ -70,7 +70,8 @@ void UISystem::CollectCanvasItems(const Camera* camera, std::vector<DrawItem>& i
     CanvasPass::EnsureFresh();
     batchMeshes.Reset();
     for (const CanvasBatch& batch : CanvasPass::batches()) {
-        if (batch.root->renderCamera() != camera) continue;
+        Canvas* root = batch.root.get();
+        if (!root || root->renderCamera() != camera) continue;
         VertexHelper run;
         Graphic* first = nullptr;
         int index = 0;
