@@ -54,6 +54,9 @@ void CanvasPass::Collect(GameObject& object, CanvasBatch& batch, Canvas* current
     if (!object.activeInHierarchy()) return;
     for (Canvas* canvas : object.GetComponents<Canvas>()) {
         if (!canvas->enabled()) continue;
+        // A canvas on a layer its camera does not draw (a parked panel) is neither drawn nor
+        // hit; the layers of single graphics do not matter.
+        if (Camera* camera = batch.root->renderCamera(); camera && !camera->DrawsLayer(object.layer())) return;
         if (canvas != batch.canvas.get() && canvas->overrideSorting) {
             batches_.push_back({canvas, batch.root, canvas->sortingOrder(), {}});
             CanvasBatch nested = batches_.back();
@@ -105,8 +108,6 @@ void CanvasPass::Run() {
     }
     LayoutRebuilder::RebuildPending();
     for (Canvas* root : roots) {
-        Camera* camera = root->renderCamera();
-        if (camera && !camera->DrawsLayer(root->gameObject().layer())) continue;
         RectTransform* rect = RectOf(root->gameObject());
         rect->SyncTree();
         batches_.push_back({root, root, root->sortingOrder(), {}});

@@ -2,7 +2,8 @@
 // The frame's work on canvases before they are drawn and hit-tested: root canvases placed
 // for the screen, rectangles synced, size-change callbacks, pending layouts, meshes rebuilt,
 // and the drawing order of every graphic (root canvases and sorting-override canvases by
-// sorting order, graphics in hierarchy order within them).
+// sorting order, graphics in hierarchy order within them). Canvases on a layer their camera
+// does not draw are left out.
 #include <unordered_map>
 #include <vector>
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/Mask.h"
 #include "tests/engine/ui/UIScene.h"
 
@@ -112,6 +114,36 @@ TEST_F(HitTesting, PointerOverUiForMouseAndTouch) {
     EXPECT_TRUE(events->IsPointerOverGameObject(0));
     Pointer(ScreenOf({300, 500}), true);
     EXPECT_FALSE(events->IsPointerOverGameObject(0));
+}
+
+TEST_F(HitTesting, ACameraCanvasLeavesOutCanvasesOnLayersItsCameraDoesNotDraw) {
+    SetScreenArea(Rect(0, 0, 720, 1280));
+    GameObject* cameraObject = GameObject::Create("UICamera");
+    auto* camera = cameraObject->AddComponent<Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 6.4f;
+    camera->cullingMask = 1 << 5;
+    cameraObject->transform().set_position({0, 0, -10});
+    Object::DestroyImmediate(&back->gameObject());
+    front->renderMode = RenderMode::ScreenSpaceCamera;
+    front->worldCamera = camera;
+    // A panel with its own canvas over the front image.
+    GameObject* panel = GameObject::Create("Panel", &front->transform());
+    panel->set_layer(5);
+    Place(*panel, {0, 0}, {100, 100});
+    panel->AddComponent<Canvas>();
+    panel->AddComponent<GraphicRaycaster>();
+    MakeImage(*panel->GetComponent<Canvas>(), "PanelImage", {0, 0}, {100, 100});
+    EXPECT_EQ(HitAt(ScreenOf({0, 0})), "PanelImage");
+    // Parked on the hidden layer, it is left out.
+    panel->set_layer(10);
+    EXPECT_EQ(HitAt(ScreenOf({0, 0})), "Front");
+    // A single graphic on the hidden layer inside a drawn canvas still takes hits.
+    frontImage->gameObject().set_layer(10);
+    EXPECT_EQ(HitAt(ScreenOf({90, 90})), "Front");
+    // A whole canvas on the hidden layer is gone.
+    front->gameObject().set_layer(10);
+    EXPECT_EQ(HitAt(ScreenOf({90, 90})), "");
 }
 
 } // namespace
