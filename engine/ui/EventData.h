@@ -19,7 +19,6 @@ struct RaycastResult {
     int sortingOrder = 0;
     Vector2 screenPosition;
     std::optional<CameraView> camera;  // none for overlay canvases
-    bool isValid() const { return static_cast<bool>(gameObject); }
 };
 
 struct PointerEventData {
@@ -41,9 +40,6 @@ struct PointerEventData {
 
     const CameraView* pressEventCamera() const {
         return pointerPressRaycast.camera ? &*pointerPressRaycast.camera : nullptr;
-    }
-    const CameraView* enterEventCamera() const {
-        return pointerCurrentRaycast.camera ? &*pointerCurrentRaycast.camera : nullptr;
     }
 };
 

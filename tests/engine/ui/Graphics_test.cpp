@@ -115,6 +115,13 @@ TEST_F(Graphics, MeshModifiersRewriteTheTriangles) {
     EXPECT_EQ(image->vertices().vertices()[0].color, Color32(255, 255, 255, 255));
 }
 
+TEST(VertexColours, LerpPerChannelWithTheFractionClamped) {
+    Color32 a(0, 100, 200, 255), b(100, 200, 0, 55);
+    EXPECT_EQ(LerpColor32(a, b, 0.5f), Color32(50, 150, 100, 155));
+    EXPECT_EQ(LerpColor32(a, b, -1), a);
+    EXPECT_EQ(LerpColor32(a, b, 2), b);
+}
+
 // The area covered by a graphic's triangles.
 float Area(const Graphic& graphic) {
     std::vector<UIVertex> s;
