@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UIScene.h"
@@ -111,6 +112,37 @@ TEST_F(RectLayout, ZeroSizedRectanglesTakeNoPoint) {
     EXPECT_FALSE(RectTransformUtility::ScreenPointToLocalPointInRectangle(image->rectTransform(), ScreenOf({0, 0}),
                                                                           nullptr, local));
     EXPECT_EQ(HitAt(ScreenOf({0, 0})), "");
+}
+
+// Counts the size changes of its rectangle.
+class SizeWatcher : public Behaviour, public RectTransformListener {
+public:
+    int changes = 0;
+    void OnRectTransformDimensionsChange() override { ++changes; }
+};
+
+TEST_F(RectLayout, StretchedRectanglesAreToldWhenTheScreenResizesThem) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    GameObject* panel = GameObject::Create("Panel", &canvas->transform());
+    RectTransform& rect = EnsureRectTransform(*panel);
+    rect.set_anchorMin({0, 0});
+    rect.set_anchorMax({1, 1});
+    rect.set_sizeDelta({0, 0});
+    auto* watcher = panel->AddComponent<SizeWatcher>();
+    app.RunFrames(1);
+    int first = watcher->changes;
+    app.RunFrames(2);
+    EXPECT_EQ(watcher->changes, first) << "no change, no call";
+    Screen::SetWindowSize(360, 640);  // the same canvas size after scaling
+    app.RunFrames(1);
+    EXPECT_EQ(watcher->changes, first);
+    canvas->gameObject().GetComponent<CanvasScaler>()->matchWidthOrHeight = 1;
+    Screen::SetWindowSize(720, 1280);
+    canvas->gameObject().GetComponent<CanvasScaler>()->referenceResolution = {720, 1000};
+    app.RunFrames(1);
+    EXPECT_EQ(watcher->changes, first + 1);
+    EXPECT_FLOAT_EQ(rect.rect().height, 1000);
+    EXPECT_FLOAT_EQ(rect.rect().width, 720 * 1000.f / 1280);
 }
 
 } // namespace
