@@ -79,8 +79,12 @@ int Run(const Options& options) {
     windowOptions.title = "Chop Road";
     windowOptions.hidden = !windowed;
     std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions);
-    if (window) window->Attach(engine);
-    else if (windowed) return 1;
+    if (window) {
+        window->Attach(engine);
+    } else if (windowed) {
+        engine::EngineLog::Error("The window could not be opened");
+        return 1;
+    }
 
     engine::UseSceneTemplates();
     engine::SceneManager::LoadScene("Main");
