@@ -33,6 +33,8 @@ public:
 
     PlayerInfo();
     ~PlayerInfo() override;
+    // A record is moved only as the reader hands it over, before its set-up: the helpers
+    // made by the set-up keep the lists of the record they were made for.
     PlayerInfo(PlayerInfo&&) = default;
     PlayerInfo& operator=(PlayerInfo&&) = default;
 
