@@ -26,9 +26,7 @@ testsupport::HeadlessApp& App() {
     static testsupport::HeadlessApp* app = [] {
         engine::EngineLog::SetEcho(false);
         auto* made = new testsupport::HeadlessApp();
-        FilePath::PlatformFolders folders;
-        folders.persistentData = made->dataDir().string();
-        FilePath::SetPlatformFolders(folders);
+        FilePath::Reset();  // the fixture's data folder
         for (const TDTableMetaData* meta : {&TDWeaponFuritTable::metaData(), &TDLevelTable::metaData(),
                                             &TDTaskTable::metaData(), &TDDrawTable::metaData()})
             ParseTable(*meta);

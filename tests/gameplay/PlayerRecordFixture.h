@@ -28,9 +28,7 @@ inline void ParseTable(const TDTableMetaData& meta) {
 class PlayerRecordTest : public ::testing::Test {
 protected:
     PlayerRecordTest() {
-        FilePath::PlatformFolders folders;
-        folders.persistentData = m_App.dataDir().string();
-        FilePath::SetPlatformFolders(folders);
+        FilePath::Reset();  // the fixture's data folder
         ParseTable(TDWeaponFuritTable::metaData());
         ParseTable(TDLevelTable::metaData());
         ParseTable(TDTaskTable::metaData());

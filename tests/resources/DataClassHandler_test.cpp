@@ -63,9 +63,7 @@ std::string SavedText(int count, const std::string& text) {
 class DataClassHandlerTest : public ::testing::Test {
 protected:
     DataClassHandlerTest() {
-        FilePath::PlatformFolders folders;
-        folders.persistentData = m_App.dataDir().string();
-        FilePath::SetPlatformFolders(folders);
+        FilePath::Reset();  // the fixture's data folder
     }
     bool FileThere() const { return std::filesystem::exists(Handler::dataFilePath()); }
 
