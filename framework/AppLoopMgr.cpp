@@ -8,13 +8,15 @@ namespace QX {
 
 template <typename Edit>
 void AppLoopMgr::Replace(Edit edit) {
-    std::shared_ptr<const Subscribers> current = m_OnUpdate.load();
-    std::shared_ptr<const Subscribers> next;
-    do {
-        auto edited = std::make_shared<Subscribers>(*current);
-        edit(*edited);
-        next = std::move(edited);
-    } while (!m_OnUpdate.compare_exchange_weak(current, next));
+    std::lock_guard<std::mutex> guard(m_Lock);
+    auto edited = std::make_shared<Subscribers>(*m_OnUpdate);
+    edit(*edited);
+    m_OnUpdate = std::move(edited);
+}
+
+std::shared_ptr<const AppLoopMgr::Subscribers> AppLoopMgr::Current() const {
+    std::lock_guard<std::mutex> guard(m_Lock);
+    return m_OnUpdate;
 }
 
 void AppLoopMgr::Subscribe(const Run<>& action) {
@@ -33,10 +35,10 @@ void AppLoopMgr::Unsubscribe(const Run<>& action) {
     });
 }
 
-std::size_t AppLoopMgr::subscriberCount() const { return m_OnUpdate.load()->size(); }
+std::size_t AppLoopMgr::subscriberCount() const { return Current()->size(); }
 
 void AppLoopMgr::Update() {
-    const std::shared_ptr<const Subscribers> subscribers = m_OnUpdate.load();
+    const std::shared_ptr<const Subscribers> subscribers = Current();
     try {
         for (const Run<>& action : *subscribers) action();
     } catch (const std::exception& error) {

@@ -1,9 +1,10 @@
 #pragma once
 // A per-frame hook any code can subscribe to. Subscribers run in subscription order inside
 // one guard: an exception is logged and the subscribers after it are skipped that frame.
-// Subscribing and unsubscribing replace the list atomically, so they are safe from any thread.
-#include <atomic>
+// Subscribing and unsubscribing swap in a new list under a lock, so they are safe from any
+// thread.
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "framework/Run.h"
@@ -23,11 +24,14 @@ protected:
 
 private:
     using Subscribers = std::vector<Run<>>;
-    // Applies an edit to a copy of the list and swaps it in, retrying if another thread won.
+    // Applies an edit to a copy of the list and swaps the copy in; a frame that has already
+    // taken the list keeps walking the one it took.
     template <typename Edit>
     void Replace(Edit edit);
+    std::shared_ptr<const Subscribers> Current() const;
 
-    std::atomic<std::shared_ptr<const Subscribers>> m_OnUpdate{std::make_shared<const Subscribers>()};
+    mutable std::mutex m_Lock;
+    std::shared_ptr<const Subscribers> m_OnUpdate = std::make_shared<const Subscribers>();
 };
 
 template <>

@@ -1,6 +1,7 @@
 #include "framework/ApplicationMgr.h"
 
 #include "engine/anim/Tween.h"
+#include "engine/platform/Screen.h"
 
 #include "framework/EngineEventID.h"
 #include "framework/EventSystem.h"
@@ -32,6 +33,8 @@ void SendQuit() {
 void ApplicationMgr::InitThirdLibConfig() {
     engine::Tweens::Init(false, true, engine::TweenLogLevel::ErrorsOnly);
 }
+
+void ApplicationMgr::InitAppEnvironment() { engine::Screen::set_sleepTimeout(engine::Screen::kNeverSleep); }
 
 void ApplicationMgr::StartGame() {
     if (GameMgr* root = GameMgr::S()) root->InitGameMgr();

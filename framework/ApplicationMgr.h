@@ -51,6 +51,8 @@ class ApplicationMgr : public AbstractApplicationMgr<ApplicationMgr> {
 protected:
     // The tween package: finished tweens not recycled, safe mode on, its own log at errors.
     void InitThirdLibConfig() override;
+    // The screen never dims or locks while the game runs.
+    void InitAppEnvironment() override;
     void StartGame() override;
 };
 

@@ -17,6 +17,8 @@ namespace QX {
 
 class Timer : public TMonoSingleton<Timer> {
 public:
+    using TimeItem = ::QX::TimeItem;
+
     // Each returns the new item's id. A repeat of 0 calls once, like 1; a negative repeat
     // calls until cancelled.
     int Post2Really(Run<int> callback, float delay, int repeat = 1);

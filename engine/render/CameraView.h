@@ -9,7 +9,6 @@ namespace engine {
 struct Ray {
     Vector3 origin;
     Vector3 direction;
-    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
 struct CameraView {

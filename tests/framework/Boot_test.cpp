@@ -8,7 +8,8 @@
 #include "engine/anim/Tween.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/platform/Screen.h"
+#include "engine/assets/Resources.h"
 #include "framework/AppLoader.h"
 #include "framework/AppLoopMgr.h"
 #include "framework/ApplicationMgr.h"
@@ -26,12 +27,11 @@ using engine::GameObject;
 
 class BootTest : public ::testing::Test {
 protected:
-    // The first scene as its template makes it: one object carrying the loader by name.
+    // The first scene from its template: one object carrying the loader by class name.
     void LoadFirstScene() {
-        GameObject* scene = GameObject::Create("AppLoader");
-        auto loader = engine::TypeRegistry::Create<engine::Component>("AppLoader");
-        ASSERT_NE(loader, nullptr);
-        scene->AddComponent(std::move(loader));
+        engine::Resources::SetRoot(CHOPROAD_TEST_DATA_DIR "/framework");
+        engine::UseSceneTemplates();
+        m_App.engine().LoadScene("Main");
     }
     int Lines(const std::string& text) const {
         int count = 0;
@@ -74,6 +74,7 @@ TEST_F(BootTest, TheLoaderBringsUpTheManagerWhichStartsTheGameOnce) {
     EXPECT_FALSE(tweens.recycleTweens);
     EXPECT_TRUE(tweens.safeMode);
     EXPECT_EQ(tweens.logLevel, engine::TweenLogLevel::ErrorsOnly);
+    EXPECT_EQ(engine::Screen::sleepTimeout(), engine::Screen::kNeverSleep);
     GameMgr* root = GameMgr::S();
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->gameObject().name(), "GameMgr");

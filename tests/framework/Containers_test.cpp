@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/SCBinarySearchTree.h"
@@ -20,9 +20,8 @@ std::vector<int> Contents(const SCLinkedList<int>& list) {
     return seen;
 }
 
-SCLinkedList<int>& Fill(SCLinkedList<int>& list, const std::vector<int>& values) {
+void Fill(SCLinkedList<int>& list, const std::vector<int>& values) {
     for (int value : values) list.InsertTail(value);
-    return list;
 }
 
 TEST(LinkedListTest, RemoveAtCountsFromTheHeadAndClampsBelowZero) {
