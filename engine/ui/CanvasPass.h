@@ -36,7 +36,8 @@ public:
 
 private:
     static void Prepare(GameObject& object);
-    static void Collect(GameObject& object, CanvasBatch& batch, Canvas* root, Rect clip, bool clipped);
+    // current: the nearest enabled canvas above, which the graphics found belong to.
+    static void Collect(GameObject& object, CanvasBatch& batch, Canvas* current, Rect clip, bool clipped);
 
     static std::vector<CanvasBatch> batches_;
     static std::unordered_map<const Canvas*, std::vector<Ref<Graphic>>> byCanvas_;

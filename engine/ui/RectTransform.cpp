@@ -143,7 +143,7 @@ bool RectFractions(const RectTransform& rect, Vector2 screenPoint, const CameraV
     Ray ray = PointerRay(screenPoint, camera);
     float facing = Vector3::Dot(ray.direction, normal);
     if (normal.SqrMagnitude() < 1e-12f || std::fabs(facing) < 1e-9f) return false;
-    Vector3 hit = ray.GetPoint(Vector3::Dot(c[0] - ray.origin, normal) / facing);
+    Vector3 hit = ray.origin + ray.direction * (Vector3::Dot(c[0] - ray.origin, normal) / facing);
     Vector3 w = hit - c[0];
     float uu = Vector3::Dot(u, u), uv = Vector3::Dot(u, v), vv = Vector3::Dot(v, v);
     float uw = Vector3::Dot(u, w), vw = Vector3::Dot(v, w);
