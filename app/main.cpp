@@ -23,6 +23,7 @@
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace {
 
@@ -116,6 +117,7 @@ int Run(const Options& options) {
     // Without a GL context the game runs undrawn.
     std::unique_ptr<engine::RenderSystem> renderer =
         window ? engine::RenderSystem::Start(engine, window->sdlWindow()) : nullptr;
+    engine::UISystem ui(engine);
 
     engine::UseSceneTemplates();
     engine::SceneManager::LoadScene("Main");
