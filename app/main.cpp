@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,10 +15,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/Paths.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -32,6 +37,8 @@ struct Options {
     std::optional<std::uint32_t> seed;
     std::string screenshot;
     std::string language;
+    std::string inputScript;
+    std::string recordFile;
 };
 
 bool HasDisplay() {
@@ -48,6 +55,27 @@ std::filesystem::path ResourcesRoot() {
     std::filesystem::path beside = std::filesystem::canonical("/proc/self/exe", error).parent_path() / "Resources";
     if (!error && std::filesystem::is_directory(beside)) return beside;
     return std::filesystem::path(CHOPROAD_SOURCE_DIR) / "Resources";
+}
+
+engine::Vector2 ScreenSize() {
+    return {static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+}
+
+// The events of an input script file; none (logged) when it cannot be read.
+std::optional<std::vector<engine::InputScriptEvent>> ReadInputScript(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) {
+        engine::EngineLog::Error("Cannot read the input script " + path);
+        return std::nullopt;
+    }
+    std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return engine::ParseInputScript(text, path);
+}
+
+// Headless runs without --screenshot still leave a picture of their last frame.
+std::string ScreenshotPath(const Options& options, bool windowed) {
+    if (!options.screenshot.empty() || windowed) return options.screenshot;
+    return (std::filesystem::current_path() / "choproad-screenshot.png").string();
 }
 
 // The frame limit: --frames, else --seconds, else a few seconds when headless, else none.
@@ -79,15 +107,38 @@ int Run(const Options& options) {
     windowOptions.title = "Chop Road";
     windowOptions.hidden = !windowed;
     std::unique_ptr<engine::Window> window = engine::Window::Open(windowOptions);
-    if (window) window->Attach(engine);
-    else if (windowed) return 1;
+    if (window) {
+        window->Attach(engine);
+    } else if (windowed) {
+        engine::EngineLog::Error("The window could not be opened");
+        return 1;
+    }
+    // Without a GL context the game runs undrawn.
+    std::unique_ptr<engine::RenderSystem> renderer =
+        window ? engine::RenderSystem::Start(engine, window->sdlWindow()) : nullptr;
 
     engine::UseSceneTemplates();
     engine::SceneManager::LoadScene("Main");
 
+    std::unique_ptr<engine::ScriptedInput> scripted;
+    if (!options.inputScript.empty()) {
+        auto events = ReadInputScript(options.inputScript);
+        if (!events) return 1;
+        scripted = std::make_unique<engine::ScriptedInput>();
+        engine::ScheduleInputScript(*scripted, *events, ScreenSize());
+    }
+    std::unique_ptr<engine::InputRecorder> recorder;
+    if (!options.recordFile.empty()) recorder = std::make_unique<engine::InputRecorder>(options.recordFile, ScreenSize);
+
     std::optional<long> limit = FrameLimit(options, windowed);
-    for (long frame = 0; !engine.quitRequested() && (!limit || frame < *limit); ++frame) engine.Frame();
-    if (!options.screenshot.empty()) engine::TakeScreenshot(options.screenshot);
+    std::string screenshot = ScreenshotPath(options, windowed);
+    for (long frame = 0; !engine.quitRequested() && (!limit || frame < *limit); ++frame) {
+        // The last frame of a limited run is saved as it is presented.
+        if (renderer && limit && frame + 1 == *limit && !screenshot.empty()) renderer->RequestScreenshot(screenshot);
+        engine.Frame();
+    }
+    bool saved = renderer && renderer->screenshotSaved();
+    if (!screenshot.empty() && !saved) engine::TakeScreenshot(screenshot);
     engine.Quit();
     return 0;
 }
@@ -107,6 +158,9 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", options.seed, "Seed for the random sources");
     cli.add_option("--screenshot", options.screenshot, "Save a screenshot of the last frame to this file");
     cli.add_option("--lang", options.language, "Language code to use instead of the system's (for example de, zh_TW)");
+    cli.add_option("--input", options.inputScript, "Play the timed pointer and key events of this script file")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--record", options.recordFile, "Write the pointer and key events of this run to a script file");
     CLI11_PARSE(cli, argc, argv);
     return Run(options);
 }

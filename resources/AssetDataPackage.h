@@ -26,7 +26,6 @@ public:
     const std::string& key() const { return m_Key; }
     std::int64_t buildTime() const { return m_BuildTime; }
     const std::string& exportPath() const { return m_ExportPath; }
-    const std::string& folderPath() const { return m_FolderPath; }
 
     const AssetData* GetAssetData(std::string_view name) const;
     const ABUnit* GetABUnit(std::string_view name) const;

@@ -1,11 +1,11 @@
 #include "resources/FilePath.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <optional>
 #include <system_error>
 
+#include "engine/platform/Paths.h"
 #include "framework/Log.h"
 
 namespace QX {
@@ -13,7 +13,6 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Folders {
-    FilePath::PlatformFolders platform;
     std::optional<std::string> persistent, streaming, package, res, download, photo;
 };
 
@@ -30,13 +29,6 @@ std::string ProgramFolder() {
     std::error_code error;
     fs::path program = fs::read_symlink("/proc/self/exe", error);
     return error ? fs::current_path().string() : program.parent_path().string();
-}
-
-std::string DefaultPersistentFolder() {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg) return std::string(xdg) + "/choproad/data";
-    const char* home = std::getenv("HOME");
-    return std::string(home && *home ? home : ".") + "/.local/share/choproad/data";
 }
 
 std::string WithSlash(std::string path) {
@@ -68,28 +60,25 @@ const std::string& Computed(std::optional<std::string>& slot, auto&& compute) {
 
 } // namespace
 
-void FilePath::SetPlatformFolders(PlatformFolders folders) {
+void FilePath::Reset() {
     std::lock_guard<std::mutex> guard(FoldersLock());
-    State() = Folders{std::move(folders), {}, {}, {}, {}, {}, {}};
+    State() = Folders{};
 }
 
 const std::string& FilePath::persistentDataPath() {
-    return Computed(State().persistent, [] {
-        auto& given = State().platform.persistentData;
-        return WithSlash(given.empty() ? DefaultPersistentFolder() : given);
-    });
+    return Computed(State().persistent, [] { return engine::Paths::persistentDataPath(); });
 }
 
 const std::string& FilePath::streamingAssetsPath() {
     return Computed(State().streaming, [] {
-        auto& given = State().platform.streamingAssets;
+        std::string given = engine::Paths::streamingAssetsPath();
         return WithSlash(given.empty() ? ProgramFolder() + "/StreamingAssets" : given);
     });
 }
 
 const std::string& FilePath::dataPath() {
     return Computed(State().package, [] {
-        auto& given = State().platform.package;
+        std::string given = engine::Paths::packagePath();
         return given.empty() ? ProgramFolder() + "/choproad.apk" : given;
     });
 }

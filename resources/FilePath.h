@@ -9,16 +9,10 @@ namespace QX {
 
 class FilePath {
 public:
-    // The platform's folders. Each member left empty takes its default: the persistent folder
-    // $XDG_DATA_HOME/choproad/data (~/.local/share/... without it), the streaming folder
-    // "StreamingAssets" and the package "choproad.apk" next to the running program.
-    struct PlatformFolders {
-        std::string persistentData;
-        std::string streamingAssets;
-        std::string package;
-    };
-    // Forgets every computed folder, so the next use computes it from these.
-    static void SetPlatformFolders(PlatformFolders folders);
+    // The folders come from engine::Paths; where it names no streaming folder or package, the
+    // "StreamingAssets" folder and "choproad.apk" next to the running program serve, as the
+    // build lays them out. Computed once; Reset forgets them (after engine::Paths changed).
+    static void Reset();
 
     static const std::string& persistentDataPath();
     static const std::string& streamingAssetsPath();

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "engine/assets/Resources.h"
 #include "engine/codec/JsonRecord.h"
 #include "framework/Log.h"
 #include "resources/FilePath.h"
@@ -11,7 +12,6 @@ namespace {
 
 struct Loaded {
     std::mutex lock;
-    ProjectPathConfig::AssetReader reader;
     std::shared_ptr<const ProjectPathConfig> instance;
 };
 Loaded& State() {
@@ -19,9 +19,9 @@ Loaded& State() {
     return state;
 }
 
-std::shared_ptr<const ProjectPathConfig> ReadAsset(const ProjectPathConfig::AssetReader& reader, std::string_view path) {
-    if (!reader) return nullptr;
-    std::optional<std::string> text = reader(path);
+std::shared_ptr<const ProjectPathConfig> ReadAsset(const std::string& path) {
+    if (!engine::Resources::Locate(path)) return nullptr;
+    std::optional<std::string> text = engine::Resources::LoadText(path);
     if (!text) return nullptr;
     try {
         return std::make_shared<const ProjectPathConfig>(engine::JsonRecord::FromText<ProjectPathConfig>(*text));
@@ -33,22 +33,11 @@ std::shared_ptr<const ProjectPathConfig> ReadAsset(const ProjectPathConfig::Asse
 
 } // namespace
 
-void ProjectPathConfig::SetAssetReader(AssetReader reader) {
-    std::lock_guard<std::mutex> guard(State().lock);
-    State().reader = std::move(reader);
-    State().instance.reset();
-}
-
 std::shared_ptr<const ProjectPathConfig> ProjectPathConfig::LoadInstance() {
-    AssetReader reader;
-    {
-        std::lock_guard<std::mutex> guard(State().lock);
-        reader = State().reader;
-    }
-    auto instance = ReadAsset(reader, ResourcesPath2Path(PROJECT_CONFIG_PATH));
+    auto instance = ReadAsset(ResourcesPath2Path(PROJECT_CONFIG_PATH));
     if (!instance) {
         Log::w("Not Find Project Config File, Try Load Default Config.");
-        instance = ReadAsset(reader, ResourcesPath2Path(DEFAULT_PROJECT_CONFIG_PATH));
+        instance = ReadAsset(ResourcesPath2Path(DEFAULT_PROJECT_CONFIG_PATH));
         if (!instance) Log::e("Not Find Default Project Config File!");
     }
     std::lock_guard<std::mutex> guard(State().lock);

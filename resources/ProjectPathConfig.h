@@ -1,6 +1,6 @@
 #pragma once
-// The project's relative paths, a settings asset (JSON) with a default for every field.
-#include <functional>
+// The project's relative paths, a settings asset (JSON, a built-in resource) with a default
+// for every field.
 #include <memory>
 #include <optional>
 #include <string>
@@ -43,12 +43,6 @@ public:
         field("m_ExportLargeDataBat", self.m_ExportLargeDataBat);
         field("m_ExportLargeDataShell", self.m_ExportLargeDataShell);
     }
-
-    // Reads a built-in resource's JSON text by its path without "Resources/" and extension
-    // ("Config/ProjectConfig"); none when there is no such resource.
-    using AssetReader = std::function<std::optional<std::string>(std::string_view path)>;
-    // Until the built-in resources are wired here, no asset is found and the defaults hold.
-    static void SetAssetReader(AssetReader reader);
 
     // The loaded settings, loaded on first use and after Reset. When neither asset can be
     // read, the defaults serve (after the warning and error lines), so callers never get none.

@@ -1,7 +1,6 @@
 #pragma once
 // Records to files and back: JSON (optionally enciphered with the save cipher), MS-NRBF and XML.
 // The JSON operations never throw: failures are logged and answer false or none.
-#include <functional>
 #include <istream>
 #include <iterator>
 #include <memory>
@@ -12,6 +11,7 @@
 #include "engine/codec/JsonRecord.h"
 #include "engine/codec/Nrbf.h"
 #include "engine/codec/Xml.h"
+#include "engine/platform/Files.h"
 #include "framework/Log.h"
 #include "resources/FileMgr.h"
 #include "resources/SaveTextCipher.h"
@@ -37,7 +37,7 @@ public:
         try {
             std::string text = engine::JsonRecord::ToText(*obj);
             if (encrypt) text = SaveTextCipher::Encipher(text);
-            return ReplaceFile(std::string(path), text);
+            return engine::WriteFileAtomically(std::string(path), text, kSaveCrashPoint);
         } catch (const std::exception& error) {
             Log::e(error);
             return false;
@@ -93,7 +93,7 @@ public:
             return false;
         }
         try {
-            return ReplaceFile(std::string(path), engine::XmlRecord::ToText(RootName(T::kTypeName), *obj));
+            return engine::WriteFileAtomically(std::string(path), engine::XmlRecord::ToText(RootName(T::kTypeName), *obj));
         } catch (const std::exception& error) {
             Log::e(error);
             return false;
@@ -119,12 +119,8 @@ public:
         }
     }
 
-    // Writes `content` to a temporary file beside `path`, flushes it to the disk and renames
-    // it over `path`, so an interrupted write leaves the previous file whole. Throws
-    // std::runtime_error on failure (the temporary file is removed).
-    static bool ReplaceFile(const std::string& path, std::string_view content);
-    // Tests only: called between the flush and the rename, with the temporary file's path.
-    static void SetBeforeRenameHook(std::function<void(const std::string&)> hook);
+    // The crash point reached halfway through writing a JSON file (see engine/platform/CrashPoint.h).
+    static constexpr std::string_view kSaveCrashPoint = "serialize-json-mid-write";
 
 private:
     // None, silently, when there is no such file; throws when it cannot be read.

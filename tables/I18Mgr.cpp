@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "engine/platform/Language.h"
+#include "engine/platform/Preferences.h"
 #include "framework/EngineEventID.h"
 #include "framework/EventSystem.h"
 #include "framework/Log.h"
@@ -11,13 +13,16 @@ namespace QX {
 
 namespace {
 
-// Until the platform's preference store is linked in, nothing is stored and the device
-// language is unknown (which reads as English).
-class NoPlatformSettings final : public ILanguageSettings {
+// The platform's preference store and locale. The engine knows one language more than the
+// game's table (numbers past the table's last language read as unknown here).
+class PlatformSettings final : public ILanguageSettings {
 public:
-    int GetInt(const std::string&, int defaultValue) override { return defaultValue; }
-    void SetInt(const std::string&, int) override {}
-    int SystemLanguage() override { return LanguageCodeTable::kUnknown; }
+    int GetInt(const std::string& key, int defaultValue) override { return engine::Preferences::GetInt(key, defaultValue); }
+    void SetInt(const std::string& key, int value) override { engine::Preferences::SetInt(key, value); }
+    int SystemLanguage() override {
+        const int language = static_cast<int>(engine::Language::systemLanguage());
+        return language < LanguageCodeTable::kUnknown ? language : LanguageCodeTable::kUnknown;
+    }
 };
 
 std::atomic<ILanguageSettings*> s_Settings{nullptr};
@@ -25,7 +30,7 @@ std::atomic<ILanguageSettings*> s_Settings{nullptr};
 } // namespace
 
 ILanguageSettings& I18Mgr::Settings() {
-    static NoPlatformSettings platform;
+    static PlatformSettings platform;
     ILanguageSettings* settings = s_Settings.load(std::memory_order_acquire);
     return settings ? *settings : platform;
 }

@@ -15,6 +15,8 @@ bool TableReadRoutine::Step() {
         if (m_TrackProgress) mgr.m_IsLoading = true;
         m_Work = TableMgr::CreateTableReadJobs(&m_Tables, nullptr);
         m_Work->Start();
+        // The finished flag is polled from the next frame on, however fast the worker is.
+        return true;
     }
     if (!m_Work->IsDone()) {
         if (m_TrackProgress) {

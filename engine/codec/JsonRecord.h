@@ -1,10 +1,12 @@
 #pragma once
 // JSON for records (see Record.h) on nlohmann-json. Writing gives an object of every field by
-// name: nested records as objects, vectors as arrays, enumerations as integers, an empty
-// optional as null. Reading starts from the record as its constructor left it, sets each field
+// name, in the order the record lists its fields: nested records as objects (also when shared
+// through a shared_ptr, written in full at every place), vectors as arrays, enumerations as
+// integers, an empty optional or pointer as null. Reading starts from the record as its constructor left it, sets each field
 // found, skips unknown keys and leaves missing ones alone; a value of the wrong kind throws
-// RecordError naming the field.
+// RecordError naming the field; a shared record read from the text is a new object of its own.
 #include <limits>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -15,13 +17,15 @@ namespace engine {
 
 class JsonRecord {
 public:
-    template <Record T> static nlohmann::json ToJson(const T& record) {
-        nlohmann::json object = nlohmann::json::object();
+    using Json = nlohmann::ordered_json;
+
+    template <Record T> static Json ToJson(const T& record) {
+        Json object = Json::object();
         T::Fields(record, [&object](std::string_view name, const auto& value) { object[std::string(name)] = ToValue(value); });
         return object;
     }
 
-    template <Record T> static void FromJson(const nlohmann::json& json, T& record) {
+    template <Record T> static void FromJson(const Json& json, T& record) {
         if (!json.is_object()) throw RecordError("expected an object");
         T::Fields(record, [&json](std::string_view name, auto& value) {
             auto found = json.find(name);
@@ -38,7 +42,7 @@ public:
 
     // Throws RecordError for text that is not JSON or does not fit.
     template <Record T> static T FromText(std::string_view text) {
-        nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+        Json json = Json::parse(text, nullptr, false);
         if (json.is_discarded()) throw RecordError("not JSON");
         T record;
         FromJson(json, record);
@@ -46,15 +50,17 @@ public:
     }
 
 private:
-    template <typename V> static nlohmann::json ToValue(const V& value) {
+    template <typename V> static Json ToValue(const V& value) {
         if constexpr (Record<V>) {
             return ToJson(value);
+        } else if constexpr (IsSharedPtr<V>::value) {
+            return value ? ToValue(*value) : Json(nullptr);
         } else if constexpr (IsVector<V>::value) {
-            nlohmann::json array = nlohmann::json::array();
+            Json array = Json::array();
             for (const auto& element : value) array.push_back(ToValue(element));
             return array;
         } else if constexpr (IsOptional<V>::value) {
-            return value ? ToValue(*value) : nlohmann::json(nullptr);
+            return value ? ToValue(*value) : Json(nullptr);
         } else if constexpr (std::is_enum_v<V>) {
             return static_cast<std::underlying_type_t<V>>(value);
         } else {
@@ -63,8 +69,16 @@ private:
         }
     }
 
-    template <typename V> static void FromValue(const nlohmann::json& json, V& value) {
-        if constexpr (IsOptional<V>::value) {
+    template <typename V> static void FromValue(const Json& json, V& value) {
+        if constexpr (IsSharedPtr<V>::value) {
+            if (json.is_null()) {
+                value.reset();
+                return;
+            }
+            auto fresh = std::make_shared<typename V::element_type>();
+            FromValue(json, *fresh);
+            value = std::move(fresh);
+        } else if constexpr (IsOptional<V>::value) {
             if (json.is_null()) {
                 value.reset();
                 return;
@@ -110,7 +124,7 @@ private:
         }
     }
 
-    template <typename V> static V Integer(const nlohmann::json& json) {
+    template <typename V> static V Integer(const Json& json) {
         using Limits = std::numeric_limits<V>;
         if (json.is_number_unsigned()) {
             auto n = json.get<std::uint64_t>();

@@ -11,6 +11,7 @@
 //   };
 //
 // `Self` is the record or the const record, so one list serves reading and writing.
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -32,6 +33,8 @@ template <typename T> struct IsVector : std::false_type {};
 template <typename T, typename A> struct IsVector<std::vector<T, A>> : std::true_type {};
 template <typename T> struct IsOptional : std::false_type {};
 template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T> struct IsSharedPtr : std::false_type {};
+template <typename T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 // A value in a document that does not fit the field it is read into.
 class RecordError : public std::runtime_error {

@@ -61,6 +61,9 @@ ScriptedInput& ScriptedInput::KeyAt(int frame, KeyCode key) { return KeyDownAt(f
 ScriptedInput& ScriptedInput::PressAtTime(double seconds, Vector2 position) {
     return Add(-1, seconds, Pointer(position, true));
 }
+ScriptedInput& ScriptedInput::MoveAtTime(double seconds, Vector2 position) {
+    return Add(-1, seconds, [position] { Input::QueueMouseMove(position); });
+}
 ScriptedInput& ScriptedInput::ReleaseAtTime(double seconds, Vector2 position) {
     return Add(-1, seconds, Pointer(position, false));
 }

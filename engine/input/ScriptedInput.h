@@ -27,6 +27,7 @@ public:
     ScriptedInput& KeyAt(int frame, KeyCode key);
     // The same on the clock: the first frame whose unscaled time reaches seconds.
     ScriptedInput& PressAtTime(double seconds, Vector2 position);
+    ScriptedInput& MoveAtTime(double seconds, Vector2 position);
     ScriptedInput& ReleaseAtTime(double seconds, Vector2 position);
     ScriptedInput& KeyDownAtTime(double seconds, KeyCode key);
     ScriptedInput& KeyUpAtTime(double seconds, KeyCode key);

@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/DriverAllocations.h"
 #include "engine/platform/Screen.h"
 
 namespace engine {
@@ -54,6 +55,8 @@ int ToButton(Uint8 button) {
 
 } // namespace
 
+Window* Window::current_ = nullptr;
+
 std::unique_ptr<Window> Window::Open(const Options& options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         EngineLog::Info(std::string("No window: ") + SDL_GetError());
@@ -61,19 +64,26 @@ std::unique_ptr<Window> Window::Open(const Options& options) {
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, flags);
+    SDL_Window* window = nullptr;
+    {
+        // The GL driver loaded for an OpenGL window keeps a few allocations for good.
+        DriverAllocations driver;
+        window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  options.width, options.height, flags);
+    }
     if (!window) {
         EngineLog::Info(std::string("No window: ") + SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    std::unique_ptr<Window> result(new Window(window));
+    std::unique_ptr<Window> result(new Window(window, options.hidden));
     result->UpdateSize();
+    current_ = result.get();
     return result;
 }
 
 Window::~Window() {
+    if (current_ == this) current_ = nullptr;
     if (engine_ && Engine::TryCurrent() == engine_) engine_->Remove(systemId_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -105,9 +115,13 @@ void Window::Pump(Engine& engine) {
             switch (event.window.event) {
             case SDL_WINDOWEVENT_CLOSE: engine.RequestQuit(); break;
             case SDL_WINDOWEVENT_MINIMIZED:
-            case SDL_WINDOWEVENT_HIDDEN: engine.SetPaused(true); break;
+            case SDL_WINDOWEVENT_HIDDEN:
+                if (!hidden_) engine.SetPaused(true);
+                break;
             case SDL_WINDOWEVENT_RESTORED:
-            case SDL_WINDOWEVENT_SHOWN: engine.SetPaused(false); break;
+            case SDL_WINDOWEVENT_SHOWN:
+                if (!hidden_) engine.SetPaused(false);
+                break;
             case SDL_WINDOWEVENT_FOCUS_GAINED: engine.SetFocused(true); break;
             case SDL_WINDOWEVENT_FOCUS_LOST: engine.SetFocused(false); break;
             case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;

@@ -26,15 +26,19 @@ public:
     Window& operator=(const Window&) = delete;
 
     SDL_Window* sdlWindow() const { return window_; }
+    // The open window of this process, if any (the renderer makes its context on it).
+    static Window* Current() { return current_; }
     // Pumps the window's events in the engine's poll step from now on.
     void Attach(Engine& engine);
 
 private:
-    explicit Window(SDL_Window* window) : window_(window) {}
+    Window(SDL_Window* window, bool hidden) : window_(window), hidden_(hidden) {}
     void Pump(Engine& engine);
     void UpdateSize();
 
+    static Window* current_;
     SDL_Window* window_;
+    bool hidden_;  // never shown, so its visibility says nothing about pausing
     int systemId_ = 0;
     Engine* engine_ = nullptr;
     int appliedSleepTimeout_ = 0;

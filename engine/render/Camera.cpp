@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -38,9 +39,8 @@ CameraView Camera::View() const {
         v.targetWidth = target_->width();
         v.targetHeight = target_->height();
     } else {
-        Rect screen = ScreenArea();
-        v.targetWidth = static_cast<int>(screen.width);
-        v.targetHeight = static_cast<int>(screen.height);
+        v.targetWidth = Screen::width();
+        v.targetHeight = Screen::height();
     }
     return v;
 }

@@ -16,21 +16,18 @@ constexpr int kStartSize = 512;
 constexpr int kLargestAtlas = 4096;
 constexpr int kPadding = 1;
 
+// One FreeType instance for the process, never shut down: fonts kept in statics may be
+// destroyed after any other static, and their faces need the library until then.
 FT_Library Library() {
-    struct Holder {
-        FT_Library library = nullptr;
-        Holder() {
-            if (FT_Init_FreeType(&library) != 0) {
-                EngineLog::Error("Font: FreeType does not start");
-                library = nullptr;
-            }
+    static FT_Library library = [] {
+        FT_Library made = nullptr;
+        if (FT_Init_FreeType(&made) != 0) {
+            EngineLog::Error("Font: FreeType does not start");
+            return static_cast<FT_Library>(nullptr);
         }
-        ~Holder() {
-            if (library) FT_Done_FreeType(library);
-        }
-    };
-    static Holder holder;
-    return holder.library;
+        return made;
+    }();
+    return library;
 }
 
 std::string& FolderSetting() {

@@ -15,6 +15,13 @@ void LogSdlFailure(const char* what) {
     EngineLog::Warning(std::string("No GL context: ") + what + ": " + SDL_GetError());
 }
 
+// The GL driver stays loaded once used (and so SDL's video subsystem stays up): unloading it
+// mid-process drops allocations it still holds, and a later context would load it again.
+void KeepDriverLoaded() {
+    static bool held = SDL_GL_LoadLibrary(nullptr) == 0;
+    (void)held;
+}
+
 void RequestCoreProfile() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -45,14 +52,10 @@ std::unique_ptr<GLContext> GLContext::CreateHidden(int width, int height) {
                                           width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) {
         LogSdlFailure("hidden window");
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     auto context = Create(window, true);
-    if (!context) {
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    if (!context) SDL_DestroyWindow(window);
     return context;
 }
 
@@ -66,6 +69,7 @@ std::unique_ptr<GLContext> GLContext::CreateForWindow(SDL_Window* window) {
 }
 
 std::unique_ptr<GLContext> GLContext::Create(SDL_Window* window, bool ownsWindow) {
+    KeepDriverLoaded();
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
         LogSdlFailure("context");
@@ -92,10 +96,7 @@ GLContext::GLContext(SDL_Window* window, void* context, bool ownsWindow)
 GLContext::~GLContext() {
     if (g_current == this) g_current = nullptr;
     SDL_GL_DeleteContext(context_);
-    if (ownsWindow_) {
-        SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    }
+    if (ownsWindow_) SDL_DestroyWindow(window_);
 }
 
 GLContext* GLContext::Current() { return g_current; }

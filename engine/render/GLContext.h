@@ -28,7 +28,6 @@ public:
     void SwapBuffers();
     int DrawableWidth() const;
     int DrawableHeight() const;
-    SDL_Window* window() const { return window_; }
     // GL_RENDERER and GL_VERSION as the driver reports them.
     const std::string& renderer() const { return renderer_; }
     const std::string& version() const { return version_; }

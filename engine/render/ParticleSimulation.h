@@ -168,7 +168,6 @@ public:
 
     // Playing: started and not stopped, and either still emitting or with particles alive.
     bool isPlaying() const { return playing_ && !paused_; }
-    bool isPaused() const { return paused_; }
     bool isEmitting() const;
     bool isStopped() const { return !playing_ && particles_.empty(); }
     int particleCount() const { return static_cast<int>(particles_.size()); }

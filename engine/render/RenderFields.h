@@ -90,6 +90,27 @@ template <> struct FieldCodec<std::shared_ptr<Mesh>> : AssetCodec<Mesh> {};
 template <> struct FieldCodec<std::shared_ptr<Texture2D>> : AssetCodec<Texture2D> {};
 template <> struct FieldCodec<std::shared_ptr<Sprite>> : AssetCodec<Sprite> {};
 
+// Shaders go by their own names.
+template <>
+struct FieldCodec<std::shared_ptr<Shader>> {
+    static Json ToJson(const std::shared_ptr<Shader>& v, const ReferenceContext&) {
+        return v ? Json(v->name()) : Json(nullptr);
+    }
+    static bool FromJson(const Json& j, std::shared_ptr<Shader>& v, const ReferenceContext&, std::string& error) {
+        if (j.is_null()) {
+            v = nullptr;
+            return true;
+        }
+        if (!j.is_string()) {
+            error = "expected a shader name";
+            return false;
+        }
+        v = Shader::Find(j.get<std::string>());
+        if (!v) error = "no shader named '" + j.get<std::string>() + "'";
+        return v != nullptr;
+    }
+};
+
 // A number, or [min, max].
 template <>
 struct FieldCodec<MinMaxCurve> {

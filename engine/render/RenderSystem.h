@@ -1,8 +1,11 @@
 #pragma once
 // Draws the engine's frames: owns the GL context (on the game's window, or on a hidden
-// window of its own when there is none), renders the cameras and overlays in the frame's
-// render step, and in the present step saves a requested screenshot and swaps the buffers.
+// window of its own, which then is the screen, when there is none), renders the cameras and
+// overlays into the screen's letterboxed view in the frame's render step, and in the present
+// step saves a requested screenshot and swaps the buffers. It also takes the screenshots
+// asked for between frames (TakeScreenshot).
 #include <memory>
+#include <filesystem>
 #include <string>
 
 #include "engine/render/GLContext.h"

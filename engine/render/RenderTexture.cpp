@@ -121,6 +121,4 @@ void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& textu
     if (g_active == texture.get()) set_active(nullptr);
 }
 
-int RenderTexture::TemporaryCount() { return static_cast<int>(Pool().size()); }
-
 } // namespace engine

@@ -29,8 +29,6 @@ public:
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBits = 0,
                                                        RenderTextureFormat format = RenderTextureFormat::ARGBHalf);
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
-    // Textures the pool holds, lent or free (for tests and diagnostics).
-    static int TemporaryCount();
 
 private:
     bool Create();

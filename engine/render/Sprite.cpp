@@ -151,11 +151,6 @@ bool AtlasBuilder::Build(const std::string& textureFileName) {
     return false;
 }
 
-const nlohmann::json& AtlasBuilder::sheet() const {
-    static const nlohmann::json empty = nlohmann::json::object();
-    return sheet_ ? *sheet_ : empty;
-}
-
 bool AtlasBuilder::Write(const std::string& folder, const std::string& baseName) {
     if (!Build(baseName + ".png")) return false;
     std::string text = sheet_->dump(1);

@@ -65,14 +65,13 @@ private:
 class AtlasBuilder {
 public:
     void Add(std::string name, const Texture2D& image, Vector2 pivot = {0.5f, 0.5f}, Vector4 border = {});
-    // False (logged) when the images do not fit the largest size (4096 x 4096).
-    bool Build(const std::string& textureFileName);
-    const std::shared_ptr<Texture2D>& texture() const { return texture_; }
-    const nlohmann::json& sheet() const;
-    // Writes "<folder>/<baseName>.png" and "<folder>/<baseName>.json".
+    // Writes "<folder>/<baseName>.png" and "<folder>/<baseName>.json"; false (logged) when the
+    // images do not fit the largest atlas (4096 x 4096) or the files cannot be written.
     bool Write(const std::string& folder, const std::string& baseName);
 
 private:
+    bool Build(const std::string& textureFileName);
+
     struct Entry {
         std::string name;
         Texture2D image;

@@ -7,12 +7,15 @@
 #include <map>
 
 #include "engine/codec/Zip.h"
+#include "engine/platform/Preferences.h"
 #include "resources/ABTableReload.h"
 #include "resources/AssetBundleIndexFile.h"
 #include "resources/FileMgr.h"
 #include "resources/FilePath.h"
+#include "resources/PlatformPreferences.h"
 #include "resources/SerializeHelper.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace QX {
@@ -50,7 +53,7 @@ std::string WriteIndex(const std::string& path, const AssetDataPackage::Serializ
 class AssetDataTableTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        FilePath::SetPlatformFolders({m_Root / "data", m_Root / "streaming", m_Root / "none.apk"});
+        testing_support::UsePlatformFolders(m_Root / "data", m_Root / "streaming", m_Root / "none.apk");
         FileMgr::ResetInstance();
     }
     std::string Index(std::string_view name, const AssetDataPackage::SerializeData& data) {
@@ -281,7 +284,7 @@ protected:
                    Package("ui", 3, {{"ui/main", {"HomePanel", "OnlyDownloaded"}, {}, "old-ui", 3}, {"ui/fx", {}, {}, "same", 3}}));
         m_UiFile = m_Root.Write("data/Res/Assets/ui/main", "old bundle");
         m_FxFile = m_Root.Write("data/Res/Assets/ui/fx", "same bundle");
-        FilePath::SetPlatformFolders({m_Root / "data", m_Root / "streaming", m_Root / "choproad.apk"});
+        testing_support::UsePlatformFolders(m_Root / "data", m_Root / "streaming", m_Root / "choproad.apk");
         FileMgr::ResetInstance();
         AssetDataTable::ResetInstance();
     }
@@ -333,10 +336,18 @@ TEST_F(InstallCheckTest, AnUpdateDeletesOutdatedDownloadsAndRecordsThePackage) {
 
 TEST_F(InstallCheckTest, FirstLaunchWithoutDownloadsDeletesNothing) {
     std::filesystem::remove_all(m_Root / "data/Res");
-    FilePath::SetPlatformFolders({m_Root / "data", m_Root / "streaming", m_Root / "choproad.apk"});
+    testing_support::UsePlatformFolders(m_Root / "data", m_Root / "streaming", m_Root / "choproad.apk");
     ABTableReload::ReloadABTable(m_Preferences);
     EXPECT_EQ(m_Preferences.strings[std::string(ABTableReload::INNER_RES_PACKAGE)], "ui");
     EXPECT_EQ(m_Preferences.saves, 1);
+}
+
+TEST_F(InstallCheckTest, ThePlatformStoreKeepsTheMarkers) {
+    PlatformPreferences preferences;
+    ABTableReload::ReloadABTable(preferences);
+    EXPECT_EQ(engine::Preferences::GetString(std::string(ABTableReload::INNER_RES_PACKAGE)), "ui");
+    EXPECT_EQ(engine::Preferences::GetInt(std::string(ABTableReload::INNER_RES_BUILDTIME)), 0x10);
+    EXPECT_TRUE(std::filesystem::exists(FilePath::persistentDataPath() + engine::Preferences::kFileName));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "resources/FileMgr.h"
 #include "resources/FilePath.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace QX {
@@ -48,7 +49,7 @@ protected:
 
 TEST_F(BundlePackerTest, PackageIndexAndBundlesServeTheFileLayer) {
     BundlePacker::Pack(Options());
-    FilePath::SetPlatformFolders({m_Root / "data", m_Root / "out/StreamingAssets", m_Root / "out/choproad.apk"});
+    testing_support::UsePlatformFolders(m_Root / "data", m_Root / "out/StreamingAssets", m_Root / "out/choproad.apk");
     FileMgr::ResetInstance();
     AssetDataTable::ResetInstance();
     NoPreferences preferences;

@@ -7,6 +7,7 @@
 #include "engine/codec/Zip.h"
 #include "resources/FilePath.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace QX {
@@ -33,7 +34,7 @@ protected:
         UseFolders(m_Root / "choproad.apk");
     }
     void UseFolders(const std::string& package) {
-        FilePath::SetPlatformFolders({m_Root / "data", m_Root / "streaming", package});
+        testing_support::UsePlatformFolders(m_Root / "data", m_Root / "streaming", package);
         FileMgr::ResetInstance();
     }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace QX {
@@ -14,7 +15,7 @@ using testing_support::TempFolder;
 
 class FilePathTest : public ::testing::Test {
 protected:
-    void SetUp() override { FilePath::SetPlatformFolders({m_Root / "data", m_Root / "streaming", m_Root / "p.apk"}); }
+    void SetUp() override { testing_support::UsePlatformFolders(m_Root / "data", m_Root / "streaming", m_Root / "p.apk"); }
     TempFolder m_Root;
 };
 

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/Resources.h"
 #include "resources/FilePath.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace QX {
@@ -15,41 +17,38 @@ using testing_support::TempFolder;
 
 class ProjectPathConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override { FilePath::SetPlatformFolders({m_Root / "data", m_Root / "streaming", m_Root / "p.apk"}); }
-    void TearDown() override { ProjectPathConfig::SetAssetReader(nullptr); }
+    void SetUp() override {
+        testing_support::UsePlatformFolders(m_Root / "data", m_Root / "streaming", m_Root / "p.apk");
+        engine::Resources::SetRoot(m_Root / "Resources");
+        ProjectPathConfig::Reset();
+    }
+    void TearDown() override { ProjectPathConfig::Reset(); }
     TempFolder m_Root;
     CapturedLog m_Log;
 };
 
 TEST_F(ProjectPathConfigTest, TheProjectAssetWinsAndMissingFieldsKeepDefaults) {
-    std::vector<std::string> asked;
-    ProjectPathConfig::SetAssetReader([&](std::string_view path) -> std::optional<std::string> {
-        asked.emplace_back(path);
-        if (path == "Config/ProjectConfig") return R"({"m_ABRelativePath": "Bundles/"})";
-        return std::nullopt;
-    });
+    m_Root.Write("Resources/Config/ProjectConfig.json", R"({"m_ABRelativePath": "Bundles/"})");
+    m_Root.Write("Resources/Config/DefaultProjectConfig.json", R"({"m_ABRelativePath": "Other/"})");
     EXPECT_EQ(ProjectPathConfig::S().abRelativePath(), "Bundles/");
     EXPECT_EQ(ProjectPathConfig::S().abConfigfileName(), "asset_bindle_config.bin");
-    EXPECT_EQ(asked, (std::vector<std::string>{"Config/ProjectConfig"}));
     EXPECT_EQ(ProjectPathConfig::AssetBundleName2ExterUrl("ui"), FilePath::persistentDataPath4Res() + "Bundles/ui");
+    EXPECT_FALSE(m_Log.Has(LogChannel::Warning, "Not Find Project Config File"));
 }
 
 TEST_F(ProjectPathConfigTest, FallsBackToTheDefaultAssetThenToDefaults) {
-    ProjectPathConfig::SetAssetReader([](std::string_view path) -> std::optional<std::string> {
-        if (path == "Config/DefaultProjectConfig") return R"({"m_TableFolder": "tables/"})";
-        return std::nullopt;
-    });
+    m_Root.Write("Resources/Config/DefaultProjectConfig.json", R"({"m_TableFolder": "tables/"})");
     EXPECT_EQ(ProjectPathConfig::S().tableFolder(), "tables/");
     EXPECT_TRUE(m_Log.Has(LogChannel::Warning, "Not Find Project Config File, Try Load Default Config."));
 
-    ProjectPathConfig::SetAssetReader([](std::string_view) -> std::optional<std::string> { return "not json"; });
+    m_Root.Write("Resources/Config/DefaultProjectConfig.json", "not json");
+    ProjectPathConfig::Reset();
     EXPECT_EQ(ProjectPathConfig::S().tableFolder(), "config/");
     EXPECT_TRUE(m_Log.Has(LogChannel::Error, "Not Find Default Project Config File!"));
     EXPECT_FALSE(ProjectPathConfig::LoadInstance());
 }
 
 TEST_F(ProjectPathConfigTest, PathConversions) {
-    ProjectPathConfig::SetAssetReader(nullptr);
     EXPECT_EQ(ProjectPathConfig::ResourcesPath2Path("Resources/Config/AppConfig"), "Config/AppConfig");
     std::string streaming = FilePath::streamingAssetsPath() + "Assets/";
     EXPECT_EQ(ProjectPathConfig::AssetBundleUrl2Name(streaming + "ui/fx"), "ui/fx");

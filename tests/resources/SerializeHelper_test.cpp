@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 
 #include "resources/FilePath.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace QX {
@@ -44,7 +46,6 @@ std::string ReadAll(const std::string& path) {
 
 class SerializeHelperTest : public ::testing::Test {
 protected:
-    void TearDown() override { SerializeHelper::SetBeforeRenameHook(nullptr); }
     TempFolder m_Root;
     CapturedLog m_Log;
 };
@@ -81,40 +82,36 @@ TEST_F(SerializeHelperTest, QuietNoneForEmptyOrMissingFiles) {
     EXPECT_TRUE(m_Log.Has(LogChannel::Warning, "SerializeJson obj is Null."));
 }
 
-TEST_F(SerializeHelperTest, AFailedWriteKeepsTheOldFile) {
+TEST_F(SerializeHelperTest, AFailedRenameAnswersFalseAndLeavesNoTemporaryFile) {
+    // A folder with content cannot be replaced by a file: the rename fails.
     std::string path = m_Root / "record";
-    Record old;
-    old.m_Gold = 1;
-    ASSERT_TRUE(SerializeHelper::SerializeJson(path, &old, true));
-    SerializeHelper::SetBeforeRenameHook([](const std::string&) { throw std::runtime_error("disk gone"); });
-    Record next;
-    next.m_Gold = 2;
-    EXPECT_FALSE(SerializeHelper::SerializeJson(path, &next, true));
-    EXPECT_EQ(SerializeHelper::DeserializeJson<Record>(path, true)->m_Gold, 1);
-    // No temporary file is left behind.
+    m_Root.Write("record/keep", "kept");
+    Record record;
+    EXPECT_FALSE(SerializeHelper::SerializeJson(path, &record, true));
+    EXPECT_EQ(ReadAll(m_Root / "record/keep"), "kept");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(m_Root.Path()), {}), 1);
 }
 
-TEST_F(SerializeHelperTest, ACrashBetweenWriteAndRenameLeavesTheOldFileReadable) {
+TEST_F(SerializeHelperTest, ACrashInTheMiddleOfAWriteLeavesTheOldFileReadable) {
     std::string path = m_Root / "record";
     Record old;
     old.m_Gold = 7;
     ASSERT_TRUE(SerializeHelper::SerializeJson(path, &old, true));
     EXPECT_EXIT(
         {
-            SerializeHelper::SetBeforeRenameHook([](const std::string&) { std::_Exit(3); });
+            setenv("CHOPROAD_CRASH_AT", std::string(SerializeHelper::kSaveCrashPoint).c_str(), 1);
             Record next;
             next.m_Gold = 8;
             SerializeHelper::SerializeJson(path, &next, true);
         },
-        ::testing::ExitedWithCode(3), "");
+        ::testing::KilledBySignal(SIGKILL), "");
     auto back = SerializeHelper::DeserializeJson<Record>(path, true);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->m_Gold, 7);
 }
 
 TEST_F(SerializeHelperTest, RelativePathReadsThroughTheFileService) {
-    FilePath::SetPlatformFolders({m_Root / "data", m_Root / "streaming", m_Root / "none.apk"});
+    testing_support::UsePlatformFolders(m_Root / "data", m_Root / "streaming", m_Root / "none.apk");
     FileMgr::ResetInstance();
     m_Root.Write("data/Res/config/settings.json", R"({"m_Name": "from Res"})");
     EXPECT_EQ(SerializeHelper::DeserializeJsonRelativePath<Record>("config/settings.json", false)->m_Name, "from Res");

@@ -4,9 +4,12 @@
 
 #include <map>
 
+#include "engine/platform/Language.h"
+#include "engine/platform/Preferences.h"
 #include "framework/EngineEventID.h"
 #include "framework/EventSystem.h"
 #include "tables/TDLanguageTable.h"
+#include "tests/support/HeadlessApp.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace QX {
@@ -80,6 +83,31 @@ TEST(I18MgrTest, SwitchStoresAnnouncesAndIgnoresTheSameLanguage) {
     EXPECT_EQ(settings.m_Values["lan_key"], 15);
     EXPECT_EQ(mgr.langugePrefix(), "de");
     EventSystem::S().UnRegister(EngineEventID::OnLanguageChange, listener);
+}
+
+} // namespace
+} // namespace QX
+
+namespace QX {
+namespace {
+
+TEST(I18MgrPlatformTest, PreferenceStoreAndDeviceLocale) {
+    testsupport::HeadlessApp app;
+    const std::vector<std::pair<std::string, int>> locales = {
+        {"fr_FR.UTF-8", 14}, {"zh_TW", 41}, {"hi_IN", 10}, {"xx_YY", 10}};
+    for (const auto& [locale, language] : locales) {
+        engine::Language::Override(locale);
+        I18Mgr& mgr = I18Mgr::ResetInstance();
+        mgr.Init();
+        EXPECT_EQ(mgr.language(), language) << locale;
+    }
+    engine::Preferences::SetInt(I18Mgr::LAN_KEY, 0);
+    I18Mgr& mgr = I18Mgr::ResetInstance();
+    mgr.Init();
+    EXPECT_EQ(mgr.langugePrefix(), "af") << "the stored choice wins over the device";
+    mgr.SwitchLanguage(15);
+    EXPECT_EQ(engine::Preferences::GetInt(I18Mgr::LAN_KEY, -1), 15);
+    engine::Language::Override("");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tables/TDConstTable.h"
+#include "tables/TDLanguageTable.h"
 #include "tables/TDStartTables.h"
 #include "tests/tables/TableTestSupport.h"
 
@@ -122,6 +123,36 @@ TEST(TDConstTableTest, EnumerationMembersReachTheirRows) {
     const std::vector<std::string> expected = {"Invaild,  TDConstTable Id already exists MAX", "Parse Success TDConst",
                                                "Can't find key 0 in TDConst"};
     EXPECT_EQ(log.Texts(), expected);
+}
+
+} // namespace
+} // namespace QX
+
+namespace QX {
+namespace {
+
+// Texts built from the characters that matter to the reader: any of them either parses or
+// fails with a parse error, never with anything else.
+TEST(TDTableTest, ArbitraryTextsParseOrFailCleanly) {
+    engine::EngineLog::SetEcho(false);
+    Log::SetLevel(LogLevel::None);
+    const std::string alphabet = "a1\t\n\r\xEF\xBB\xBF-";
+    std::uint32_t state = 12345;
+    auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        const std::size_t length = next() % 40;
+        for (std::size_t i = 0; i < length; ++i) text += alphabet[(next() >> 8) % alphabet.size()];
+        const TableBytes bytes = test::Bytes(text);
+        for (const DTableOnParse& parse : {DTableOnParse(&TDLevelTable::Parse), DTableOnParse(&TDLanguageTable::Parse),
+                                           DTableOnParse(&TDConstTable::Parse)}) {
+            try {
+                parse(&bytes);
+            } catch (const TableParseError&) {
+            }
+        }
+    }
+    Log::SetLevel(LogLevel::Normal);
 }
 
 } // namespace

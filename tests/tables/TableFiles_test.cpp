@@ -7,6 +7,7 @@
 #include "resources/FilePath.h"
 #include "tables/TDLanguageTable.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace QX {
@@ -20,7 +21,7 @@ protected:
         package.Add("assets/config/language_de.txt", engine::AsBytes("k\tv\nstring\tstring\nk\tv\n"));
         package.Close();
         m_Root.Write("data/Res/config/language_es.txt", "k\tv\nstring\tstring\nk\tv\n");
-        FilePath::SetPlatformFolders({m_Root / "data", m_Root / "streaming", m_Root / "choproad.apk"});
+        testing_support::UsePlatformFolders(m_Root / "data", m_Root / "streaming", m_Root / "choproad.apk");
         FileMgr::ResetInstance();
     }
 

@@ -4,13 +4,15 @@
 
 #include <iostream>
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "resources/BundlePacker.h"
-#include "resources/ProjectPathConfig.h"
 
 int main(int argc, char** argv) {
     QX::BundlePacker::Options options;
+    std::filesystem::path resources;
     CLI::App app("Packs the asset bundles and the application package");
+    app.add_option("--resources", resources, "the built-in resources folder (for the project's path settings)")->required();
     app.add_option("--bundles", options.bundlesFolder, "folder with one sub-folder per bundle")->required();
     app.add_option("--config", options.configFolder, "folder of the configuration tables (*.txt)");
     app.add_option("--required", options.requiredNames, "file of names every build must resolve through the index");
@@ -18,8 +20,8 @@ int main(int argc, char** argv) {
     app.add_option("--streaming", options.streamingFolder, "streaming-assets folder to fill")->required();
     CLI11_PARSE(app, argc, argv);
 
-    // The build has no built-in resources: the default project paths apply.
-    QX::ProjectPathConfig::SetAssetReader([](std::string_view) { return std::optional<std::string>("{}"); });
+    // The project's path settings, as the game reads them.
+    engine::Resources::SetRoot(resources);
     engine::EngineLog::SetEcho(false);
     try {
         QX::BundlePacker::Pack(options);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace engine {
 namespace {
 
@@ -106,6 +108,34 @@ TEST(JsonRecord, ValuesOfTheWrongKindAreRefusedWithTheFieldName) {
             EXPECT_NE(std::string(error.what()).find(c.field), std::string::npos) << error.what();
         }
     }
+}
+
+struct Shelf {
+    std::shared_ptr<Cell> m_Zeta;
+    std::vector<std::shared_ptr<Cell>> m_Alpha;
+    std::shared_ptr<Cell> m_Empty;
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+        field("m_Zeta", self.m_Zeta);
+        field("m_Alpha", self.m_Alpha);
+        field("m_Empty", self.m_Empty);
+    }
+};
+
+TEST(JsonRecord, FieldsAreWrittenInTheirOwnOrderAndSharedRecordsInFull) {
+    Shelf shelf;
+    shelf.m_Zeta = std::make_shared<Cell>(Cell{4, "kiwi"});
+    shelf.m_Alpha = {shelf.m_Zeta, nullptr};
+    std::string text = JsonRecord::ToText(shelf);
+    EXPECT_EQ(text, R"({"m_Zeta":{"m_Id":4,"m_Name":"kiwi"},"m_Alpha":[{"m_Id":4,"m_Name":"kiwi"},null],"m_Empty":null})");
+
+    Shelf back = JsonRecord::FromText<Shelf>(text);
+    ASSERT_TRUE(back.m_Zeta);
+    ASSERT_EQ(back.m_Alpha.size(), 2u);
+    ASSERT_TRUE(back.m_Alpha[0]);
+    EXPECT_EQ(back.m_Alpha[0]->m_Name, "kiwi");
+    EXPECT_NE(back.m_Alpha[0], back.m_Zeta) << "each place in the text reads as an object of its own";
+    EXPECT_FALSE(back.m_Alpha[1]);
+    EXPECT_FALSE(back.m_Empty);
 }
 
 } // namespace

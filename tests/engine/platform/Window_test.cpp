@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(WindowTest, WindowEventsBecomePauseFocusQuitAndKeys) {
-    std::unique_ptr<Window> window = Window::Open({540, 960, "test", true});
+    std::unique_ptr<Window> window = Window::Open({540, 960, "test", false});
     if (!window) GTEST_SKIP() << "SDL cannot make a window here";
     window->Attach(app.engine());
     auto* events = GameObject::Create("E")->AddComponent<Events>();
@@ -52,9 +52,20 @@ TEST_F(WindowTest, WindowEventsBecomePauseFocusQuitAndKeys) {
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::Escape));
     EXPECT_TRUE(Input::GetKey(KeyCode::F3));
     EXPECT_FALSE(app.engine().quitRequested());
+    EXPECT_EQ(Window::Current(), window.get());
     PushWindowEvent(window->sdlWindow(), SDL_WINDOWEVENT_CLOSE);
     app.RunFrames(1);
     EXPECT_TRUE(app.engine().quitRequested());
+}
+
+TEST_F(WindowTest, AHiddenWindowNeverPausesTheGame) {
+    std::unique_ptr<Window> window = Window::Open({540, 960, "test", true});
+    if (!window) GTEST_SKIP() << "SDL cannot make a window here";
+    window->Attach(app.engine());
+    auto* events = GameObject::Create("E")->AddComponent<Events>();
+    PushWindowEvent(window->sdlWindow(), SDL_WINDOWEVENT_HIDDEN);
+    app.RunFrames(1);
+    EXPECT_TRUE(events->seen.empty());
 }
 
 TEST_F(WindowTest, TermSignalAsksToQuit) {

@@ -67,6 +67,18 @@ TEST(RenderFields, TemplatesNameAssetsThatTheFinderResolves) {
     AssetLinks<Material>::SetFinder(nullptr);
 }
 
+TEST(RenderFields, ShadersAreWrittenByName) {
+    testing_support::CapturedLog log;
+    ReferenceContext context;
+    std::shared_ptr<Shader> shader;
+    std::string error;
+    ASSERT_TRUE(FieldCodec<std::shared_ptr<Shader>>::FromJson(Json("Custom/UI/Flowlight"), shader, context, error));
+    EXPECT_EQ(shader, Shader::Find(shaders::kFlowlight));
+    EXPECT_EQ(FieldCodec<std::shared_ptr<Shader>>::ToJson(shader, context), Json("Custom/UI/Flowlight"));
+    EXPECT_FALSE(FieldCodec<std::shared_ptr<Shader>>::FromJson(Json("Nope"), shader, context, error));
+    EXPECT_EQ(error, "no shader named 'Nope'");
+}
+
 TEST(RenderFields, ParticleSettingsReadFromTemplatesAllOrNothing) {
     testsupport::HeadlessApp app;
     testing_support::CapturedLog log;

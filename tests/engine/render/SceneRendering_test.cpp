@@ -1,4 +1,6 @@
 #include "engine/core/GameObject.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/Screenshot.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FileBytes.h"
@@ -23,11 +25,14 @@ std::shared_ptr<Material> Coloured(Color c, const char* shader = shaders::kUnlit
     return m;
 }
 
-// A headless engine drawing through the render system on a hidden 96 x 96 window.
+// A headless engine drawing through the render system on a hidden window of the screen's
+// own shape (9:16), so screen and window pixels are the same.
+constexpr int kScreenWidth = 90, kScreenHeight = 160;
+
 class SceneRendering : public ::testing::Test {
 protected:
     void SetUp() override {
-        renderer_ = RenderSystem::Start(app_.engine(), nullptr, testing::GLTest::kWidth, testing::GLTest::kHeight);
+        renderer_ = RenderSystem::Start(app_.engine(), nullptr, kScreenWidth, kScreenHeight);
         if (!renderer_) GTEST_SKIP() << "no GL context on this machine";
     }
 
@@ -240,8 +245,30 @@ TEST_F(SceneRendering, TheRenderSystemDrawsEachFrameAndSavesTheScreenshotAskedFo
     ASSERT_TRUE(renderer_->screenshotSaved());
     Texture2D picture(1, 1);
     ASSERT_TRUE(picture.LoadImage(ReadFileBytes(folder / "frame.png")));
-    EXPECT_EQ(picture.width(), testing::GLTest::kWidth);
+    EXPECT_EQ(picture.width(), kScreenWidth);
+    EXPECT_EQ(picture.height(), kScreenHeight);
     EXPECT_EQ(picture.GetPixel32(5, 5), Color32(0, 0, 255, 255));
+}
+
+TEST(SceneRenderingWindow, AWideWindowShowsTheScreenBetweenBlackBars) {
+    testsupport::HeadlessApp app;
+    auto renderer = RenderSystem::Start(app.engine(), nullptr, kScreenHeight, kScreenHeight);
+    if (!renderer) GTEST_SKIP() << "no GL context on this machine";
+    testing_support::TempFolder folder;
+    GameObject* object = GameObject::Create("Main Camera");
+    Camera* camera = object->AddComponent<Camera>();
+    camera->clearFlags = CameraClearFlags::SolidColor;
+    camera->backgroundColor = Color(0, 1, 0, 1);
+    EXPECT_EQ(camera->pixelWidth(), 90);
+    app.RunFrames(1);
+    EXPECT_EQ(testing::GLTest::PixelAt(2, 80), kBackground);
+    EXPECT_EQ(testing::GLTest::PixelAt(80, 80), Color32(0, 255, 0, 255));
+    // A screenshot between frames holds only the screen.
+    ASSERT_TRUE(TakeScreenshot(folder / "between.png"));
+    Texture2D picture(1, 1);
+    ASSERT_TRUE(picture.LoadImage(ReadFileBytes(folder / "between.png")));
+    EXPECT_EQ(picture.width(), 90);
+    EXPECT_EQ(picture.GetPixel32(1, 1), Color32(0, 255, 0, 255));
 }
 
 } // namespace

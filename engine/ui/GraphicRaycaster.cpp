@@ -1,0 +1,38 @@
+#include "engine/ui/GraphicRaycaster.h"
+
+#include <algorithm>
+
+#include "engine/types/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasPass.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+ENGINE_CLASS(engine::GraphicRaycaster, engine::Behaviour) {}
+
+std::vector<GraphicRaycaster*> GraphicRaycaster::all_;
+
+void GraphicRaycaster::OnEnable() { all_.push_back(this); }
+
+void GraphicRaycaster::OnDisable() { all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end()); }
+
+void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
+    Canvas* canvas = gameObject().GetComponent<Canvas>();
+    if (!canvas || !canvas->enabled()) return;
+    std::optional<CameraView> view;
+    if (Camera* camera = canvas->rootCanvas().renderCamera()) view = camera->View();
+    const CameraView* eventCamera = view ? &*view : nullptr;
+    for (const Ref<Graphic>& handle : CanvasPass::GraphicsOf(*canvas)) {
+        Graphic* graphic = handle.get();
+        if (!graphic || !graphic->isActiveAndEnabled() || !graphic->raycastTarget() || graphic->depth() < 0) continue;
+        if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->rectTransform(), screenPoint, eventCamera))
+            continue;
+        if (!graphic->Raycast(screenPoint, eventCamera)) continue;
+        results.push_back({&graphic->gameObject(), graphic, graphic->depth(), canvas->sortingOrder(), screenPoint, view});
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,411 @@
+#include "gameplay/PlayerInfo.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/core/Engine.h"
+#include "framework/EventID.h"
+#include "framework/NumberParse.h"
+#include "framework/TimeHelper.h"
+
+namespace QX {
+namespace {
+
+template <typename List>
+List& Required(std::optional<List>& list, const char* name) {
+    if (!list) throw std::runtime_error(std::string("saved record without ") + name);
+    return *list;
+}
+
+template <typename Info, typename Row>
+std::vector<std::shared_ptr<Info>> OnePerRow(const std::vector<Row>& rows) {
+    std::vector<std::shared_ptr<Info>> list;
+    list.reserve(rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) list.push_back(std::make_shared<Info>());
+    return list;
+}
+
+// Appends each record of the list at a position that has a table row to the list of its kind.
+template <typename Info>
+void SortByKind(const std::vector<std::shared_ptr<Info>>& all, std::size_t rows, const char* name,
+                const std::vector<std::pair<std::string_view, std::vector<std::shared_ptr<Info>>*>>& kinds) {
+    if (all.size() != rows)
+        throw std::runtime_error(std::string(name) + " holds " + std::to_string(all.size()) + " records for " +
+                                 std::to_string(rows) + " table rows");
+    for (const auto& kind : kinds) kind.second->clear();
+    for (const auto& info : all) {
+        for (const auto& kind : kinds)
+            if (info->m_Type == kind.first) kind.second->push_back(info);
+    }
+}
+
+void WarnRepaired(std::string_view name, std::string_view was, std::string_view now) {
+    Log::w("Saved value out of range, reset: {0} {1} -> {2}", name, was, now);
+}
+
+void RepairInt(std::string_view name, int& value, bool valid, int newValue) {
+    if (valid) return;
+    WarnRepaired(name, std::to_string(value), std::to_string(newValue));
+    value = newValue;
+}
+
+bool InRange(int value, int low, int high) { return value >= low && value <= high; }
+
+int TaskRowCount() { return static_cast<int>(TDTaskTable::GetTaskDataList().size()); }
+
+} // namespace
+
+PlayerInfo::PlayerInfo() { SetDirtyRecorder(&PlayerInfoMgr::dataDirtyRecorder); }
+
+PlayerInfo::~PlayerInfo() = default;
+
+void PlayerInfo::InitWithEmptyData() {
+    const auto levelRows = TDLevelTable::GetLevelDataList();
+    const auto fruitRows = TDWeaponFuritTable::GetFruitDataList();
+    const auto weaponRows = TDWeaponFuritTable::GetWeaponDataList();
+    const auto taskRows = TDTaskTable::GetTaskDataList();
+    const auto drawRows = TDDrawTable::GetDrawDataList();
+
+    m_LevelInfoList = OnePerRow<LevelInfo>(levelRows);
+    m_LevelInfoHelper = std::make_unique<LevelInfoHelper>(*m_LevelInfoList, true);
+
+    m_FruitsInfoList.clear();
+    m_VegetableList.clear();
+    m_PizzaList.clear();
+    m_SweetList.clear();
+    m_FruitInfoList = OnePerRow<FruitInfo>(fruitRows);
+    m_FruitInfoHelper = std::make_unique<FruitInfoHelper>(*m_FruitInfoList, true);
+    m_VegetableInfoHelper = std::make_unique<FruitInfoHelper>(*m_FruitInfoList, true);
+    m_PizzaInfoHelper = std::make_unique<FruitInfoHelper>(*m_FruitInfoList, true);
+    m_SweetInfoHelper = std::make_unique<FruitInfoHelper>(*m_FruitInfoList, true);
+
+    m_CommonInfoList.clear();
+    m_SurvivalInfoList.clear();
+    m_EpicInfoList.clear();
+    m_LegendaryInfoList.clear();
+    m_WeaponInfoList = OnePerRow<WeaponInfo>(weaponRows);
+    m_CommonInfoHelper = std::make_unique<WeaponInfoHelper>(*m_WeaponInfoList, true);
+    m_SurvivalInfoHelper = std::make_unique<WeaponInfoHelper>(*m_WeaponInfoList, true);
+    m_EpicInfoHelper = std::make_unique<WeaponInfoHelper>(*m_WeaponInfoList, true);
+    m_LegendaryInfoHelper = std::make_unique<WeaponInfoHelper>(*m_WeaponInfoList, true);
+
+    m_TaskInfoList = OnePerRow<TaskInfo>(taskRows);
+    m_TaskInfoHelper = std::make_unique<TaskInfoHelper>(*m_TaskInfoList, true);
+    m_DrawInfoList = OnePerRow<DrawInfo>(drawRows);
+    m_DrawInfoHelper = std::make_unique<DrawInfoHelper>(*m_DrawInfoList, true);
+
+    m_TaskCount.assign(taskRows.size(), 0);
+    m_CurrentTaskList.assign(static_cast<std::size_t>(m_TaskShowNum), -1);
+    m_TaskObj.assign(static_cast<std::size_t>(m_TaskShowNum), {});
+    m_DrawShowInfoList.clear();
+    SetDataDirty();
+}
+
+void PlayerInfo::OnDataLoadFinish() {
+    MakeHelpers();
+    RebuildKindLists();
+    m_DrawShowInfoList.clear();
+    Required(m_DrawButtonInfoList, "m_DrawButtonInfoList").clear();
+    std::vector<bool>& timeReward = Required(m_TimeReward, "m_TimeReward");
+    while (timeReward.size() < kTimeRewardCount) timeReward.push_back(true);
+    RepairSavedValues();
+    m_LeaveTimeTimer.Post(this);
+    SetDataDirty();
+}
+
+void PlayerInfo::MakeHelpers() {
+    if (!m_LevelInfoHelper) m_LevelInfoHelper = std::make_unique<LevelInfoHelper>(Required(m_LevelInfoList, "m_LevelInfoList"), false);
+    if (!m_FruitInfoHelper) {
+        FruitList& fruits = Required(m_FruitInfoList, "m_FruitInfoList");
+        m_FruitInfoHelper = std::make_unique<FruitInfoHelper>(fruits, false);
+        m_VegetableInfoHelper = std::make_unique<FruitInfoHelper>(fruits, false);
+        m_PizzaInfoHelper = std::make_unique<FruitInfoHelper>(fruits, false);
+        m_SweetInfoHelper = std::make_unique<FruitInfoHelper>(fruits, false);
+    }
+    if (!m_WeaponInfoHelper) {
+        WeaponList& weapons = Required(m_WeaponInfoList, "m_WeaponInfoList");
+        m_WeaponInfoHelper = std::make_unique<WeaponInfoHelper>(weapons, false);
+        m_CommonInfoHelper = std::make_unique<WeaponInfoHelper>(weapons, false);
+        m_SurvivalInfoHelper = std::make_unique<WeaponInfoHelper>(weapons, false);
+        m_EpicInfoHelper = std::make_unique<WeaponInfoHelper>(weapons, false);
+        m_LegendaryInfoHelper = std::make_unique<WeaponInfoHelper>(weapons, false);
+    }
+    if (!m_TaskInfoHelper) m_TaskInfoHelper = std::make_unique<TaskInfoHelper>(Required(m_TaskInfoList, "m_TaskInfoList"), false);
+    if (!m_DrawInfoHelper) m_DrawInfoHelper = std::make_unique<DrawInfoHelper>(Required(m_DrawInfoList, "m_DrawInfoList"), false);
+}
+
+void PlayerInfo::RebuildKindLists() {
+    SortByKind(*m_FruitInfoList, TDWeaponFuritTable::GetFruitDataList().size(), "m_FruitInfoList",
+               {{"Fruit", &m_FruitsInfoList}, {"Vegetable", &m_VegetableList}, {"Pizza", &m_PizzaList}, {"Sweet", &m_SweetList}});
+    SortByKind(*m_WeaponInfoList, TDWeaponFuritTable::GetWeaponDataList().size(), "m_WeaponInfoList",
+               {{"Common", &m_CommonInfoList},
+                {"Survival", &m_SurvivalInfoList},
+                {"epic", &m_EpicInfoList},
+                {"legendary", &m_LegendaryInfoList}});
+}
+
+void PlayerInfo::RepairSavedValues() {
+    const WeaponList& weapons = *m_WeaponInfoList;
+    RepairInt("m_UseWeaponId", m_UseWeaponId, m_WeaponInfoHelper->GetInfoByKey(m_UseWeaponId) != nullptr,
+              weapons.empty() ? 0 : weapons.front()->GetIndex());
+
+    const int taskRows = TaskRowCount();
+    if (!InRange(m_TaskShowNum, 0, static_cast<int>(m_CurrentTaskList.size()))) {
+        RepairInt("m_TaskShowNum", m_TaskShowNum, false, kTaskShowNum);
+        if (m_CurrentTaskList.size() < static_cast<std::size_t>(m_TaskShowNum)) {
+            WarnRepaired("m_CurrentTaskList", std::to_string(m_CurrentTaskList.size()) + " slots", "empty slots");
+            m_CurrentTaskList.assign(static_cast<std::size_t>(m_TaskShowNum), -1);
+        }
+    }
+    for (int& slot : m_CurrentTaskList) RepairInt("m_CurrentTaskList", slot, slot == -1 || InRange(slot, 0, taskRows - 1), -1);
+    if (m_TaskCount.size() != static_cast<std::size_t>(taskRows)) {
+        WarnRepaired("m_TaskCount", std::to_string(m_TaskCount.size()) + " counters", std::to_string(taskRows));
+        m_TaskCount.resize(static_cast<std::size_t>(taskRows), 0);
+    }
+    RepairInt("m_TaskIndex", m_TaskIndex, InRange(m_TaskIndex, 0, std::max(taskRows - 1, 0)), 0);
+    RepairInt("m_SigninDay", m_SigninDay, InRange(m_SigninDay, 0, 6), 0);
+    RepairInt("m_StarCount", m_StarCount, InRange(m_StarCount, 0, 6), 0);
+    RepairInt("m_DrawCount", m_DrawCount, InRange(m_DrawCount, 0, 3), 0);
+    if (m_ModeType != ModeType::Normal && m_ModeType != ModeType::Aggresive) {
+        WarnRepaired("m_ModeType", std::to_string(static_cast<int>(m_ModeType)), "0");
+        m_ModeType = ModeType::Normal;
+    }
+
+    RepairUsedItems(m_UsedFruitInfoList, "m_UsedFruitInfoList", {});
+    RepairUsedItems(m_UsedFruitsInfoList, "m_UsedFruitsInfoList", "Fruit");
+    RepairUsedItems(m_UsedVegetableInfoList, "m_UsedVegetableInfoList", "Vegetable");
+    RepairUsedItems(m_UsedSweetInfoList, "m_UsedSweetInfoList", "Sweet");
+    RepairUsedItems(m_UsedPizzaInfoList, "m_UsedPizzaInfoList", "Pizza");
+}
+
+// A saved used item is a copy: it must name an item record (of the list's kind), and it
+// takes that record's indexes and names when they differ.
+void PlayerInfo::RepairUsedItems(std::optional<FruitList>& list, const char* name, std::string_view kind) {
+    if (!list) return;
+    std::erase_if(*list, [&](const std::shared_ptr<FruitInfo>& copy) {
+        std::shared_ptr<FruitInfo> record = copy ? m_FruitInfoHelper->GetInfoByKey(copy->GetId()) : nullptr;
+        if (!record || (!kind.empty() && record->GetType() != kind)) {
+            WarnRepaired(name, copy ? "item " + std::to_string(copy->GetId()) : "empty item", "dropped");
+            return true;
+        }
+        if (!copy->SameTableValues(*record)) {
+            WarnRepaired(name, "item " + std::to_string(copy->GetId()) + " " + copy->GetFruitName(), record->GetFruitName());
+            copy->TakeTableValues(*record);
+        }
+        return false;
+    });
+}
+
+int PlayerInfo::UnlockedCount(const WeaponList& list) {
+    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& info) { return info->GetIsUnlock(); }));
+}
+
+void PlayerInfo::AddGoldCount(int count) {
+    const std::int64_t sum = static_cast<std::int64_t>(m_GoldCount) + count;
+    m_GoldCount = sum > 0 ? static_cast<int>(std::min<std::int64_t>(sum, std::numeric_limits<int>::max())) : 0;
+    EventSystem& bus = EventSystem::S();
+    const bool itemTip = (SizeOf(m_UsedFruitsInfoList) <= 8 && m_GoldCount >= 500) ||
+                         (SizeOf(m_UsedVegetableInfoList) <= 8 && m_GoldCount >= 1000) ||
+                         (SizeOf(m_UsedPizzaInfoList) <= 8 && m_GoldCount >= 1500) ||
+                         (SizeOf(m_UsedSweetInfoList) <= 8 && m_GoldCount >= 2000);
+    if (itemTip) bus.Send(EventID::ShowFruitPoint);
+    const bool weaponTip = (GetCommonCount() <= 8 && m_GoldCount >= 500) || (GetSurvivalCount() <= 8 && m_GoldCount >= 1000) ||
+                           (GetEpicCount() <= 8 && m_GoldCount >= 1500) || (GetLegendaryCount() <= 8 && m_GoldCount >= 2000);
+    if (weaponTip) bus.Send(EventID::ShowWeaponPoint);
+    bus.Send(EventID::RefreshGold);
+    SetDataDirty();
+}
+
+int PlayerInfo::GetCurrentLevel() {
+    if (m_CurrentLevel == 0) m_CurrentLevel = 1;
+    return m_CurrentLevel;
+}
+
+void PlayerInfo::SetCurrentLevel(int level) {
+    m_CurrentLevel = level;
+    SetDataDirty();
+}
+
+void PlayerInfo::AddScore(int aimScore, int giftScore) {
+    if (m_CurrentScore >= aimScore) return;
+    ++m_CurrentScore;
+    if (m_CurrentScore == giftScore) EventSystem::S().Send(EventID::CreatGift);
+}
+
+void PlayerInfo::AddStarCount() {
+    m_StarCount = m_StarCount < 6 ? m_StarCount + 1 : 1;
+    SetDataDirty();
+}
+
+void PlayerInfo::SetBestScore(int score) {
+    if (score > m_BestScore) m_BestScore = score;
+    SetDataDirty();
+}
+
+void PlayerInfo::SetModeType(ModeType type) {
+    m_ModeType = type;
+    SetDataDirty();
+}
+
+void PlayerInfo::SetCurrentType(std::string type) {
+    m_CurrentType = std::move(type);
+    SetDataDirty();
+    EventSystem::S().Send(EventID::ChangeMode);
+}
+
+std::optional<std::string> PlayerInfo::GetCurrentType() {
+    const int position = m_CurrentLevel - 2;
+    Log::e(std::to_string(position));
+    const auto& levels = *m_LevelInfoList;
+    if (position >= 0 && static_cast<std::size_t>(position) < levels.size()) m_CurrentType = levels[position]->GetType();
+    return m_CurrentType;
+}
+
+void PlayerInfo::SetTodayDay(int day) {
+    m_Day = day;
+    SetDataDirty();
+}
+
+void PlayerInfo::SetSignInDay() {
+    m_SigninDay = m_SigninDay < 6 ? m_SigninDay + 1 : 0;
+    SetDataDirty();
+}
+
+void PlayerInfo::SetIsGetSigninReward(bool value) {
+    m_IsGetSigninReward = value;
+    SetDataDirty();
+}
+
+bool PlayerInfo::GetTimeReward(int index) const { return m_TimeReward->at(static_cast<std::size_t>(index)); }
+
+void PlayerInfo::SetTimeReward(int index, bool value) {
+    m_TimeReward->at(static_cast<std::size_t>(index)) = value;
+    SetDataDirty();
+}
+
+void PlayerInfo::SetTimeShow(int time) {
+    m_TimeShow = time;
+    SetDataDirty();
+}
+
+void PlayerInfo::SetTimeSum(int time) {
+    m_TimeSum = time;
+    SetDataDirty();
+}
+
+void PlayerInfo::SetIsTaskReward(bool value) {
+    m_IsGetTaskReward = value;
+    SetDataDirty();
+}
+
+void PlayerInfo::ResetLeaveTime() {
+    m_LeaveTime = std::to_string(Helper::GetCurrentTimeSecond());
+    SetDataDirty();
+}
+
+std::int64_t PlayerInfo::CheckLeaveTime() {
+    const std::optional<std::int64_t> left = m_LeaveTime ? TryParseInt64(*m_LeaveTime) : std::nullopt;
+    const std::int64_t d = left ? Helper::GetCurrentTimeSecond() - *left : 0;
+    m_OfflineTime = d < 0 ? 0 : static_cast<int>(std::min<std::int64_t>(d, std::numeric_limits<int>::max()));
+    SetDataDirty();
+    ResetLeaveTime();
+    return d;
+}
+
+int PlayerInfo::GetTaskIndex() {
+    if (m_TaskIndex == 0) m_TaskIndex = 1;
+    return m_TaskIndex;
+}
+
+void PlayerInfo::SetTaskIndex(int i) {
+    m_TaskIndex = i < SizeOf(m_TaskInfoList) ? i : 0;
+    SetDataDirty();
+}
+
+int PlayerInfo::GetCurrentTaskId(int index) const { return m_CurrentTaskList.at(static_cast<std::size_t>(index)); }
+
+void PlayerInfo::SetCurrentTaskId(int index, int id) {
+    m_CurrentTaskList.at(static_cast<std::size_t>(index)) = id;
+    SetDataDirty();
+}
+
+int PlayerInfo::GetTaskCount(int index) const {
+    return m_TaskCount.empty() ? 0 : m_TaskCount.at(static_cast<std::size_t>(index));
+}
+
+void PlayerInfo::SetTaskCount(int index, int num) {
+    m_TaskCount.at(static_cast<std::size_t>(index)) += num == 0 ? 1 : num;
+    SetDataDirty();
+}
+
+void PlayerInfo::SetFinishTaskNum() {
+    ++m_FinishTask;
+    EventSystem::S().Send(EventID::CheckTaskJD);
+    SetDataDirty();
+}
+
+void PlayerInfo::SetTaskObj(int index, engine::GameObject* obj) {
+    m_TaskObj.at(static_cast<std::size_t>(index)) = obj;
+    SetDataDirty();
+}
+
+engine::GameObject* PlayerInfo::GetTaskObj(int index) const { return m_TaskObj.at(static_cast<std::size_t>(index)).get(); }
+
+void PlayerInfo::SetUseWeaponId(int useWeaponId) {
+    m_UseWeaponId = useWeaponId;
+    SetDataDirty();
+}
+
+void PlayerInfo::SetUnlockWeaponCount() {
+    ++m_UnlockWeaponCount;
+    SetDataDirty();
+}
+
+void PlayerInfo::AddUsedFruitInfo(const std::shared_ptr<FruitInfo>& info) {
+    EventSystem::S().Send(EventID::ShowFruitPoint);
+    if (!m_UsedFruitInfoList) {
+        m_UsedFruitInfoList.emplace();
+        m_UsedFruitsInfoList.emplace();
+        m_UsedVegetableInfoList.emplace();
+        m_UsedSweetInfoList.emplace();
+        m_UsedPizzaInfoList.emplace();
+    }
+    const bool known = std::any_of(m_UsedFruitInfoList->begin(), m_UsedFruitInfoList->end(),
+                                   [&](const auto& used) { return used->GetId() == info->GetId(); });
+    if (!known) {
+        m_UsedFruitInfoList->push_back(info);
+        const std::pair<std::string_view, std::optional<FruitList>*> kinds[] = {{"Fruit", &m_UsedFruitsInfoList},
+                                                                               {"Vegetable", &m_UsedVegetableInfoList},
+                                                                               {"Pizza", &m_UsedPizzaInfoList},
+                                                                               {"Sweet", &m_UsedSweetInfoList}};
+        for (const auto& [kind, list] : kinds) {
+            if (info->GetType() != kind) continue;
+            if (!*list) list->emplace();
+            (*list)->push_back(info);
+        }
+    }
+    SetDataDirty();
+}
+
+void PlayerInfo::AddUnlockFruitCount() {
+    m_UnlockFruitCount = std::min(m_UnlockFruitCount + 1, GetAllFruitCount());
+    SetDataDirty();
+}
+
+PlayerInfo::LeaveTimeTimer::~LeaveTimeTimer() {
+    if (m_Id > 0 && engine::Engine::TryCurrent()) Timer::Cancel(m_Id);
+}
+
+void PlayerInfo::LeaveTimeTimer::Post(PlayerInfo* owner) {
+    if (m_Id > 0) Timer::Cancel(m_Id);
+    Timer* timer = Timer::S();
+    m_Id = timer ? timer->Post2Really(Run<int>(owner, &PlayerInfo::OnLeaveTimeTick), kLeaveTimeInterval, -1) : -1;
+}
+
+PlayerInfoMgr::PlayerInfoMgr() {
+    Load();
+    EnableAutoSave();
+}
+
+} // namespace QX

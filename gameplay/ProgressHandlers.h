@@ -1,0 +1,182 @@
+#pragma once
+// The view models of the progress records (one per record, made by the family's helper)
+// and the helpers that keep a family's saved list with its record and handler maps.
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/Run.h"
+#include "gameplay/ProgressRecords.h"
+
+namespace QX {
+
+// What the list cells of the screens bind to: the record, three listener slots and the
+// display strings, with empty hooks that a family may fill.
+template <typename Info>
+class ProgressHandler {
+public:
+    explicit ProgressHandler(std::shared_ptr<Info> info) : m_Info(std::move(info)) {}
+    virtual ~ProgressHandler() = default;
+
+    const std::shared_ptr<Info>& info() const { return m_Info; }
+    void SetInfo(std::shared_ptr<Info> info) { m_Info = std::move(info); }
+
+    const std::string& GetDisplayEffectValue(bool currency) const {
+        return currency ? m_DisplayEffectValueCurrency : m_DisplayEffectValue;
+    }
+    void FireActionStateUpdateEvent() { Fire(On_ActionStateUpdateEvent); }
+    void FireValueUpdateEvent() { Fire(On_ValueUpdateEvent); }
+    void FirePriceUpdateEvent() { Fire(On_PriceUpdateEvent); }
+    void InitValue() {
+        CalculateValue();
+        DoUpdateDisplayString();
+        OnHandlerInit();
+    }
+    void UpdateDisplayString() { DoUpdateDisplayString(); }
+
+    Run<> On_ActionStateUpdateEvent;
+    Run<> On_ValueUpdateEvent;
+    Run<> On_PriceUpdateEvent;
+    Run<int> On_SkillTimeTickEvent;
+    std::string m_DisplayEffectValue;
+    std::string m_DisplayEffectValueCurrency;
+
+protected:
+    virtual void CalculateValue() {}
+    virtual void DoUpdateDisplayString() {}
+    virtual void OnHandlerInit() {}
+    static void Fire(const Run<>& listener) {
+        if (listener) listener();
+    }
+
+    std::shared_ptr<Info> m_Info;
+};
+
+class LevelHandler : public ProgressHandler<LevelInfo> {
+public:
+    using ProgressHandler::ProgressHandler;
+    bool OnProcessClickAction() { return true; }
+};
+
+class FruitHandler : public ProgressHandler<FruitInfo> {
+public:
+    using ProgressHandler::ProgressHandler;
+    bool isUnlock() const { return m_Info->GetIsUnlock(); }
+    // Locked, and either advertisements still to watch or gold enough for the price.
+    bool isActionAble() const;
+};
+
+class WeaponHandler : public ProgressHandler<WeaponInfo> {
+public:
+    using ProgressHandler::ProgressHandler;
+    bool isUnlock() const { return m_Info->GetIsUnlock(); }
+    // The equipped weapon.
+    bool isUsed() const;
+    // Unlocked (it can be equipped), or advertisements still to watch, or gold enough.
+    bool isActionAble() const;
+
+    Run<> On_UnlockUpdateEvent;
+    Run<> EfeectEvent;
+};
+
+class TaskHandler : public ProgressHandler<TaskInfo> {
+public:
+    using ProgressHandler::ProgressHandler;
+    bool OnProcessClickAction() { return true; }
+    bool isActionAble() const { return true; }
+};
+
+class DrawHandler : public ProgressHandler<DrawInfo> {
+public:
+    using ProgressHandler::ProgressHandler;
+    bool OnProcessClickAction() { return true; }
+    // Fewer than three draws made in the open lottery.
+    bool isActionAble() const;
+};
+
+// A family's saved list (the player record's own list object), its records by record key
+// and a handler per record by handler key.
+template <typename Info, typename Handler>
+class ProgressHelper {
+public:
+    using InfoList = std::vector<std::shared_ptr<Info>>;
+
+    const InfoList& infoList() const { return m_InfoList; }
+    std::shared_ptr<Info> GetInfoByKey(int key) const {
+        auto found = m_InfoMap.find(key);
+        return found == m_InfoMap.end() ? nullptr : found->second;
+    }
+    std::shared_ptr<Handler> GetHandlerByKey(int key) const {
+        auto found = m_HandlerMap.find(key);
+        return found == m_HandlerMap.end() ? nullptr : found->second;
+    }
+
+protected:
+    explicit ProgressHelper(InfoList& infoList) : m_InfoList(infoList) {}
+
+    // Fills the record at each position from the row at the same position; a record
+    // without a row (a list longer than its table), or a missing record, cannot be filled.
+    template <typename Rows, typename Fill>
+    void FillByPosition(const Rows& rows, const char* listName, Fill fill) {
+        if (m_InfoList.size() > rows.size())
+            throw std::runtime_error(std::string(listName) + " holds " + std::to_string(m_InfoList.size()) +
+                                     " records for " + std::to_string(rows.size()) + " table rows");
+        for (std::size_t p = 0; p < m_InfoList.size(); ++p) {
+            if (!m_InfoList[p]) throw std::runtime_error(std::string(listName) + " holds an empty record");
+            fill(*m_InfoList[p], rows[p]);
+        }
+    }
+    void CreateMaps() {
+        for (const auto& info : m_InfoList) {
+            m_InfoMap.emplace(info->RecordKey(), info);
+            m_HandlerMap.emplace(info->HandlerKey(), std::make_shared<Handler>(info));
+        }
+    }
+
+    InfoList& m_InfoList;
+
+private:
+    std::unordered_map<int, std::shared_ptr<Info>> m_InfoMap;
+    std::unordered_map<int, std::shared_ptr<Handler>> m_HandlerMap;
+};
+
+class LevelInfoHelper : public ProgressHelper<LevelInfo, LevelHandler> {
+public:
+    LevelInfoHelper(InfoList& infoList, bool init);
+    // The handler of the level with that number, or none.
+    std::shared_ptr<LevelHandler> GetLevelHandlerByIndex(int index) const { return GetHandlerByKey(index); }
+};
+
+class FruitInfoHelper : public ProgressHelper<FruitInfo, FruitHandler> {
+public:
+    // Refills every record from its row; a new record's set-up also unlocks the first three.
+    FruitInfoHelper(InfoList& infoList, bool init);
+    std::shared_ptr<FruitHandler> GetFruitHandlerByIndex(int index) const { return GetHandlerByKey(index); }
+    void UnlockNewFruit(int Id, bool force);
+};
+
+class WeaponInfoHelper : public ProgressHelper<WeaponInfo, WeaponHandler> {
+public:
+    // A new record's set-up fills every record from its row and unlocks the first weapon; a
+    // load only links the rows, keeping the saved values.
+    WeaponInfoHelper(InfoList& infoList, bool init);
+    std::shared_ptr<WeaponHandler> GetWeaponHandlerByIndex(int index) const { return GetHandlerByKey(index); }
+    void UnlockNewWeapon(int Id, bool force);
+    void UseWeapon(int Id);
+};
+
+class TaskInfoHelper : public ProgressHelper<TaskInfo, TaskHandler> {
+public:
+    TaskInfoHelper(InfoList& infoList, bool init);
+    std::shared_ptr<TaskHandler> GetTaskHandlerByIndex(int index) const { return GetHandlerByKey(index); }
+};
+
+class DrawInfoHelper : public ProgressHelper<DrawInfo, DrawHandler> {
+public:
+    DrawInfoHelper(InfoList& infoList, bool init);
+    std::shared_ptr<DrawHandler> GetDrawHandlerByIndex(int index) const { return GetHandlerByKey(index); }
+};
+
+} // namespace QX

@@ -1,0 +1,199 @@
+#include "resources/DataClassHandler.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "framework/ApplicationMgr.h"
+#include "resources/FilePath.h"
+#include "resources/TypeNameHash.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/HeadlessApp.h"
+
+namespace QX {
+namespace {
+
+using engine::LogChannel;
+
+// A small saved record: a count that may not be negative after a load, and a text that
+// tells a new record from a read one.
+struct NoteRecord : IDataClass {
+    static constexpr std::string_view kTypeName = "QX.Tests.NoteRecord";
+    static inline DataDirtyRecorder recorder;
+
+    NoteRecord() { SetDirtyRecorder(&recorder); }
+    void InitWithEmptyData() override { m_Text = "started"; }
+    void OnDataLoadFinish() override {
+        if (m_Count < 0) throw std::runtime_error("a count below 0 cannot be completed");
+        ++m_Completions;
+    }
+    void SetCount(int count) {
+        m_Count = count;
+        SetDataDirty();
+    }
+
+    int m_Count = 0;
+    std::string m_Text = "constructed";
+    int m_Completions = 0;
+    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+        field("m_Count", self.m_Count);
+        field("m_Text", self.m_Text);
+    }
+};
+
+using Handler = DataClassHandler<NoteRecord>;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void WriteAll(const std::string& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
+
+std::string SavedText(int count, const std::string& text) {
+    NoteRecord record;
+    record.m_Count = count;
+    record.m_Text = text;
+    return SaveTextCipher::Encipher(engine::JsonRecord::ToText(record));
+}
+
+class DataClassHandlerTest : public ::testing::Test {
+protected:
+    DataClassHandlerTest() {
+        FilePath::Reset();  // the fixture's data folder
+    }
+    bool FileThere() const { return std::filesystem::exists(Handler::dataFilePath()); }
+
+    testsupport::HeadlessApp m_App;
+    testing_support::CapturedLog m_Log;
+};
+
+TEST_F(DataClassHandlerTest, RecordFilesAreNamedByTheHashOfTheTypeNameInTheCacheFolder) {
+    const std::string folder = m_App.dataDir().string() + "/cache/";
+    EXPECT_EQ(Handler::GetDataFilePathByType("QX.PlayerInfo"), folder + "-782828170");
+    EXPECT_EQ(Handler::dataFilePath(), folder + TypeNameHash(NoteRecord::kTypeName));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    Handler::SetFileNameKey("_late");
+    EXPECT_EQ(Handler::dataFilePath(), folder + TypeNameHash(NoteRecord::kTypeName)) << "the path was already computed";
+}
+
+TEST_F(DataClassHandlerTest, FileNameKeySetBeforeFirstUseIsASuffix) {
+    Handler::SetFileNameKey("_2");
+    EXPECT_EQ(Handler::dataFilePath(), m_App.dataDir().string() + "/cache/" + TypeNameHash(NoteRecord::kTypeName) + "_2");
+}
+
+TEST_F(DataClassHandlerTest, WithoutAFileANewRecordStartsDirtyAndIsCompletedOnce) {
+    Handler::Load();
+    ASSERT_NE(Handler::data(), nullptr);
+    EXPECT_EQ(Handler::data()->m_Text, "started");
+    EXPECT_EQ(Handler::data()->m_Completions, 1);
+    EXPECT_TRUE(Handler::data()->GetIsDataDirty());
+    EXPECT_FALSE(FileThere()) << "nothing is written before a save";
+    Handler::Save(false);
+    EXPECT_TRUE(FileThere());
+    EXPECT_FALSE(Handler::data()->GetIsDataDirty());
+    EXPECT_EQ(ReadAll(Handler::dataFilePath()), SavedText(0, "started"));
+}
+
+TEST_F(DataClassHandlerTest, ASavedRecordIsReadBackAndKeepsItsValues) {
+    WriteAll(Handler::dataFilePath(), SavedText(41, "read"));
+    Handler::Load();
+    EXPECT_EQ(Handler::data()->m_Count, 41);
+    EXPECT_EQ(Handler::data()->m_Text, "read");
+    EXPECT_EQ(Handler::data()->m_Completions, 1);
+    NoteRecord* first = Handler::data();
+    Handler::Load();
+    EXPECT_EQ(Handler::data(), first) << "a second load keeps the record";
+}
+
+TEST_F(DataClassHandlerTest, AutosaveWritesOnlyWhileDirtyOnTheTimerOnPauseAndAtQuit) {
+    Handler::Load();
+    Handler::EnableAutoSave();
+    Handler::EnableAutoSave();
+    EXPECT_FALSE(m_Log.Has("Already Register Same Event")) << "a second enable changes nothing";
+
+    m_App.RunFor(179);
+    EXPECT_FALSE(FileThere());
+    m_App.RunFor(2);
+    ASSERT_TRUE(FileThere()) << "the new record is dirty: the 180 s timer writes it";
+
+    std::filesystem::remove(Handler::dataFilePath());
+    m_App.RunFor(181);
+    ApplicationEvents::SendPauseChange(true);
+    EXPECT_FALSE(FileThere()) << "no change since the last save: neither the timer nor a pause writes";
+
+    Handler::data()->SetCount(3);
+    ApplicationEvents::SendPauseChange(false);
+    EXPECT_FALSE(FileThere()) << "a resume writes nothing";
+    ApplicationEvents::SendPauseChange(true);
+    ASSERT_TRUE(FileThere()) << "a change followed by a pause writes at once";
+    EXPECT_EQ(ReadAll(Handler::dataFilePath()), SavedText(3, "started"));
+
+    Handler::data()->SetCount(4);
+    ApplicationEvents::SendQuit();
+    EXPECT_EQ(ReadAll(Handler::dataFilePath()), SavedText(4, "started"));
+}
+
+TEST_F(DataClassHandlerTest, DisabledAutosaveWritesNothing) {
+    Handler::Load();
+    Handler::EnableAutoSave();
+    Handler::DisableAutoSave();
+    EXPECT_FALSE(Handler::autoSave());
+    m_App.RunFor(181);
+    ApplicationEvents::SendPauseChange(true);
+    EXPECT_FALSE(FileThere());
+    Handler::EnableAutoSave();
+    m_App.RunFor(181);
+    EXPECT_TRUE(FileThere()) << "enabled again, the timer is posted again";
+}
+
+TEST_F(DataClassHandlerTest, AFailedWriteLeavesTheRecordDirty) {
+    Handler::Load();
+    std::filesystem::create_directory(Handler::dataFilePath());
+    Handler::Save(false);
+    EXPECT_TRUE(Handler::data()->GetIsDataDirty());
+    std::filesystem::remove(Handler::dataFilePath());
+    Handler::Save(false);
+    EXPECT_TRUE(FileThere()) << "the next trigger tries again";
+}
+
+// A file that cannot become a record is kept aside with an error line, and a new record
+// takes its place.
+struct BadFile {
+    const char* name;
+    std::string (*content)();
+};
+
+class UnreadableRecordTest : public DataClassHandlerTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(UnreadableRecordTest, IsKeptAsideBeforeANewRecordStarts) {
+    const std::string path = Handler::dataFilePath();
+    WriteAll(path + ".bad", "an earlier bad file");
+    const std::string content = GetParam().content();
+    WriteAll(path, content);
+
+    Handler::Load();
+
+    EXPECT_EQ(Handler::data()->m_Text, "started");
+    EXPECT_EQ(Handler::data()->m_Completions, 1);
+    EXPECT_TRUE(Handler::data()->GetIsDataDirty());
+    EXPECT_FALSE(FileThere());
+    EXPECT_EQ(ReadAll(path + ".bad1"), content);
+    EXPECT_EQ(ReadAll(path + ".bad"), "an earlier bad file");
+    EXPECT_TRUE(m_Log.Has(LogChannel::Error, "Unreadable Record Kept Aside As " + path + ".bad1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableRecordTest,
+                         ::testing::Values(BadFile{"Corrupted", [] { return std::string("not*base64*at*all"); }},
+                                           BadFile{"Truncated", [] { return SavedText(7, "read").substr(0, 12); }},
+                                           BadFile{"PlainJson", [] { return std::string(R"({"m_Count":7,"m_Text":"read"})"); }},
+                                           BadFile{"Empty", [] { return std::string(); }},
+                                           BadFile{"WrongKind", [] { return SaveTextCipher::Encipher(R"({"m_Count":"seven"})"); }},
+                                           BadFile{"FailsItsCompletion", [] { return SavedText(-1, "read"); }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace QX
