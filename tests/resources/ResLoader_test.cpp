@@ -9,13 +9,13 @@
 #include "resources/AssetDataTable.h"
 #include "resources/BundlePacker.h"
 #include "resources/FileMgr.h"
-#include "resources/FilePath.h"
 #include "resources/LoadedAsset.h"
 #include "resources/ResFactory.h"
 #include "resources/ResKinds.h"
 #include "resources/ResMgr.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace QX {
@@ -35,7 +35,7 @@ protected:
         m_Root.Write("Resources/Other.txt", "other");
         BundlePacker::Pack({m_Root / "Bundles", m_Root / "config", m_Root / "required.txt", m_Root / "out/choproad.apk",
                             m_Root / "out/StreamingAssets"});
-        FilePath::SetPlatformFolders({m_Root / "data", m_Root / "out/StreamingAssets", m_Root / "out/choproad.apk"});
+        testing_support::UsePlatformFolders(m_Root / "data", m_Root / "out/StreamingAssets", m_Root / "out/choproad.apk");
         FileMgr::ResetInstance();
         engine::Resources::SetRoot(m_Root / "Resources");
 
