@@ -146,7 +146,12 @@ bool AssetRes::LoadSync() {
 }
 
 void AssetRes::LoadAsync() {
-    if (!CheckLoadAble() || !assetBundleName() || assetBundleName()->empty()) return;
+    if (!CheckLoadAble()) return;
+    // Without a bundle nothing would ever finish the load, and a loader would wait for ever.
+    if (!assetBundleName() || assetBundleName()->empty()) {
+        OnResLoadFaild();
+        return;
+    }
     SetResState(eResState::kLoading);
     PostToQueue();
 }
@@ -199,6 +204,10 @@ std::shared_ptr<SceneRes> SceneRes::Allocate(std::string_view name) {
     res->SetName(std::string(name));
     res->PrepareBundle();
     return res;
+}
+
+void SceneRes::LoadAsync() {
+    if (CheckLoadAble() && !LoadSync()) OnResLoadFaild();
 }
 
 bool SceneRes::LoadSync() {

@@ -85,7 +85,8 @@ class SceneRes : public AssetRes {
 public:
     static std::shared_ptr<SceneRes> Allocate(std::string_view name);
     bool LoadSync() override;
-    void LoadAsync() override { LoadSync(); }
+    // The synchronous load; a failure is told to the listeners so that loaders finish.
+    void LoadAsync() override;
     void Recycle2Cache() override { ObjectPool<SceneRes>::S().Recycle(std::static_pointer_cast<SceneRes>(shared_from_this())); }
 };
 

@@ -47,6 +47,7 @@ protected:
         package->AddAssetData({"HomePanel", ui, static_cast<std::int16_t>(eResType::kABAsset)});
         package->AddAssetData({"Forest", ui, static_cast<std::int16_t>(eResType::kABScene)});
         package->AddAssetData({"Missing", ui, static_cast<std::int16_t>(eResType::kABAsset)});
+        package->AddAssetData({"Orphan", 99, static_cast<std::int16_t>(eResType::kABAsset)});
         table.SwitchLanguage("cn");
     }
 
@@ -184,11 +185,13 @@ TEST_F(ResTest, AsyncLoadOfAMissingFileReportsFailure) {
     std::vector<bool> results;
     loader->Add2Load("Resources/Nope", {nullptr, [&results](bool ok, AbstractRes&) { results.push_back(ok); }});
     loader->Add2Load("ui", {nullptr, [&results](bool ok, AbstractRes&) { results.push_back(ok); }});
+    loader->Add2Load("Orphan", {nullptr, [&results](bool ok, AbstractRes&) { results.push_back(ok); }});
     bool finished = false;
     loader->LoadAsync([&finished] { finished = true; });
     for (int frame = 0; frame < 10 && !finished; ++frame) m_App.RunFrames(1);
     EXPECT_TRUE(finished);
-    EXPECT_EQ(results, (std::vector<bool>{false, false}));
+    EXPECT_EQ(results, (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(m_Log.Has("Not Find AssetBundle In Config:99"));
     EXPECT_FALSE(loader->IsAllResLoadSuccess());
     EXPECT_TRUE(m_Log.Has("Failed to Load Resources:Resources/Nope"));
     EXPECT_TRUE(m_Log.Has("AssetBundleCreateRequest Not Done! Path:ui"));
