@@ -1,0 +1,143 @@
+#include "engine/net/WebRequest.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// The one multi handle, the requests it runs and the engine that polls it.
+struct WebRequest::Transfers {
+    CURLM* multi = nullptr;
+    std::vector<std::shared_ptr<WebRequest>> running;
+    Engine* polledBy = nullptr;
+
+    static Transfers& Get() {
+        static Transfers* transfers = [] {
+            curl_global_init(CURL_GLOBAL_DEFAULT);
+            auto* made = new Transfers();
+            made->multi = curl_multi_init();
+            return made;
+        }();
+        return *transfers;
+    }
+
+    // A new engine (as in each test) gets its own poll system.
+    void EnsurePolled() {
+        Engine* engine = Engine::TryCurrent();
+        if (!engine || engine == polledBy) return;
+        polledBy = engine;
+        engine->AddSystem(FrameStep::Poll, "web requests", [] { WebRequest::PollAll(); });
+    }
+};
+
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+    std::shared_ptr<WebRequest> request(new WebRequest(std::move(url)));
+    Transfers& transfers = Transfers::Get();
+    CURL* easy = curl_easy_init();
+    if (!easy) {
+        request->Finish("no transfer handle");
+        return request;
+    }
+    request->m_Easy = easy;
+    curl_easy_setopt(easy, CURLOPT_URL, request->m_Url.c_str());
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
+    curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+    if (curl_multi_add_handle(transfers.multi, easy) != CURLM_OK) {
+        request->Finish("could not start the transfer");
+        return request;
+    }
+    transfers.running.push_back(request);
+    transfers.EnsurePolled();
+    return request;
+}
+
+std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, void* self) {
+    auto* request = static_cast<WebRequest*>(self);
+    if (request->m_Expected < 0) {
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(request->m_Easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) request->m_Expected = length;
+    }
+    request->m_Bytes.insert(request->m_Bytes.end(), data, data + size * count);
+    return size * count;
+}
+
+void WebRequest::PollAll() {
+    Transfers& transfers = Transfers::Get();
+    if (transfers.running.empty()) return;
+    int active = 0;
+    curl_multi_perform(transfers.multi, &active);
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(transfers.multi, &left)) {
+        if (message->msg != CURLMSG_DONE) continue;
+        void* owner = nullptr;
+        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        auto* request = static_cast<WebRequest*>(owner);
+        std::string error;
+        if (message->data.result != CURLE_OK) {
+            error = curl_easy_strerror(message->data.result);
+        } else {
+            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &request->m_ResponseCode);
+            if (request->m_ResponseCode >= 400) error = "HTTP " + std::to_string(request->m_ResponseCode);
+        }
+        request->Finish(std::move(error));
+    }
+}
+
+void WebRequest::Finish(std::string error) {
+    m_Error = std::move(error);
+    m_Done = true;
+    if (m_Easy) {
+        Transfers& transfers = Transfers::Get();
+        curl_multi_remove_handle(transfers.multi, m_Easy);
+        curl_easy_cleanup(m_Easy);
+        m_Easy = nullptr;
+        // Erased last: this may drop the final share of the request.
+        auto found = std::find_if(transfers.running.begin(), transfers.running.end(), [this](const auto& r) { return r.get() == this; });
+        if (found != transfers.running.end()) {
+            std::shared_ptr<WebRequest> keep = std::move(*found);
+            transfers.running.erase(found);
+        }
+    }
+}
+
+WebRequest::~WebRequest() {
+    if (m_Easy) {
+        curl_multi_remove_handle(Transfers::Get().multi, m_Easy);
+        curl_easy_cleanup(m_Easy);
+    }
+}
+
+void WebRequest::Dispose() {
+    if (!m_Done) Finish("aborted");
+}
+
+float WebRequest::progress() const {
+    if (m_Done) return 1;
+    if (m_Expected <= 0) return 0;
+    return std::min(1.0f, static_cast<float>(m_Bytes.size()) / static_cast<float>(m_Expected));
+}
+
+std::shared_ptr<Texture2D> WebRequest::texture() const {
+    if (!m_Done || !m_Error.empty()) return nullptr;
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    return texture->LoadImage(m_Bytes) ? texture : nullptr;
+}
+
+std::shared_ptr<AudioClip> WebRequest::audioClip() const {
+    if (!m_Done || !m_Error.empty()) return nullptr;
+    return AudioClip::Decode(m_Bytes, m_Url);
+}
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Web requests for an http(s) URL or a "file://" path, yielding the body bytes, a texture or
+// an audio clip. Transfers advance once per frame on the main thread, polled by the engine.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class AudioClip;
+class Texture2D;
+
+class WebRequest {
+public:
+    // Starts the request at once; other schemes than http, https and file fail.
+    static std::shared_ptr<WebRequest> Get(std::string url);
+    // Advances every running transfer; the engine calls it each frame.
+    static void PollAll();
+
+    ~WebRequest();
+    WebRequest(const WebRequest&) = delete;
+    WebRequest& operator=(const WebRequest&) = delete;
+
+    const std::string& url() const { return m_Url; }
+    bool isDone() const { return m_Done; }
+    // 0 to 1 by the bytes received of those announced, 1 once done.
+    float progress() const;
+    // Empty on success; the transport's reason, or "HTTP <code>" for an error status.
+    const std::string& error() const { return m_Error; }
+    long responseCode() const { return m_ResponseCode; }
+    const std::vector<std::uint8_t>& bytes() const { return m_Bytes; }
+    // Decoded from the body; null when it is not an image or a sound.
+    std::shared_ptr<Texture2D> texture() const;
+    std::shared_ptr<AudioClip> audioClip() const;
+    // Stops a running transfer; it then reads as done with the error "aborted".
+    void Dispose();
+
+private:
+    struct Transfers;
+    explicit WebRequest(std::string url) : m_Url(std::move(url)) {}
+    void Finish(std::string error);
+    static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
+
+    std::string m_Url;
+    void* m_Easy = nullptr;
+    bool m_Done = false;
+    std::string m_Error;
+    long m_ResponseCode = 0;
+    std::vector<std::uint8_t> m_Bytes;
+    std::int64_t m_Expected = -1;
+};
+
+} // namespace engine

@@ -1,0 +1,125 @@
+#include "resources/DataRecord.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include "engine/platform/Preferences.h"
+#include "framework/NumberParse.h"
+
+namespace QX {
+
+IDataRecord& DataRecord::S() {
+    if (!s_Record) {
+        s_Record = std::make_shared<DataRecord_Default>();
+        s_Record->Init();
+    }
+    return *s_Record;
+}
+
+void DataRecord::SetInstance(std::shared_ptr<IDataRecord> record) {
+    if (record) s_Record = std::move(record);
+}
+
+std::int32_t DataRecord_Default::RecordCell::intValue() const {
+    return m_Value ? TryParseInt32(*m_Value).value_or(0) : 0;
+}
+
+float DataRecord_Default::RecordCell::floatValue() const {
+    return m_Value ? TryParseFloat(*m_Value).value_or(0.0f) : 0.0f;
+}
+
+void DataRecord_Default::RecordCell::SetFloatValue(float value) {
+    std::ostringstream text;
+    text << value;
+    m_Value = text.str();
+}
+
+void DataRecord_Default::LoadFromFile() {
+    m_DataMap.clear();
+    SetSerizlizeData(engine::Preferences::GetString(std::string(DataRecord::PREFERENCE_KEY)));
+}
+
+void DataRecord_Default::SetSerizlizeData(std::string_view data) {
+    while (!data.empty()) {
+        const std::size_t bar = data.find('|');
+        std::string_view piece = data.substr(0, bar);
+        data = bar == std::string_view::npos ? std::string_view() : data.substr(bar + 1);
+        if (piece.empty()) continue;
+        const std::size_t colon = piece.find(':');
+        RecordCell& cell = Write(piece.substr(0, colon));
+        cell.SetStringValue(colon == std::string_view::npos ? std::string() : std::string(piece.substr(colon + 1)));
+    }
+    m_IsMapDirty = false;
+}
+
+std::string DataRecord_Default::GetSerializeData() const {
+    std::string text;
+    for (const RecordCell& cell : m_DataMap) text += "|" + cell.key() + ":" + cell.stringValue().value_or("");
+    return text;
+}
+
+void DataRecord_Default::Reset() {
+    m_DataMap.clear();
+    m_IsMapDirty = true;
+}
+
+void DataRecord_Default::Save() {
+    if (!m_IsMapDirty) return;
+    engine::Preferences::SetString(std::string(DataRecord::PREFERENCE_KEY), GetSerializeData());
+    engine::Preferences::Save();
+    m_IsMapDirty = false;
+}
+
+const DataRecord_Default::RecordCell* DataRecord_Default::Find(std::string_view key) const {
+    auto found = std::find_if(m_DataMap.begin(), m_DataMap.end(), [key](const RecordCell& cell) { return cell.key() == key; });
+    return found == m_DataMap.end() ? nullptr : &*found;
+}
+
+DataRecord_Default::RecordCell& DataRecord_Default::Write(std::string_view key) {
+    m_IsMapDirty = true;
+    auto found = std::find_if(m_DataMap.begin(), m_DataMap.end(), [key](const RecordCell& cell) { return cell.key() == key; });
+    return found != m_DataMap.end() ? *found : m_DataMap.emplace_back(std::string(key));
+}
+
+bool DataRecord_Default::GetBool(std::string_view key, bool defaultValue) const {
+    const RecordCell* cell = Find(key);
+    return cell ? cell->boolValue() : defaultValue;
+}
+
+std::string DataRecord_Default::GetString(std::string_view key, std::string_view defaultValue) const {
+    const RecordCell* cell = Find(key);
+    return cell ? cell->stringValue().value_or("") : std::string(defaultValue);
+}
+
+float DataRecord_Default::GetFloat(std::string_view key, float defaultValue) const {
+    const RecordCell* cell = Find(key);
+    return cell ? cell->floatValue() : defaultValue;
+}
+
+std::int32_t DataRecord_Default::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    const RecordCell* cell = Find(key);
+    return cell ? cell->intValue() : defaultValue;
+}
+
+void DataRecord_Default::SetString(std::string_view key, std::string_view value) {
+    Write(key).SetStringValue(std::string(value));
+}
+
+void DataRecord_Default::SetBool(std::string_view key, bool value) {
+    Write(key).SetBoolValue(value);
+}
+
+void DataRecord_Default::SetFloat(std::string_view key, float value) {
+    Write(key).SetFloatValue(value);
+}
+
+void DataRecord_Default::SetInt(std::string_view key, std::int32_t value) {
+    Write(key).SetIntValue(value);
+}
+
+void DataRecord_Default::AddInt(std::string_view key, std::int32_t offset) {
+    RecordCell& cell = Write(key);
+    cell.SetIntValue(cell.intValue() + offset);
+}
+
+} // namespace QX

@@ -1,0 +1,31 @@
+#include "resources/PlayerPreferences.h"
+
+#include "engine/platform/Preferences.h"
+
+namespace QX {
+
+bool PlayerPreferences::HasKey(std::string_view key) const {
+    return engine::Preferences::HasKey(std::string(key));
+}
+
+std::int32_t PlayerPreferences::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    return engine::Preferences::GetInt(std::string(key), defaultValue);
+}
+
+void PlayerPreferences::SetInt(std::string_view key, std::int32_t value) {
+    engine::Preferences::SetInt(std::string(key), value);
+}
+
+std::string PlayerPreferences::GetString(std::string_view key, std::string_view defaultValue) const {
+    return engine::Preferences::GetString(std::string(key), std::string(defaultValue));
+}
+
+void PlayerPreferences::SetString(std::string_view key, std::string_view value) {
+    engine::Preferences::SetString(std::string(key), std::string(value));
+}
+
+void PlayerPreferences::Save() {
+    engine::Preferences::Save();
+}
+
+} // namespace QX

@@ -1,0 +1,71 @@
+#include "resources/DataRecord.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Preferences.h"
+#include "tests/support/HeadlessApp.h"
+
+namespace QX {
+namespace {
+
+class DataRecordTest : public ::testing::Test {
+protected:
+    static std::string Stored() { return engine::Preferences::GetString("DataRecord", "<absent>"); }
+
+    testsupport::HeadlessApp m_App;
+};
+
+TEST_F(DataRecordTest, FreshRecordStoresNothingUntilASetAndASave) {
+    IDataRecord& record = DataRecord::S();
+    EXPECT_FALSE(record.GetBool("guide_1", false));
+    EXPECT_EQ(record.GetInt("guidekey_1", 7), 7);
+    record.Save();
+    EXPECT_EQ(Stored(), "<absent>");
+    record.SetBool("guide_1", true);
+    record.SetInt("guidekey_1", 4);
+    record.AddInt("count", 3);
+    record.Save();
+    EXPECT_EQ(Stored(), "|guide_1:1|guidekey_1:4|count:3");
+}
+
+TEST_F(DataRecordTest, ValuesSurviveASaveAndALoad) {
+    DataRecord_Default written;
+    written.SetString("url", "http://a:b");
+    written.SetFloat("volume", 0.5f);
+    written.SetInt("level", -12);
+    written.SetString("empty", "");
+    written.Save();
+
+    DataRecord_Default read;
+    read.Init();
+    EXPECT_EQ(read.GetString("url", ""), "http://a:b");
+    EXPECT_FLOAT_EQ(read.GetFloat("volume", 0), 0.5f);
+    EXPECT_EQ(read.GetInt("level", 0), -12);
+    EXPECT_EQ(read.GetInt("empty", 9), 0);
+    EXPECT_EQ(read.GetInt("url", 9), 0);
+    EXPECT_EQ(read.GetSerializeData(), written.GetSerializeData());
+}
+
+TEST_F(DataRecordTest, SaveWritesOnlyAfterAChangeAndResetStoresEmptyText) {
+    DataRecord_Default record;
+    record.SetInt("a", 1);
+    record.Save();
+    engine::Preferences::SetString("DataRecord", "changed elsewhere");
+    record.Save();
+    EXPECT_EQ(Stored(), "changed elsewhere");
+    record.Reset();
+    record.Save();
+    EXPECT_EQ(Stored(), "");
+}
+
+TEST_F(DataRecordTest, ParsingSkipsEmptyPiecesAndSplitsAtTheFirstColon) {
+    DataRecord_Default record;
+    record.SetSerizlizeData("||a:1:2||b:|c");
+    EXPECT_EQ(record.GetString("a", ""), "1:2");
+    EXPECT_EQ(record.GetString("b", "x"), "");
+    EXPECT_EQ(record.GetString("c", "x"), "");
+    EXPECT_EQ(record.GetSerializeData(), "|a:1:2|b:|c:");
+}
+
+} // namespace
+} // namespace QX
