@@ -1,7 +1,7 @@
 #include "resources/ResMgr.h"
 
 #include "framework/Log.h"
-#include "resources/PlayerPreferences.h"
+#include "resources/PlatformPreferences.h"
 #include "resources/ResFactory.h"
 #include "resources/ResKinds.h"
 
@@ -55,7 +55,7 @@ void ResMgr::RemoveUnusedRes() {
 
 void ResMgr::InitResMgr() {
     Log::i("Init[ResMgr]");
-    PlayerPreferences preferences;
+    PlatformPreferences preferences;
     ABTableReload::ReloadABTable(preferences);
 }
 
