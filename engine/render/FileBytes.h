@@ -8,8 +8,8 @@ namespace engine {
 
 // Empty when the file cannot be read (logged).
 std::vector<std::uint8_t> ReadFileBytes(const std::string& path);
-// Written to a temporary name in the same folder and renamed over the target, so a reader
-// never sees half a file; false (logged) on failure.
+// Written atomically (the platform's temporary file and rename), folders made as needed;
+// false (logged) on failure.
 bool WriteFileBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 } // namespace engine
