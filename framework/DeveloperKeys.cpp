@@ -1,0 +1,29 @@
+#include "framework/DeveloperKeys.h"
+
+#include "framework/AppConfig.h"
+#include "framework/InputModule.h"
+#include "gameplay/KnifeManager.h"
+#include "gameplay/PlayerInfo.h"
+
+namespace QX {
+
+namespace {
+
+constexpr int kDeveloperGold = 50000;
+
+void AddDeveloperGold() {
+    if (PlayerInfo* player = PlayerInfoMgr::data()) player->AddGoldCount(kDeveloperGold);
+}
+
+void BringUpKnife() { KnifeManager::S(); }
+
+} // namespace
+
+void DeveloperKeys::WireUnlessRelease() {
+    const std::shared_ptr<AppConfig> config = AppConfig::S();
+    if (!config || config->appMode() == APP_MODE::ReleaseMode) return;
+    InputModule::SetDeveloperKeyAction(engine::KeyCode::F1, Run<>(&AddDeveloperGold));
+    InputModule::SetDeveloperKeyAction(engine::KeyCode::F6, Run<>(&BringUpKnife));
+}
+
+} // namespace QX

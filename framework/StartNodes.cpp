@@ -1,0 +1,59 @@
+#include "framework/StartNodes.h"
+
+#include <typeinfo>
+
+#include "framework/AppConfig.h"
+#include "framework/ClassName.h"
+#include "framework/DeveloperKeys.h"
+#include "framework/GameMgr.h"
+#include "framework/GuideModule.h"
+#include "framework/InputModule.h"
+#include "framework/Log.h"
+#include "framework/RandomHelper.h"
+#include "framework/SignSystem.h"
+#include "gameplay/GameplayMgr.h"
+#include "resources/ResMgr.h"
+#include "tables/TableModule.h"
+
+namespace QX {
+
+namespace {
+
+void LogStep(const ExecuteNode& node) { Log::i("ExecuteNode:" + ClassName(typeid(node))); }
+
+} // namespace
+
+void InitEnvironmentNode::OnBegin() {
+    LogStep(*this);
+    if (ResMgr* resources = ResMgr::S()) resources->InitResMgr();
+    // Without any settings asset (already logged as an error) the log level stays as it is.
+    if (const std::shared_ptr<AppConfig> config = AppConfig::S()) config->InitAppConfig();
+    RandomHelper::SeedFromClock();
+    set_isFinish(true);
+}
+
+void LoadTableNode::OnBegin() {
+    LogStep(*this);
+    if (GameMgr* root = GameMgr::S()) m_TableModule = root->AddCom<TableModule>();
+}
+
+void LoadTableNode::OnExecute() { set_isFinish(m_TableModule && m_TableModule->isTableLoadFinish()); }
+
+void InitModuleNode::OnBegin() {
+    LogStep(*this);
+    if (GameMgr* root = GameMgr::S()) {
+        root->AddCom<InputModule>();
+        root->AddCom<GuideModule>();
+        DeveloperKeys::WireUnlessRelease();
+        root->AddCom<GameplayMgr>();
+    }
+    SignSystem::S().InitSignSystem();
+    set_isFinish(true);
+}
+
+void LoginNode::OnExecute() {
+    LogStep(*this);
+    set_isFinish(true);
+}
+
+} // namespace QX
