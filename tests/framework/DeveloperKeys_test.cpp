@@ -1,0 +1,61 @@
+#include "framework/DeveloperKeys.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "framework/AbstractActor.h"
+#include "framework/AppConfig.h"
+#include "framework/InputModule.h"
+#include "gameplay/KnifeManager.h"
+#include "tests/gameplay/PlayerRecordFixture.h"
+
+namespace QX {
+namespace {
+
+using engine::KeyCode;
+
+class DeveloperKeysTest : public test::PlayerRecordTest {
+protected:
+    DeveloperKeysTest() {
+        engine::GameObject::Create("Actor")->AddComponent<AbstractModuleMgr>()->AddCom<InputModule>();
+        m_App.RunFrames(1);
+    }
+    void Tap(KeyCode key) {
+        engine::Input::QueueKey(key, true);
+        m_App.RunFrames(1);
+        engine::Input::QueueKey(key, false);
+        m_App.RunFrames(1);
+    }
+};
+
+TEST_F(DeveloperKeysTest, OutsideReleaseModeF1AddsGoldAndF6BringsUpTheKnife) {
+    ASSERT_NE(AppConfig::S()->appMode(), APP_MODE::ReleaseMode);
+    DeveloperKeys::WireUnlessRelease();
+    Tap(KeyCode::F1);  // before play there is no record: nothing happens
+    PlayerInfoMgr owner;
+    const int gold = Player().GetGoldCount();
+    Tap(KeyCode::F1);
+    EXPECT_EQ(Player().GetGoldCount(), gold + 50000);
+    EXPECT_TRUE(Player().GetIsDataDirty());
+
+    EXPECT_EQ(engine::FindObjectOfType<KnifeManager>(), nullptr);
+    Tap(KeyCode::F6);
+    EXPECT_NE(engine::FindObjectOfType<KnifeManager>(), nullptr);
+    Tap(KeyCode::F1);
+    EXPECT_EQ(Player().GetGoldCount(), gold + 100000) << "once per release";
+}
+
+TEST_F(DeveloperKeysTest, InReleaseModeNoKeyIsWired) {
+    AppConfig::S()->SetAppMode(APP_MODE::ReleaseMode);
+    DeveloperKeys::WireUnlessRelease();
+    PlayerInfoMgr owner;
+    const int gold = Player().GetGoldCount();
+    Tap(KeyCode::F1);
+    Tap(KeyCode::F6);
+    EXPECT_EQ(Player().GetGoldCount(), gold);
+    EXPECT_EQ(engine::FindObjectOfType<KnifeManager>(), nullptr);
+}
+
+} // namespace
+} // namespace QX
