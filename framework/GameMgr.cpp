@@ -12,6 +12,9 @@
 #include "framework/StartProcess.h"
 #include "gameplay/GameplayMgr.h"
 #include "gameplay/PlayerInfo.h"
+#include "ui/UIDataModule.h"
+#include "ui/UIDefine.h"
+#include "ui/UIMgr.h"
 
 namespace QX {
 
@@ -46,7 +49,11 @@ void GameMgr::OnActorStart() {
     process->SetFinishListener(Run<>(this, &GameMgr::OnStartProcessFinish));
 }
 
-void GameMgr::ShowLogoPanel() {}
+void GameMgr::ShowLogoPanel() {
+    UIDataModule::RegisterStaticPanel();
+    if (UIMgr* ui = UIMgr::S())
+        ui->OpenTopPanel(UIID::LogoPanel, nullptr, ObjectArray{Run<>(this, &GameMgr::OnLogoPanelFinish)});
+}
 
 void GameMgr::OnLogoPanelFinish() {
     ++m_GameplayInitSchedule;
@@ -61,7 +68,10 @@ void GameMgr::OnStartProcessFinish() {
 void GameMgr::TryStartGameplay() {
     if (m_GameplayInitSchedule < 2) return;
     if (GameplayMgr* gameplay = GameplayMgr::S()) gameplay->StartGame();
+    UIMgr* ui = UIMgr::S();
+    if (ui) ui->ClosePanelAsUIID(UIID::LogoPanel);
     engine::EngineLog::Error("开始游戏");
+    if (ui) ui->OpenPanel(UIID::HomePanel);
     if (engine::Preferences::GetInt(kLaunchKey, 0) == 0) {
         engine::Preferences::SetInt(kLaunchKey, 1);
         if (PlayerInfo* player = PlayerInfoMgr::data()) player->m_IsTan = true;
@@ -79,6 +89,7 @@ void GameMgr::OpenOfferUnlessAllOwned() {
         player->m_UsedFruitInfoList && player->m_UsedFruitInfoList->size() == kCollectionCount;
     if (collectionComplete && player->m_UnlockWeaponCount == static_cast<int>(kWeaponCount)) return;
     if (AllWeaponsUnlocked(*player)) return;
+    if (UIMgr* ui = UIMgr::S()) ui->OpenPanel(UIID::PopPanel);
 }
 
 void GameMgr::OnApplicationQuit() {

@@ -14,6 +14,7 @@
 #include "gameplay/GameplayMgr.h"
 #include "resources/ResMgr.h"
 #include "tables/TableModule.h"
+#include "ui/UIDataModule.h"
 
 namespace QX {
 
@@ -42,6 +43,7 @@ void LoadTableNode::OnExecute() { set_isFinish(m_TableModule && m_TableModule->i
 void InitModuleNode::OnBegin() {
     LogStep(*this);
     if (GameMgr* root = GameMgr::S()) {
+        root->AddCom<UIDataModule>();
         root->AddCom<InputModule>();
         root->AddCom<GuideModule>();
         DeveloperKeys::WireUnlessRelease();

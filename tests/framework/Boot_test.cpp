@@ -65,10 +65,11 @@ TEST_F(BootTest, TheLoaderBringsUpTheManagerWhichStartsTheGameOnce) {
 
     m_App.RunFrames(1);
     EXPECT_EQ(GameObject::Find("AppLoader"), nullptr);
-    // The language first, then the tween package's settings, then the game root.
+    // The language first, then the tween package's settings, then the game root (whose
+    // logo screen brings up the services it loads through on the way).
     std::vector<std::string> starts;
     for (const auto& [channel, line] : m_Log.lines())
-        if (line.rfind("Init[", 0) == 0) starts.push_back(line);
+        if (line == "Init[ApplicationMgr]" || line == "Init[I18Mgr]" || line == "Init[GameMgr]") starts.push_back(line);
     EXPECT_EQ(starts, (std::vector<std::string>{"Init[ApplicationMgr]", "Init[I18Mgr]", "Init[GameMgr]"}));
     const engine::TweenSettings& tweens = engine::Tweens::Settings();
     EXPECT_FALSE(tweens.recycleTweens);

@@ -1,0 +1,37 @@
+#include "screens/LogoPanel.h"
+
+#include "engine/types/TypeRegistry.h"
+#include "framework/Timer.h"
+
+ENGINE_CLASS(QX::LogoPanel, QX::AbstractPanel) {
+    c.Field("m_ShowTime", &QX::LogoPanel::m_ShowTime);
+    c.Field("m_LoadingText", &QX::LogoPanel::m_LoadingText);
+}
+
+namespace QX {
+
+void LogoPanel::OnPanelOpen(const ObjectArray& args) {
+    if (!args.empty()) {
+        const auto* action = std::any_cast<Run<>>(&args[0]);
+        m_Listener = action ? *action : nullptr;
+    }
+    if (m_TimeID > 0) Timer::Cancel(m_TimeID);
+    if (Timer* timer = Timer::S()) m_TimeID = timer->Post2Really(Run<int>(this, &LogoPanel::OnTimeReach), m_ShowTime);
+}
+
+void LogoPanel::OnTimeReach(int) {
+    m_TimeID = -1;
+    if (!m_Listener) return;
+    // Cleared first: the action closes this screen.
+    const Run<> listener = std::move(m_Listener);
+    m_Listener = nullptr;
+    listener();
+}
+
+void LogoPanel::OnDestroy() {
+    // A screen closed before its time leaves no timer behind.
+    if (m_TimeID > 0) Timer::Cancel(m_TimeID);
+    AbstractPanel::OnDestroy();
+}
+
+} // namespace QX
