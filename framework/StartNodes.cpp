@@ -14,6 +14,7 @@
 #include "gameplay/GameplayMgr.h"
 #include "resources/ResMgr.h"
 #include "tables/TableModule.h"
+#include "ui/ColorModule.h"
 #include "ui/UIDataModule.h"
 
 namespace QX {
@@ -42,13 +43,15 @@ void LoadTableNode::OnExecute() { set_isFinish(m_TableModule && m_TableModule->i
 
 void InitModuleNode::OnBegin() {
     LogStep(*this);
-    if (GameMgr* root = GameMgr::S()) {
+    GameMgr* root = GameMgr::S();
+    if (root) {
         root->AddCom<UIDataModule>();
         root->AddCom<InputModule>();
         root->AddCom<GuideModule>();
-        DeveloperKeys::WireUnlessRelease();
-        root->AddCom<GameplayMgr>();
     }
+    DeveloperKeys::WireUnlessRelease();
+    ColorModule::S().Init();
+    if (root) root->AddCom<GameplayMgr>();
     SignSystem::S().InitSignSystem();
     set_isFinish(true);
 }

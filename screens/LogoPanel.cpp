@@ -2,6 +2,7 @@
 
 #include "engine/types/TypeRegistry.h"
 #include "framework/Timer.h"
+#include "ui/TweenHelper.h"
 
 ENGINE_CLASS(QX::LogoPanel, QX::AbstractPanel) {
     c.Field("m_ShowTime", &QX::LogoPanel::m_ShowTime);
@@ -16,6 +17,7 @@ void LogoPanel::OnPanelOpen(const ObjectArray& args) {
         m_Listener = action ? *action : nullptr;
     }
     if (m_TimeID > 0) Timer::Cancel(m_TimeID);
+    TweenHelper::DoText(m_LoadingText.get(), kLoadingText, m_ShowTime);
     if (Timer* timer = Timer::S()) m_TimeID = timer->Post2Really(Run<int>(this, &LogoPanel::OnTimeReach), m_ShowTime);
 }
 

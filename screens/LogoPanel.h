@@ -13,6 +13,8 @@ namespace QX {
 class LogoPanel : public AbstractPanel {
 public:
     static constexpr float kDefaultShowTime = 3;
+    // Typed a character per show time while the logo shows.
+    static constexpr const char* kLoadingText = "...  ";
 
     // Takes the action in the first argument (none when it is not an action without
     // arguments); no arguments keep the one it has. A show timer still running starts again.

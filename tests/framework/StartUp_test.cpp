@@ -75,6 +75,7 @@ TEST_F(StartUpTest, TheStartStepsRunOneAfterAnotherAndTheProcessThenLeavesTheRoo
     EXPECT_EQ(FrameOf("Init[AppConfig]"), environment);
     EXPECT_EQ(tables, environment + 1);
     EXPECT_GE(modules, tables + 1) << "the tables take at least one poll";
+    EXPECT_EQ(FrameOf("Init ColorModule."), modules);
     EXPECT_EQ(login, modules + 2) << "the login step begins a frame after the modules and logs when driven";
     EXPECT_EQ(end, login);
 

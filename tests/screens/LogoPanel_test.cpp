@@ -47,6 +47,25 @@ TEST_F(LogoPanelTest, TheActionIsCalledOnceAfterThreeSecondsOfRealTime) {
     EXPECT_EQ(m_Calls, 1);
 }
 
+TEST_F(LogoPanelTest, TheLoadingTextIsTypedOverFiveShowTimes) {
+    LogoPanel* logo = Open({});
+    engine::Text* loading = logo->m_LoadingText.get();
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->text(), "") << "emptied at the open";
+    std::size_t shown = 0;
+    for (int second = 1; second <= 9; ++second) {
+        m_App.RunFor(1);
+        const std::string& text = loading->text();
+        ASSERT_EQ(text, std::string("...  ").substr(0, text.size())) << "the text's start at " << second << " s";
+        EXPECT_GE(text.size(), shown) << "it only grows";
+        shown = text.size();
+    }
+    EXPECT_GT(shown, 0u);
+    EXPECT_LT(shown, 5u) << "not whole after 9 s";
+    m_App.RunFor(6.1);
+    EXPECT_EQ(loading->text(), "...  ") << "the whole text after 15 s";
+}
+
 TEST_F(LogoPanelTest, ASecondOpenWhileTheTimerRunsStartsAFullShowTimeAgain) {
     LogoPanel* logo = Open(Counting());
     const int first = logo->m_TimeID;
