@@ -1,7 +1,6 @@
 #include "screens/LogoPanel.h"
 
 #include "engine/types/TypeRegistry.h"
-#include "framework/Timer.h"
 #include "ui/TweenHelper.h"
 
 ENGINE_CLASS(QX::LogoPanel, QX::AbstractPanel) {
@@ -18,7 +17,10 @@ void LogoPanel::OnPanelOpen(const ObjectArray& args) {
     }
     if (m_TimeID > 0) Timer::Cancel(m_TimeID);
     TweenHelper::DoText(m_LoadingText.get(), kLoadingText, m_ShowTime);
-    if (Timer* timer = Timer::S()) m_TimeID = timer->Post2Really(Run<int>(this, &LogoPanel::OnTimeReach), m_ShowTime);
+    Timer* timer = Timer::S();
+    if (!timer) return;
+    m_TimeID = timer->Post2Really(Run<int>(this, &LogoPanel::OnTimeReach), m_ShowTime);
+    m_ShowTimers.Add(m_TimeID);
 }
 
 void LogoPanel::OnTimeReach(int) {
@@ -32,7 +34,7 @@ void LogoPanel::OnTimeReach(int) {
 
 void LogoPanel::OnDestroy() {
     // A screen closed before its time leaves no timer behind.
-    if (m_TimeID > 0) Timer::Cancel(m_TimeID);
+    m_ShowTimers.Clear();
     AbstractPanel::OnDestroy();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
 #include "framework/Run.h"
+#include "framework/Timer.h"
 #include "ui/AbstractPanel.h"
 
 namespace QX {
@@ -29,6 +30,10 @@ public:
 
 protected:
     void OnDestroy() override;
+
+private:
+    // Every show timer posted, so that none outlives the screen.
+    TimerHelper m_ShowTimers;
 };
 
 } // namespace QX

@@ -103,5 +103,15 @@ TEST_F(LogoPanelTest, ALogoClosedBeforeItsTimeLeavesNoTimerBehind) {
     EXPECT_EQ(m_Calls, 0);
 }
 
+TEST_F(LogoPanelTest, ALogoThatReportedEarlyAndThenClosedLeavesNoTimerBehind) {
+    LogoPanel* logo = Open(Counting());
+    logo->OnTimeReach(1);
+    EXPECT_EQ(m_Calls, 1);
+    UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
+    m_App.RunFrames(2);
+    m_App.RunFor(4);  // the show timer's time passes after the screen is gone
+    EXPECT_EQ(m_Calls, 1);
+}
+
 } // namespace
 } // namespace QX
