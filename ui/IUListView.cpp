@@ -154,6 +154,8 @@ void IUListView::ResetUnUsedCell(int startIndex, int endIndex) {
 }
 
 CellHandler* IUListView::GetUnUseCell() {
+    // A cell whose object someone destroyed can show nothing again.
+    std::erase_if(m_CellHandlerList, [](const std::unique_ptr<CellHandler>& cell) { return !cell->root(); });
     for (const auto& cell : m_CellHandlerList)
         if (cell->dataIndex() < 0) return cell.get();
     engine::GameObject* prefab = itemPrefab.get();

@@ -436,6 +436,19 @@ TEST_F(ListViewTest, TheTaskViewPlacesTheTasksOfTheShownSlotsInSlotOrder) {
     ListTaskSlots::Set(nullptr);
 }
 
+TEST_F(ListViewTest, ACellDestroyedBySomeoneElseIsReplacedNotReused) {
+    auto* list = MakeList<USimpleListView>();
+    list->SetDataCount(1000);
+    engine::Object::Destroy(&m_RootOf[0]->gameObject());
+    TakeRendered();
+    m_RootOf.clear();
+    ScrollTo(50);
+    EXPECT_EQ(TakeRendered(), std::vector<int>{11});
+    ASSERT_TRUE(m_RootOf[11]);
+    EXPECT_FALSE(m_RootOf[11]->isDying());
+    EXPECT_EQ(list->cells().size(), 11u);
+}
+
 TEST_F(ListViewTest, AListWithoutATemplateLogsAndDrawsNothing) {
     auto* list = MakeList<USimpleListView>();
     list->itemPrefab = nullptr;
