@@ -42,6 +42,13 @@ protected:
     void OnProgress(float value) override { progress.push_back(value); }
 };
 
+// Opens the index-addressed store that layouts keep for their owners.
+class StoreGrid : public UGridListView {
+public:
+    using UGridListView::GetItemGameObject;
+    using UGridListView::HideNonuseableItems;
+};
+
 } // namespace QX::list_test
 
 ENGINE_CLASS(QX::list_test::AlternatingCell, QX::IUListItemView) {}
@@ -447,6 +454,24 @@ TEST_F(ListViewTest, ACellDestroyedBySomeoneElseIsReplacedNotReused) {
     ASSERT_TRUE(m_RootOf[11]);
     EXPECT_FALSE(m_RootOf[11]->isDying());
     EXPECT_EQ(list->cells().size(), 11u);
+}
+
+TEST_F(ListViewTest, TheIndexAddressedStoreMakesWakesAndHidesObjects) {
+    auto* grid = MakeList<list_test::StoreGrid>();
+    grid->SetDataCount(2);
+    RectTransform* parent = m_Scroll->content.get();
+    GameObject* first = grid->GetItemGameObject(parent, 0);
+    GameObject* second = grid->GetItemGameObject(parent, 5);
+    GameObject* third = grid->GetItemGameObject(parent, 9);
+    ASSERT_TRUE(first && second && third);
+    EXPECT_EQ(first->transform().parent(), &parent->transform());
+    EXPECT_EQ(grid->GetItemGameObject(parent, 1), second) << "past the end a clone is appended";
+    for (GameObject* object : {first, second, third}) object->SetActive(true);
+    grid->HideNonuseableItems();
+    EXPECT_TRUE(first->activeSelf() && second->activeSelf());
+    EXPECT_FALSE(third->activeSelf()) << "objects from the data count on are hidden";
+    EXPECT_EQ(grid->GetItemGameObject(parent, 2), third);
+    EXPECT_TRUE(third->activeSelf()) << "asking for it wakes it";
 }
 
 TEST_F(ListViewTest, AListWithoutATemplateLogsAndDrawsNothing) {
