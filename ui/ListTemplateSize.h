@@ -1,5 +1,7 @@
 #pragma once
 // The size a list's cell template reports for itself, read by the layouts at initialisation.
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "framework/Log.h"
