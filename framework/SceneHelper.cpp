@@ -1,7 +1,5 @@
 #include "framework/SceneHelper.h"
 
-#include "engine/render/Renderer.h"
-
 namespace QX::Helper {
 
 using engine::GameObject;
@@ -77,16 +75,6 @@ void SwitchLayerRecursively(GameObject* parent, int newLayer, int originalLayer)
     GameExtensions::IterateGameObject(*parent, [&](GameObject& object) {
         if (object.layer() == originalLayer) object.set_layer(newLayer);
     });
-}
-
-void SetShaderRecursively(GameObject* parent, const std::shared_ptr<engine::Shader>& s) {
-    if (!parent) return;
-    for (engine::Renderer* renderer : parent->GetComponentsInChildren<engine::Renderer>(true))
-        if (std::shared_ptr<engine::Material> material = renderer->material()) material->set_shader(s);
-}
-
-void SetCollider(GameObject* go, bool hasColider) {
-    if (go) GameExtensions::SetColliderEnable(*go, hasColider);
 }
 
 } // namespace QX::Helper

@@ -1,7 +1,6 @@
 #pragma once
 // The scene-object half of the general helper: parenting, child search and layers. A
 // missing object or transform does nothing and gives false or none.
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -9,10 +8,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
 #include "framework/GameExtensions.h"
-
-namespace engine {
-class Shader;
-} // namespace engine
 
 namespace QX::Helper {
 
@@ -60,11 +55,6 @@ void SetLayerRecursively(engine::GameObject* parent, int layer);
 void PassLayer(const engine::GameObject* templateObject, engine::GameObject* go);
 // Every object of the subtree on originalLayer moves to newLayer.
 void SwitchLayerRecursively(engine::GameObject* parent, int newLayer, int originalLayer);
-
-// Sets the shader on the own material of the object's renderer and of every renderer below.
-void SetShaderRecursively(engine::GameObject* parent, const std::shared_ptr<engine::Shader>& s);
-// Enables or disables every collider of the object and its descendants.
-void SetCollider(engine::GameObject* go, bool hasColider);
 
 // The elements of first followed by those of second; empty when either is missing.
 template <typename T>

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -14,8 +15,16 @@ namespace QX {
 
 namespace {
 
-std::string Demangled(const char* symbol) {
-    if (!symbol) return "?";
+// The function's name, or its offset in the module (for addr2line) when the module does not
+// export it.
+std::string MethodName(const Dl_info& info, const void* address) {
+    const char* symbol = info.dli_sname;
+    if (!symbol) {
+        char offset[32];
+        std::snprintf(offset, sizeof offset, "+0x%zx",
+                      static_cast<std::size_t>(static_cast<const char*>(address) - static_cast<const char*>(info.dli_fbase)));
+        return offset;
+    }
     int status = 0;
     std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(symbol, nullptr, nullptr, &status), &std::free);
     return status == 0 && plain ? std::string(plain.get()) : std::string(symbol);
@@ -35,7 +44,7 @@ __attribute__((noinline)) std::vector<StackFrame> CallerFrames(int skip, int cou
         StackFrame frame;
         if (dladdr(addresses[static_cast<std::size_t>(i)], &info) != 0) {
             if (info.dli_fname) frame.fileName = std::filesystem::path(info.dli_fname).filename().string();
-            frame.methodName = Demangled(info.dli_sname);
+            frame.methodName = MethodName(info, addresses[static_cast<std::size_t>(i)]);
         } else {
             frame.fileName = "?";
             frame.methodName = "?";

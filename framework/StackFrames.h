@@ -1,7 +1,7 @@
 #pragma once
 // The calls on the current thread's stack, for diagnostics. Release builds carry no line
-// table: a frame names its module file and its function (when the module exports it), and
-// its line reads 0.
+// table: a frame names its module file and its function when the module exports it (else
+// its offset in the module, for addr2line), and its line reads 0.
 #include <string>
 #include <vector>
 

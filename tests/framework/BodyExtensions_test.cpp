@@ -15,7 +15,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "framework/GameExtensions.h"
-#include "framework/SceneHelper.h"
+#include "framework/SceneHelperBodies.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/LogRecorder.h"
 
