@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "framework/MotionDemo.h"
 #include "framework/Player.h"
 #include "framework/ShowFPS.h"
@@ -56,6 +58,32 @@ TEST_F(DemoTest, FrameRateIsMeasuredOverTwoSecondsAndSetsTheTarget) {
     // The stretch after the change is measured on game time alone.
     m_App.RunFor(6.5);
     EXPECT_NEAR(fps->fps(), 120, 1);
+}
+
+TEST_F(DemoTest, FrameRateLabelIsDrawnInOrangeInTheTopLeftCorner) {
+    constexpr int kWidth = 90, kHeight = 160;
+    std::unique_ptr<engine::RenderSystem> renderer = engine::RenderSystem::Start(m_App.engine(), nullptr, kWidth, kHeight);
+    if (!renderer) GTEST_SKIP() << "no GL context on this machine";
+    GameObject* eye = GameObject::Create("Eye");
+    engine::Camera* camera = eye->AddComponent<engine::Camera>();
+    camera->clearFlags = engine::CameraClearFlags::SolidColor;
+    camera->backgroundColor = engine::Color::black();
+    GameObject::Create("FPS")->AddComponent<ShowFPS>();
+    m_App.RunFrames(2);
+    engine::Texture2D screen(kWidth, kHeight, engine::TextureFormat::RGB24);
+    screen.ReadPixels(engine::Rect(0, 0, kWidth, kHeight), 0, 0);
+    auto orangeIn = [&](int fromY, int toY) {
+        int count = 0;
+        for (int y = fromY; y < toY; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                const engine::Color32 c = screen.GetPixel32(x, y);
+                if (c.r > 150 && c.g > c.b + 40 && c.r > c.g + 40) ++count;
+            }
+        return count;
+    };
+    // Rows count from the bottom: the label sits in the top 40.
+    EXPECT_GT(orangeIn(kHeight - 40, kHeight), 20);
+    EXPECT_EQ(orangeIn(0, kHeight - 50), 0);
 }
 
 class TankTest : public DemoTest {
