@@ -37,7 +37,8 @@ void DebugLogger::InitDebuggerLog(const std::string& dumpPath, bool dump2File, b
 }
 
 void DebugLogger::HandleLog(const std::string& logString, const std::string& stackTrace, engine::LogChannel type) {
-    {
+    // Queued only for a file that is written: with the screen alone the queue would only grow.
+    if (m_Dump2File) {
         std::lock_guard lock(s_Lock);
         m_WriteTxt.push_back(logString);
     }

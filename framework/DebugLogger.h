@@ -3,6 +3,7 @@
 // folder of choice) and shows the latest warnings and errors on screen. Log lines may come
 // from any thread; they are queued under a lock and written to the file on the main thread,
 // each frame, one line at a time.
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -50,7 +51,7 @@ private:
 
     std::string m_DumpPath;
     bool m_Dump2Screen = true;
-    bool m_Dump2File = true;
+    std::atomic<bool> m_Dump2File{true};  // read by the listener on any thread
     std::string m_Outpath;
     int m_ListenerId = 0;
 };

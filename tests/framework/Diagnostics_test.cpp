@@ -91,7 +91,8 @@ TEST_F(DebugLoggerTest, ScreenKeepsTheLatestTwentyOneLines) {
     DebugLogger::SaveLog({"a", "b", "c"});
     EXPECT_EQ(DebugLogger::ScreenLines().back(), "a, b, c");
     EXPECT_EQ(DebugLogger::ScreenLines().size(), DebugLogger::kMaxScreenLines);
-    // The file output is off: nothing is written.
+    // The file output is off: nothing is kept for it or written.
+    EXPECT_EQ(DebugLogger::PendingFileLines(), 0u);
     m_App.RunFrames(1);
     EXPECT_FALSE(std::filesystem::exists(m_Folder / "outLog.txt"));
 }
