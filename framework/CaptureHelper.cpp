@@ -18,6 +18,8 @@
 #include "framework/Log.h"
 #include "resources/FilePath.h"
 #include "resources/TypeNameHash.h"
+#include "ui/UIMgr.h"
+#include "ui/UIRoot.h"
 
 namespace QX {
 
@@ -89,11 +91,23 @@ engine::Routine CaptureHelper::Capture(engine::Ref<engine::Camera> camera, bool 
     }
 }
 
-engine::Routine CaptureHelper::CaptureAsUITransform(const engine::Camera& uiCamera, std::string prefixName,
-                                                    const engine::Transform& leftBottom, const engine::Transform& topRight,
-                                                    CaptureCallback callBack, bool sendEvent) {
-    const engine::Vector3 low = uiCamera.WorldToScreenPoint(leftBottom.position());
-    const engine::Vector3 high = uiCamera.WorldToScreenPoint(topRight.position());
+engine::Camera* CaptureHelper::UICamera() {
+    UIMgr* panels = UIMgr::S();
+    UIRoot* root = panels ? panels->uiRoot() : nullptr;
+    return root ? root->uiCamera() : nullptr;
+}
+
+engine::Routine CaptureHelper::CaptureAsUITransform(std::string prefixName, const engine::Transform& leftBottom,
+                                                    const engine::Transform& topRight, CaptureCallback callBack,
+                                                    bool sendEvent) {
+    const engine::Camera* uiCamera = UICamera();
+    if (!uiCamera) {
+        Log::e("Capture: no UI camera to place " + prefixName + " by");
+        if (callBack) callBack(false, std::string());
+        co_return;
+    }
+    const engine::Vector3 low = uiCamera->WorldToScreenPoint(leftBottom.position());
+    const engine::Vector3 high = uiCamera->WorldToScreenPoint(topRight.position());
     const int capX = static_cast<int>(low.x), capY = static_cast<int>(low.y);
     const int width = static_cast<int>(high.x - low.x), height = static_cast<int>(high.y - low.y);
     if (sendEvent) EventSystem::S().Send(EngineEventID::OnShareCaptureBegin);

@@ -31,11 +31,14 @@ public:
     // Renders the camera once into a screen-sized texture at the end of the frame; saves it
     // when autoSave is set and hands it to the listener. A camera gone by then ends it quietly.
     static engine::Routine Capture(engine::Ref<engine::Camera> camera, bool autoSave, CaptureListener listener);
-    // The screen rectangle between where uiCamera sees the two transforms. With sendEvent,
-    // OnShareCaptureBegin goes out at once and OnShareCaptureEnd once the pixels are read.
-    static engine::Routine CaptureAsUITransform(const engine::Camera& uiCamera, std::string prefixName,
-                                                const engine::Transform& leftBottom, const engine::Transform& topRight,
-                                                CaptureCallback callBack, bool sendEvent);
+    // The screen rectangle between where the UI root's camera sees the two transforms. With
+    // sendEvent, OnShareCaptureBegin goes out at once and OnShareCaptureEnd once the pixels
+    // are read. Without a UI camera the callback hears of the failure at once.
+    static engine::Routine CaptureAsUITransform(std::string prefixName, const engine::Transform& leftBottom,
+                                                const engine::Transform& topRight, CaptureCallback callBack,
+                                                bool sendEvent);
+    // The UI root's camera, or none.
+    static engine::Camera* UICamera();
     // The width x height screen rectangle whose lower left corner is (capX, capY).
     static engine::Routine CaptureScreenTexture(std::string prefixName, int capX, int capY, int width, int height,
                                                 CaptureCallback callBack, bool sendEvent);

@@ -5,14 +5,13 @@
 
 ENGINE_CLASS(QX::CaptureHelperTester, engine::MonoBehaviour) {
     c.Field("m_Image", &QX::CaptureHelperTester::m_Image);
-    c.Field("m_Camera", &QX::CaptureHelperTester::m_Camera);
 }
 
 namespace QX {
 
 void CaptureHelperTester::Awake() {
-    engine::Ref<engine::Camera> camera = m_Camera ? m_Camera : engine::Ref<engine::Camera>(engine::Camera::main());
-    engine::StartCoroutine(*this, CaptureHelper::Capture(camera, false, {this, &CaptureHelperTester::OnCaptured}));
+    engine::StartCoroutine(*this,
+                           CaptureHelper::Capture(CaptureHelper::UICamera(), false, {this, &CaptureHelperTester::OnCaptured}));
 }
 
 void CaptureHelperTester::OnCaptured(std::shared_ptr<engine::Texture2D> texture, std::string) {

@@ -1,11 +1,10 @@
 #pragma once
-// A test component: at creation it captures what its camera sees, without saving, and shows
-// the picture in its raw image. The picture goes with it.
+// A test component: at creation it captures what the UI camera sees, without saving, and
+// shows the picture in its raw image. The picture goes with it.
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 
@@ -16,8 +15,6 @@ public:
     const std::shared_ptr<engine::Texture2D>& texture() const { return m_Tex; }
 
     engine::Ref<engine::RawImage> m_Image;
-    // The UI camera to capture; the main camera when unset.
-    engine::Ref<engine::Camera> m_Camera;
 
 protected:
     void Awake() override;

@@ -19,6 +19,7 @@
 #include "framework/EngineEventID.h"
 #include "framework/EventSystem.h"
 #include "resources/TypeNameHash.h"
+#include "ui/UIRoot.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/LogRecorder.h"
 
@@ -59,6 +60,17 @@ protected:
         auto blue = std::make_shared<engine::Material>(engine::shaders::kUnlit);
         blue->set_color(engine::Color(0, 0, 1, 1));
         cube->AddComponent<engine::MeshRenderer>()->set_sharedMaterial(blue);
+        // The UI root's camera: orthographic, 16 pixels to a unit, drawn before the main one.
+        GameObject* root = GameObject::Create("UIRoot");
+        GameObject* uiEye = GameObject::Create("UICamera", &root->transform());
+        uiEye->transform().set_position({0, 0, -10});
+        m_UICamera = uiEye->AddComponent<engine::Camera>();
+        m_UICamera->orthographic = true;
+        m_UICamera->depth = -1;
+        m_UICamera->clearFlags = engine::CameraClearFlags::SolidColor;
+        m_UICamera->backgroundColor = m_Camera->backgroundColor;
+        root->AddComponent<UIRoot>()->m_UICamera = m_UICamera;
+        ASSERT_EQ(CaptureHelper::UICamera(), m_UICamera);
     }
 
     static engine::Texture2D Decoded(const std::string& path) {
@@ -71,6 +83,7 @@ protected:
     testsupport::LogRecorder m_Log;
     std::unique_ptr<engine::RenderSystem> m_Renderer;
     engine::Camera* m_Camera = nullptr;
+    engine::Camera* m_UICamera = nullptr;
     Host* m_Host = GameObject::Create("Host")->AddComponent<Host>();
 };
 
@@ -142,12 +155,6 @@ TEST_F(CaptureTest, TheSamePrefixOverwritesOneFileAndAPartOfTheScreenIsJustThatP
 }
 
 TEST_F(CaptureTest, RectangleBetweenTwoTransformsSeenByTheUICamera) {
-    GameObject* uiEye = GameObject::Create("UICamera");
-    uiEye->transform().set_position({0, 0, -10});
-    engine::Camera* ui = uiEye->AddComponent<engine::Camera>();
-    ui->orthographic = true;
-    ui->depth = -1;
-    ui->cullingMask = 0;
     // Orthographic size 5: the view is 10 high, so a unit is 16 pixels; these corners span
     // the middle 32 x 32 pixels, where the cube is.
     GameObject* low = GameObject::Create("LeftBottom");
@@ -159,7 +166,7 @@ TEST_F(CaptureTest, RectangleBetweenTwoTransformsSeenByTheUICamera) {
                               OnEvent([&](std::int32_t, const ObjectArray&) { steps.push_back("begin"); }));
     std::string written;
     engine::StartCoroutine(*m_Host, CaptureHelper::CaptureAsUITransform(
-                                        *ui, "corners", low->transform(), high->transform(),
+                                        "corners", low->transform(), high->transform(),
                                         [&](bool success, std::string path) {
                                             EXPECT_TRUE(success);
                                             written = path;
@@ -212,7 +219,7 @@ TEST_F(CaptureTest, CameraViewIsRenderedSavedAndHandedOver) {
     EXPECT_FALSE(called);
 }
 
-TEST_F(CaptureTest, TesterShowsWhatItsCameraSeesAndLetsGoOfIt) {
+TEST_F(CaptureTest, TesterShowsWhatTheUICameraSeesAndLetsGoOfIt) {
     GameObject* holder = GameObject::Create("Tester");
     holder->SetActive(false);
     engine::RawImage* image = holder->AddComponent<engine::RawImage>();
@@ -223,6 +230,8 @@ TEST_F(CaptureTest, TesterShowsWhatItsCameraSeesAndLetsGoOfIt) {
     ASSERT_TRUE(tester->texture());
     EXPECT_EQ(image->texture(), tester->texture());
     EXPECT_TRUE(Near(tester->texture()->GetPixel32(kWidth / 2, kHeight / 2), kBlue));
+    // The UI camera's cube is 16 pixels wide; the main camera's is near twice that.
+    EXPECT_TRUE(Near(tester->texture()->GetPixel32(kWidth / 2 + 12, kHeight / 2), kOrange));
     std::weak_ptr<engine::Texture2D> picture = tester->texture();
     engine::Object::Destroy(holder);
     m_App.RunFrames(1);
