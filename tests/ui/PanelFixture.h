@@ -33,6 +33,8 @@ class RecordingPanel : public AbstractAnimPanel {
 public:
     static inline std::map<std::int32_t, BackKeyCodeResult> s_BackKeyResult;
     static inline std::set<std::int32_t> s_ThrowOnOpen;
+    // Panels that open another id from their OnPanelOpen.
+    static inline std::map<std::int32_t, std::int32_t> s_OpenOnOpen;
 
     void OnUIInit() override;
     void OnOpen() override;

@@ -48,6 +48,11 @@ void RecordingPanel::OnBecomeHide() { Note(*this, "OnBecomeHide"); }
 void RecordingPanel::OnPanelOpen(const ObjectArray& args) {
     m_OpenArgs.push_back(args);
     Note(*this, "OnPanelOpen");
+    if (auto opens = s_OpenOnOpen.find(uiID()); opens != s_OpenOnOpen.end()) {
+        const std::int32_t other = opens->second;
+        s_OpenOnOpen.erase(opens);
+        UIMgr::S()->OpenPanel(other);
+    }
     if (s_ThrowOnOpen.count(uiID())) throw std::runtime_error("open failed on purpose");
 }
 BackKeyCodeResult RecordingPanel::OnBackKeyDown() {
