@@ -83,6 +83,7 @@ void PanelTest::SetUp() {
     UIDataTable::AddPanelData(NotJson, nullptr, "Test/NotJson", true, 0);
     UIDataTable::AddPanelData(Missing, nullptr, "Test/Missing", true, 0);
     UIDataTable::AddPanelData(Many, nullptr, "Test/Many", false, 1);
+    UIDataTable::AddPanelData(Words, nullptr, "Test/Words", true, 0);
     UIDataTable::AddPageData(Tab, nullptr, "Test/Tab");
     m_Mgr = UIMgr::S();
     ASSERT_NE(m_Mgr, nullptr);
