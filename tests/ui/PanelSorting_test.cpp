@@ -8,6 +8,7 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "framework/EngineEventID.h"
 #include "framework/LayerDefine.h"
+#include "ui/SpritesData.h"
 
 namespace QX::testpanels {
 namespace {
@@ -294,6 +295,24 @@ TEST_F(PanelTest, AttachingFailsWithAReasonForMissingParentsPanelsAndIds) {
     m_Mgr->AttachPage(parkedId, Tab, &mask->transform(), listener, true);
     EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "Not Find Panel To Attach Page:" + std::to_string(parkedId)));
     EXPECT_FALSE(called);
+}
+
+TEST_F(PanelTest, APageFindsSpritesInItsOwnCollectionsThenItsPanelsAndWarnsPerPage) {
+    RecordingPanel* multi = Open(Multi);
+    auto collection = std::make_shared<SpritesData>();
+    auto sprite = std::make_shared<engine::Sprite>();
+    sprite->name = "Coin";
+    collection->set_spritesList({sprite});
+    multi->m_SpritesData = {collection};
+    AbstractPage* tab = nullptr;
+    multi->AttachPage(Tab, multi->transform().Find("Slot"), PageListener([&](AbstractPage* page) { tab = page; }), false);
+    ASSERT_NE(tab, nullptr);
+    const std::size_t warningsBefore = m_Log.Count(engine::LogChannel::Warning);
+    EXPECT_EQ(tab->FindSprite("Coin", false), sprite);
+    EXPECT_EQ(tab->FindSprite("Gem", false), nullptr);
+    // Once for the page and once for its panel.
+    EXPECT_EQ(m_Log.Count(engine::LogChannel::Warning), warningsBefore + 2);
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "Not Find Sprite:Gem"));
 }
 
 } // namespace
