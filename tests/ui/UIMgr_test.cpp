@@ -343,5 +343,43 @@ TEST_F(PanelTest, ClosingByIdWithNothingOpenChangesNothing) {
     EXPECT_EQ(OpenIds(), std::vector<std::int32_t>{Home});
 }
 
+TEST_F(PanelTest, AShortCacheParksAScreenUntilItIsTakenBackAndCleaned) {
+    m_Mgr->ShortCachePanel(Home);
+    RecordingPanel* home = Open(Home);
+    engine::Ref<RecordingPanel> kept(home);
+    m_Mgr->ClosePanel(home);
+    ASSERT_EQ(m_Mgr->cachedPanelInfoList().size(), 1u);
+    EXPECT_EQ(Open(Home), home);
+    m_Mgr->ClosePanel(home);
+    m_Mgr->UnShortCachePanel(Home, false);
+    EXPECT_EQ(m_Mgr->cachedPanelInfoList().size(), 1u);
+    m_Mgr->ShortCachePanel(Home);
+    m_Mgr->UnShortCachePanel(Home, true);
+    EXPECT_TRUE(m_Mgr->cachedPanelInfoList().empty());
+    m_App.RunFrames(1);
+    EXPECT_FALSE(kept);
+}
+
+class RecordingLogger : public IPanelEventLogger {
+public:
+    void LogPanelOpen(const std::string& name, PanelEventLogType) override { lines.push_back("open " + name); }
+    void LogPanelClose(const std::string& name, PanelEventLogType) override { lines.push_back("close " + name); }
+    std::vector<std::string> lines;
+};
+
+TEST_F(PanelTest, PanelsThatAskForItReportTheirOpensAndClosesToTheLogger) {
+    RecordingLogger logger;
+    m_Mgr->set_panelEventLogger(&logger);
+    RecordingPanel* mask = Open(Mask);
+    Open(Pop);
+    EXPECT_TRUE(logger.lines.empty());
+    mask->m_PanelEventLogType = PanelEventLogType::Single;
+    m_Mgr->ClosePanel(mask);
+    m_Mgr->ClosePanelAsUIID(Pop);
+    Open(Mask);
+    EXPECT_EQ(logger.lines, (Hooks{"close Mask", "open Mask"}));
+    m_Mgr->set_panelEventLogger(nullptr);
+}
+
 } // namespace
 } // namespace QX::testpanels
