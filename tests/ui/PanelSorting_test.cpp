@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/types/Instantiate.h"
 #include "framework/EngineEventID.h"
 #include "framework/LayerDefine.h"
 #include "ui/SpritesData.h"
@@ -210,6 +211,34 @@ TEST_F(PanelTest, MasterEntriesKeepOnePerMasterAndDropMastersThatAreGone) {
     EXPECT_EQ(m_Mgr->activePanelInfoList().size(), 2u);
     m_Mgr->CloseDependPanel(home->panelID(), Pop);
     EXPECT_EQ(m_Mgr->FindPanel(Pop), nullptr);
+}
+
+TEST_F(PanelTest, APanelDestroyedFromOutsideLeavesTheRecordsAndTakesItsDependentsAlong) {
+    RecordingPanel* home = Open(Home);
+    home->OpenDependPanel(Pop);
+    m_App.RunFrames(1);
+    ASSERT_NE(Find(Pop), nullptr);
+    engine::Object::Destroy(&home->gameObject());
+    m_App.RunFrames(2);
+    EXPECT_TRUE(m_Mgr->activePanelInfoList().empty());
+    EXPECT_EQ(m_Mgr->FindPanel(Pop), nullptr);
+}
+
+TEST_F(PanelTest, ClosingAPanelTheManagerDoesNotHoldClosesAndDestroysItWithAnError) {
+    RecordingPanel* home = Open(Home);
+    engine::GameObject* stray = engine::Instantiate(&home->gameObject(), home->transform().parent());
+    auto* strayPanel = stray->GetComponent<RecordingPanel>();
+    strayPanel->set_panelID(4242);
+    engine::Ref<RecordingPanel> strayRef(strayPanel);
+    m_Mgr->ClosePanel(strayPanel);
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "Not Find PanelInfo For Panel:" + stray->name()));
+    m_App.RunFrames(1);
+    EXPECT_FALSE(strayRef);
+    EXPECT_EQ(Find(Home), home);
+    // What the filter names goes at once.
+    Open(Pop);
+    m_Mgr->DestroyAllPanel([](std::int32_t, std::int32_t uiID) { return uiID == Pop; });
+    EXPECT_EQ(OpenIds(), std::vector<std::int32_t>{Home});
 }
 
 TEST_F(PanelTest, APanelThatIsAlsoADependentStaysOpenUnderItsOtherMaster) {
