@@ -381,5 +381,30 @@ TEST_F(PanelTest, PanelsThatAskForItReportTheirOpensAndClosesToTheLogger) {
     m_Mgr->set_panelEventLogger(nullptr);
 }
 
+TEST_F(PanelTest, APageClassLoadsItsDynamicResourcesAndABoundClassMismatchIsLogged) {
+    const engine::ClassInfo* recording = engine::TypeRegistry::Of<RecordingPanel>();
+    const engine::ClassInfo* page = engine::TypeRegistry::Of<RecordingPage>();
+    UIDataTable::AddPanelData(512, recording, "Test/Typed", true, 0);
+    UIDataTable::AddPanelData(513, page, "Test/Mistyped", true, 0);
+    std::vector<ObjectArray> asked;
+    UIMgr::RegisterDynamicResource("RecordingPanel", [&](const ObjectArray& args) {
+        asked.push_back(args);
+        if (asked.size() > 1) throw std::runtime_error("no resources today");
+        return std::vector<std::string>{"Resources/Panels/Test/Home"};
+    });
+    ASSERT_NE(Open(512, {std::string("level 3")}), nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(asked[0].at(0)), "level 3");
+    EXPECT_FALSE(m_Log.Has(engine::LogChannel::Error, "Bound Class"));
+
+    // A provider that throws is logged; the open goes on. A template whose panel is not of
+    // the registered class is used anyway, with an error line.
+    m_Mgr->ClosePanelAsUIID(512);
+    EXPECT_NE(Open(512), nullptr);
+    EXPECT_TRUE(m_Log.Has("no resources today"));
+    EXPECT_NE(Open(513), nullptr);
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "The Template's Bound Class Is Not The Defined One:Test/Mistyped"));
+}
+
 } // namespace
 } // namespace QX::testpanels
