@@ -8,30 +8,16 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "resources/ABTableReload.h"
-#include "resources/AssetDataTable.h"
-#include "resources/BundlePacker.h"
-#include "resources/FileMgr.h"
 #include "resources/ResLoader.h"
 #include "resources/ResMgr.h"
+#include "tests/resources/PackedBundles.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
 
 namespace QX {
 namespace {
 
 constexpr int kBundleAssets = 256;
-
-class NoInstallMarkers : public InstallMarkerStore {
-public:
-    bool HasKey(std::string_view) const override { return false; }
-    std::string GetString(std::string_view, std::string_view fallback) const override { return std::string(fallback); }
-    std::int32_t GetInt(std::string_view, std::int32_t fallback) const override { return fallback; }
-    void SetString(std::string_view, std::string_view) override {}
-    void SetInt(std::string_view, std::int32_t) override {}
-    void Save() override {}
-};
 
 // One engine for the whole program, with a bundle "items" of small text assets "Item_<i>"
 // read through the bundle index.
@@ -46,12 +32,7 @@ struct World {
             names.push_back("Item_" + std::to_string(i));
             root.Write("Bundles/items/" + names.back() + ".txt", "item " + std::to_string(i));
         }
-        BundlePacker::Pack({root / "Bundles", root / "config", root / "required.txt", root / "out/choproad.apk", root / "out/StreamingAssets"});
-        testing_support::UsePlatformFolders(app.dataDir().string(), root / "out/StreamingAssets", root / "out/choproad.apk");
-        FileMgr::ResetInstance();
-        AssetDataTable::ResetInstance();
-        NoInstallMarkers markers;
-        ABTableReload::ReloadABTable(markers);
+        testing_support::PackAndIndexBundles(root.Path(), app.dataDir());
     }
     static World& Get() {
         static World world;

@@ -8,11 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Preferences.h"
 #include "framework/EventSystem.h"
-#include "resources/ABTableReload.h"
 #include "resources/AssetDataTable.h"
-#include "resources/BundlePacker.h"
 #include "resources/FileMgr.h"
 #include "resources/ResMgr.h"
+#include "tests/resources/PackedBundles.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/PlatformFolders.h"
@@ -30,18 +29,6 @@ std::string WavOfSeconds(const std::string& name, int seconds) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-// The install check's markers kept apart from the preference store, which the restart test
-// must find unread before its child process writes it.
-class NoInstallMarkers : public InstallMarkerStore {
-public:
-    bool HasKey(std::string_view) const override { return false; }
-    std::string GetString(std::string_view, std::string_view fallback) const override { return std::string(fallback); }
-    std::int32_t GetInt(std::string_view, std::int32_t fallback) const override { return fallback; }
-    void SetString(std::string_view, std::string_view) override {}
-    void SetInt(std::string_view, std::int32_t) override {}
-    void Save() override {}
-};
-
 // The service on a packed "sounds" bundle read through the bundle index, with every clip
 // held loaded, so that a play starts within its call as it does for a clip in use.
 class AudioMgrTest : public ::testing::Test {
@@ -50,13 +37,8 @@ protected:
         for (const auto& [name, seconds] : kClipSeconds) m_Root.Write("Bundles/sounds/" + name + ".wav", WavOfSeconds(name, seconds));
         m_Root.Write("Bundles/sounds/Notes.txt", "not a sound");
         m_Root.Write("Bundles/sounds/Broken.wav", "RIFF....WAVEjunk");
-        BundlePacker::Pack({m_Root / "Bundles", m_Root / "config", m_Root / "required.txt", m_Root / "out/choproad.apk",
-                            m_Root / "out/StreamingAssets"});
-        testing_support::UsePlatformFolders(m_App.dataDir().string(), m_Root / "out/StreamingAssets", m_Root / "out/choproad.apk");
-        FileMgr::ResetInstance();
-        AssetDataTable::ResetInstance();
-        NoInstallMarkers markers;
-        ABTableReload::ReloadABTable(markers);
+        // The preference store stays unread: the restart test reads it after its child wrote it.
+        testing_support::PackAndIndexBundles(m_Root.Path(), m_App.dataDir());
         m_Held = ResLoader::Allocate("held clips");
         for (const auto& entry : kClipSeconds) m_Held->Add2Load(entry.first);
         m_Held->LoadSync();
