@@ -229,6 +229,11 @@ TEST_F(AudioMgrTest, AClipThatFailsToLoadReleasesItsUnitWithoutTellingItsListene
     EXPECT_TRUE(m_Finished.empty());
     for (int i = 0; i < 10; ++i) Audio().PlaySound("NoSuchClip", false, nullptr, -1);
     EXPECT_LE(SourceCount(), 5) << "a missing clip leaves no unit behind";
+    EXPECT_EQ(Audio().PlayBg("NoSuchClip", true, nullptr, -1), -1);
+    EXPECT_EQ(Audio().GetBGID(), -1);
+    const int music = Audio().PlayBg("BGM", true, nullptr, -1);
+    EXPECT_GT(music, 0) << "the music unit stays with the service and plays the next track";
+    EXPECT_TRUE(SourceOf(music)->isPlaying());
 }
 
 // The game's own bundles, as the build packs them: bare names resolve through the index to
