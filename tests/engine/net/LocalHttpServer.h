@@ -1,6 +1,6 @@
 #pragma once
-// Web content for tests: a plain HTTP server on 127.0.0.1 of the test's own, a port where
-// nothing listens, and image bytes.
+// Web content for the resource tests: a plain HTTP server on 127.0.0.1 of the test's own
+// and image bytes.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -79,19 +79,6 @@ private:
     std::atomic<bool> m_Stop{false};
     std::thread m_Thread;
 };
-
-// A port that was free a moment ago: nothing listens there.
-inline int ClosedPort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof(address);
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), length);
-    ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(probe);
-    return ntohs(address.sin_port);
-}
 
 inline std::string PngBytes() {
     engine::Texture2D image(3, 2);
