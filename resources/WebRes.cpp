@@ -95,12 +95,9 @@ void WebRes::OnCacheReset() {
 
 // ---- NetWebRes
 
-std::string NetWebRes::localResPath() const {
-    return FilePath::persistentDataPath4Photo() + m_HashCode;
-}
-
 void NetWebRes::OnUrlSet() {
     m_HashCode = "Photo_" + TypeNameHash(url());
+    m_LocalResPath = FilePath::persistentDataPath4Photo() + m_HashCode;
 }
 
 bool NetWebRes::IsAllowed() const {
@@ -111,6 +108,7 @@ bool NetWebRes::IsAllowed() const {
 void NetWebRes::OnCacheReset() {
     WebRes::OnCacheReset();
     m_HashCode.clear();
+    m_LocalResPath.clear();
 }
 
 // ---- the kinds

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
+#include "engine/codec/Bytes.h"
 #include "resources/ResKinds.h"
 
 namespace engine {
@@ -30,13 +30,14 @@ public:
     engine::Routine StartIEnumeratorTask(std::function<void()> finish) override;
     void OnCacheReset() override;
 
-    virtual std::string localResPath() const = 0;
+    // The download side's view; nothing is ever written at the local path.
+    virtual const std::string& localResPath() const = 0;
     bool needDownload() const { return refCount() > 0; }
     bool logError() const { return true; }
-    int fileSize() const { return 1; }
-    void SetDownloadProgress(int, int) {}
+    std::int32_t fileSize() const { return 1; }
+    void SetDownloadProgress(std::int32_t, std::int32_t) {}
     void DeleteOldResFile() {}
-    bool OnValidCheck(const std::vector<std::uint8_t>&) const { return true; }
+    bool OnValidCheck(const engine::Bytes&) { return true; }
 
 protected:
     virtual void OnUrlSet() {}
@@ -62,7 +63,8 @@ class NetWebRes : public WebRes {
 public:
     // "Photo_" and the decimal hash of the URL; empty until a URL is set.
     const std::string& hashCode() const { return m_HashCode; }
-    std::string localResPath() const override;
+    // The photo folder and the hash.
+    const std::string& localResPath() const override { return m_LocalResPath; }
     void OnCacheReset() override;
 
 protected:
@@ -72,6 +74,7 @@ protected:
 
 private:
     std::string m_HashCode;
+    std::string m_LocalResPath;
 };
 
 class NetImageRes : public PooledRes<NetImageRes, NetWebRes> {
@@ -99,7 +102,7 @@ class LocalAudioRes : public PooledRes<LocalAudioRes, WebRes> {
 public:
     static constexpr std::string_view PREFIX_KEY = "LocalMusic:";
     static std::shared_ptr<LocalAudioRes> Allocate(std::string_view name);
-    std::string localResPath() const override { return url(); }
+    const std::string& localResPath() const override { return url(); }
 
 protected:
     std::string RequestUrl() const override { return "file://" + url(); }
