@@ -29,7 +29,6 @@ void Unit::SetAudio(engine::GameObject& root, const std::string& name, bool loop
     // The old loader goes back only after the new one holds its clip, so a clip shared by
     // both is never unloaded in between.
     std::shared_ptr<ResLoader> previous = std::move(m_Loader);
-    m_Loader = nullptr;
     CleanResources();
     m_ID = ++s_NextID;
     s_AudioUnitMap[m_ID] = shared_from_this();
@@ -179,11 +178,8 @@ void Unit::CleanResources() {
         source->set_pitch(1);
     }
     m_AudioClip.reset();
-    if (m_Loader) {
-        std::shared_ptr<ResLoader> loader = std::move(m_Loader);
-        m_Loader = nullptr;
-        loader->Recycle2Cache();
-    }
+    // Taken first: returning the loader may call back into this unit.
+    if (std::shared_ptr<ResLoader> loader = std::move(m_Loader)) loader->Recycle2Cache();
 }
 
 void AudioMgr::OnSingletonInit() {
