@@ -3,6 +3,7 @@
 #include "framework/Log.h"
 #include "resources/AssetDataTable.h"
 #include "resources/ResKinds.h"
+#include "resources/WebRes.h"
 
 namespace QX {
 
@@ -13,8 +14,19 @@ std::vector<ResFactory::CreatorWrap>& ResFactory::CreatorList() {
         ObjectPool<AssetBundleRes>::S().SetMaxCacheCount(20);
         ObjectPool<AssetRes>::S().SetMaxCacheCount(40);
         ObjectPool<InternalRes>::S().SetMaxCacheCount(40);
+        ObjectPool<NetImageRes>::S().SetMaxCacheCount(20);
+        ObjectPool<LocalAudioRes>::S().SetMaxCacheCount(5);
         made.emplace_back(std::string(InternalRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
             return InternalRes::Allocate(name);
+        });
+        made.emplace_back(std::string(NetImageRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
+            return NetImageRes::Allocate(name);
+        });
+        made.emplace_back(std::string(NetTextRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
+            return NetTextRes::Allocate(name);
+        });
+        made.emplace_back(std::string(LocalAudioRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
+            return LocalAudioRes::Allocate(name);
         });
         return made;
     }();
@@ -45,6 +57,7 @@ std::shared_ptr<AbstractRes> ResFactory::Create(std::string_view name, eResType 
     case eResType::kABAsset: return AssetRes::Allocate(name);
     case eResType::kABScene: return SceneRes::Allocate(name);
     case eResType::kInternal: return InternalRes::Allocate(name);
+    case eResType::kNetImageRes: return NetImageRes::Allocate(name);
     default: Log::e("Invalid assetType :" + std::to_string(static_cast<int>(assetType))); return nullptr;
     }
 }
