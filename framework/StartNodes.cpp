@@ -12,6 +12,7 @@
 #include "framework/RandomHelper.h"
 #include "framework/SignSystem.h"
 #include "gameplay/GameplayMgr.h"
+#include "resources/CommonResModule.h"
 #include "resources/ResMgr.h"
 #include "tables/TableModule.h"
 #include "ui/ColorModule.h"
@@ -47,6 +48,7 @@ void InitModuleNode::OnBegin() {
     if (root) {
         root->AddCom<UIDataModule>();
         root->AddCom<InputModule>();
+        root->AddCom<CommonResModule>();
         root->AddCom<GuideModule>();
     }
     DeveloperKeys::WireUnlessRelease();

@@ -80,7 +80,7 @@ TEST_F(StartUpTest, TheStartStepsRunOneAfterAnotherAndTheProcessThenLeavesTheRoo
     EXPECT_EQ(end, login);
 
     EXPECT_EQ(root->comsNameList(),
-              (std::vector<std::string>{"TableModule", "UIDataModule", "InputModule", "GuideModule", "GameplayMgr"}));
+              (std::vector<std::string>{"TableModule", "UIDataModule", "InputModule", "CommonResModule", "GuideModule", "GameplayMgr"}));
     EXPECT_EQ(root->gameObject().GetComponent<StartProcessModule>(), nullptr) << "the scene component is gone";
     ASSERT_NE(GameplayMgr::S(), nullptr);
     EXPECT_NE(GameplayMgr::S()->playRoot(), nullptr);
