@@ -2,6 +2,7 @@
 
 #include "framework/Log.h"
 #include "resources/AssetDataTable.h"
+#include "resources/HotUpdateRes.h"
 #include "resources/ResKinds.h"
 
 namespace QX {
@@ -15,6 +16,9 @@ std::vector<ResFactory::CreatorWrap>& ResFactory::CreatorList() {
         ObjectPool<InternalRes>::S().SetMaxCacheCount(40);
         made.emplace_back(std::string(InternalRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
             return InternalRes::Allocate(name);
+        });
+        made.emplace_back(std::string(HotUpdateRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
+            return HotUpdateRes::Allocate(name);
         });
         return made;
     }();
@@ -45,6 +49,7 @@ std::shared_ptr<AbstractRes> ResFactory::Create(std::string_view name, eResType 
     case eResType::kABAsset: return AssetRes::Allocate(name);
     case eResType::kABScene: return SceneRes::Allocate(name);
     case eResType::kInternal: return InternalRes::Allocate(name);
+    case eResType::kHotUpdateRes: return HotUpdateRes::Allocate(name);
     default: Log::e("Invalid assetType :" + std::to_string(static_cast<int>(assetType))); return nullptr;
     }
 }
