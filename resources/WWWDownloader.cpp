@@ -78,7 +78,9 @@ bool WWWDownloader::AddDownloadTask(const std::string& uri, const std::string& l
 }
 
 engine::Routine WWWDownloader::DownloadRoutine(std::shared_ptr<engine::WebRequest> request, std::uint64_t generation) {
-    co_await engine::WaitUntil{[request] { return request->isDone(); }};
+    // Named first: a temporary holding a lambda inside the co_await operand is destroyed twice.
+    engine::WaitUntil done{[request] { return request->isDone(); }};
+    co_await done;
     if (generation != m_Generation) co_return;
     if (request->error().empty() && request->isDone()) {
         PushEvent(DownloadEvent::Downloaded, "");
