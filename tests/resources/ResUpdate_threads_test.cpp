@@ -16,6 +16,7 @@
 #include "resources/AssetDataTable.h"
 #include "resources/FileMgr.h"
 #include "resources/FilePath.h"
+#include "resources/HttpDownloaderMgr.h"
 #include "resources/ResDownloader.h"
 #include "resources/ResUpdateConfig.h"
 #include "resources/ResUpdateMgr.h"
@@ -163,6 +164,49 @@ TEST_F(DownloadTest, DownloaderRefusesIncompleteRequests) {
         EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, c.message)) << c.message;
         EXPECT_FALSE(downloader->isDownloading());
     }
+}
+
+TEST_F(DownloadTest, ResumableDownloadsAskOnlyForWhatTheTemporaryFileLacks) {
+    LocalHttpServer server(std::map<std::string, std::string>{{"/file", "hello world"}});
+    struct Case {
+        std::optional<std::string> temp;  // the temporary file before the download
+        std::string path;
+        std::int64_t begin;
+        std::string saved;  // empty: the download fails
+    };
+    const std::vector<Case> cases = {
+        {std::nullopt, "/file", 0, "hello world"},
+        {"", "/file", 0, "hello world"},
+        {"hel", "/file", 2, "hello world"},
+        {"hexxxxxxxxxxxxx", "/file", 14, "hello world"},  // beyond the end: the server sends it all
+        {"he", "/missing", 1, ""},
+    };
+    HttpDownloaderMgr* downloader = HttpDownloaderMgr::S();
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string target = m_Root / ("resumed/" + std::to_string(n++));
+        if (c.temp) m_Root.Write("resumed/" + std::to_string(n - 1) + ".temp", *c.temp);
+        std::optional<std::int64_t> begin;
+        std::optional<std::string> finished, failed;
+        std::int64_t lastDone = -1;
+        ASSERT_TRUE(downloader->AddDownloadTask(
+            server.Url(c.path), target, [&](std::int64_t done, std::int64_t) { lastDone = done; }, [&](const std::string& message) { failed = message; },
+            [&](const std::string& path) { finished = path; }, [&](std::int64_t start) { begin = start; }));
+        EXPECT_FALSE(downloader->AddDownloadTask(server.Url(c.path), target, nullptr, [](const std::string&) {}, [](const std::string&) {}));
+        ASSERT_TRUE(RunUntil([&] { return finished || failed; })) << target;
+        EXPECT_EQ(begin, std::optional<std::int64_t>(c.begin)) << target;
+        if (c.saved.empty()) {
+            EXPECT_EQ(failed, std::optional<std::string>("HTTP 404"));
+            EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "StatusCode=404, desc=HTTP 404"));
+            EXPECT_TRUE(fs::exists(target + ".temp")) << "kept for a later resume";
+        } else {
+            EXPECT_EQ(finished, std::optional<std::string>(target));
+            EXPECT_EQ(ReadFile(target), c.saved) << target;
+            EXPECT_FALSE(fs::exists(target + ".temp"));
+            EXPECT_EQ(lastDone, static_cast<std::int64_t>(c.saved.size())) << target;
+        }
+    }
+    EXPECT_EQ(server.RequestCount("/file"), 4);
 }
 
 // A package "game" of three bundles: the index in use has old versions, the server's index

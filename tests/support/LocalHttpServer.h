@@ -1,6 +1,7 @@
 #pragma once
 // Serves canned bodies by path on 127.0.0.1 from its own thread, 404 for any other path, and
-// counts the requests per path. It stops when destroyed or after ten seconds, whichever
+// counts the requests per path. A "Range: bytes=N-" request gets the rest of the body from N
+// with status 206. It stops when destroyed or after ten seconds, whichever
 // comes first.
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -76,9 +77,18 @@ private:
             ++m_Requests[path];
         }
         auto found = m_Bodies.find(path);
-        const std::string body = found != m_Bodies.end() ? found->second : "missing";
-        const std::string reply = std::string(found != m_Bodies.end() ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
-                                  "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        std::string body = found != m_Bodies.end() ? found->second : "missing";
+        std::string status = found != m_Bodies.end() ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found";
+        const std::size_t range = request.find("\r\nRange: bytes=");
+        if (found != m_Bodies.end() && range != std::string::npos) {
+            const std::size_t from = std::stoul(request.substr(range + 15));
+            if (from < body.size()) {
+                status = "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " + std::to_string(from) + "-" + std::to_string(body.size() - 1) + "/" +
+                         std::to_string(body.size());
+                body = body.substr(from);
+            }
+        }
+        const std::string reply = status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
         ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     }
 
