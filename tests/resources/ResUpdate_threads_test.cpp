@@ -13,6 +13,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/codec/Crypto.h"
+#include "engine/codec/Zip.h"
 #include "resources/AssetDataTable.h"
 #include "resources/FileMgr.h"
 #include "resources/FilePath.h"
@@ -21,6 +22,7 @@
 #include "resources/ResUpdateConfig.h"
 #include "resources/ResUpdateMgr.h"
 #include "resources/WWWDownloader.h"
+#include "resources/ZipMgr.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/LocalHttpServer.h"
@@ -339,6 +341,45 @@ TEST_F(UpdateTest, ARemoteIndexNamingAPathOutsideTheBundleFolderIsRefusedBeforeI
     EXPECT_EQ(server.RequestCount("/escaped"), 0);
     for (const auto& entry : fs::recursive_directory_iterator(m_Root.Path()))
         EXPECT_EQ(entry.path().filename().string().find("escaped"), std::string::npos) << entry.path();
+}
+
+TEST_F(UpdateTest, APackageArchiveDownloadsOnlyWhenItIsAnArchiveAndExtractsInsideResFolder) {
+    const std::string zipPath = m_Root / "built.zip";
+    {
+        engine::ZipWriter zip(zipPath);
+        zip.Add("game/one", engine::AsBytes("zipped one"));
+        zip.Add("../../outside", engine::AsBytes("escaped"));
+        zip.Close();
+    }
+    LocalHttpServer server({{"/zips/game.zip", ReadFile(zipPath)}, {"/zips/fake.zip", "not an archive"}});
+    ResUpdateConfig::ZIP_WEB_URL = server.Url("/zips/");
+    const std::string downloaded = FilePath::persistentDownloadCachePath() + "Assets/";
+    for (const char* name : {"fake", "game"}) {
+        ResPackageHandler handler(std::make_shared<ResPackage>(name, "Assets/"));
+        bool told = false;
+        handler.DownloadPackage([&](ResPackageHandler&) { told = true; });
+        ASSERT_TRUE(RunUntil([&] { return told; })) << name;
+        if (std::string(name) == "fake") {
+            EXPECT_FALSE(fs::exists(downloaded + "fake.zip"));
+            continue;
+        }
+        ASSERT_EQ(ReadFile(downloaded + "game.zip"), ReadFile(zipPath));
+        handler.UnZipPackage();
+        ASSERT_TRUE(RunUntil([] { return ZipMgr::S()->workerCount() == 0; }));
+    }
+    EXPECT_EQ(ReadFile(ResFolder() + "Assets/game/one"), "zipped one");
+    EXPECT_TRUE(m_Log.Has("Zip entry refused, it would leave its folder: ../../outside"));
+    for (const auto& entry : fs::recursive_directory_iterator(m_Root.Path()))
+        EXPECT_NE(entry.path().filename(), "outside") << entry.path();
+}
+
+TEST_F(UpdateTest, TheDeleteListHoldsTheBundlesTheNewTableLacks) {
+    AssetDataTable newer;
+    newer.AddAssetBundleName("game/two", {}, "new", 3, 300);
+    std::vector<std::string> names;
+    for (const ABUnit& unit : ResPackageHandler::CalculateDeleteList(&AssetDataTable::S(), &newer)) names.push_back(unit.abName);
+    EXPECT_EQ(names, (std::vector<std::string>{"game/three", "game/one"}));
+    EXPECT_TRUE(ResPackageHandler::CalculateDeleteList(nullptr, &newer).empty());
 }
 
 TEST_F(UpdateTest, RecordLinesWithFewerThanFourPartsOrBadNamesAreSkipped) {
