@@ -12,12 +12,12 @@
 #include "resources/ResKinds.h"
 #include "resources/ResLoader.h"
 #include "resources/ResMgr.h"
-#include "tests/resources/PackedBundles.h"
+#include "tests/resources/SceneSpriteBundles.h"
 
 namespace QX {
 namespace {
 
-using SceneMgrTest = PackedBundlesTest;
+using SceneMgrTest = SceneSpriteBundlesTest;
 
 std::vector<std::string> RootNames() {
     std::vector<std::string> names;

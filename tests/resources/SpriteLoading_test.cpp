@@ -12,12 +12,12 @@
 #include "resources/ResMgr.h"
 #include "resources/ShaderFinder.h"
 #include "resources/SpriteAsset.h"
-#include "tests/resources/PackedBundles.h"
+#include "tests/resources/SceneSpriteBundles.h"
 
 namespace QX {
 namespace {
 
-using SpriteLoadingTest = PackedBundlesTest;
+using SpriteLoadingTest = SceneSpriteBundlesTest;
 
 // An image with the sprite loader beside it, made before the loader so that it finds it.
 AsyncSpriteRenderer& MakeRenderer(bool async) {

@@ -22,7 +22,7 @@
 
 namespace QX {
 
-class PackedBundlesTest : public ::testing::Test {
+class SceneSpriteBundlesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         namespace fs = std::filesystem;
