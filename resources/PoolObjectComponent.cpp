@@ -1,0 +1,5 @@
+#include "resources/PoolObjectComponent.h"
+
+#include "engine/types/TypeRegistry.h"
+
+ENGINE_CLASS(QX::PoolObjectComponent, engine::MonoBehaviour) {}
