@@ -106,9 +106,10 @@ void WWWDownloader::Update() {
 }
 
 void WWWDownloader::CheckTimeOut() {
-    const float progress = alreadyDownloadProgress();
-    if (progress != m_PreSize) {
-        m_PreSize = progress;
+    // Bytes rather than the share of them: a reply of unknown length shows no share until it ends.
+    const auto received = static_cast<float>(m_WWW ? m_WWW->bytes().size() : 0);
+    if (received != m_PreSize) {
+        m_PreSize = received;
         m_LastChangeTime = currentTimeTick();
     } else if (currentTimeTick() - m_LastChangeTime > TIME_OUT) {
         PushEvent(DownloadEvent::Error, "TimeOut");

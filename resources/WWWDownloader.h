@@ -61,6 +61,7 @@ private:
     OnBegin m_OnDownloadBegin;
     OnValidCheck m_OnValidCheck;
     std::shared_ptr<engine::WebRequest> m_WWW;
+    // The bytes received when the transfer last moved.
     float m_PreSize = 0;
     std::int64_t m_LastChangeTime = 0;
     std::int32_t m_FileSize = 0;

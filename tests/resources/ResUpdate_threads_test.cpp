@@ -17,7 +17,11 @@
 #include "resources/AssetDataTable.h"
 #include "resources/FileMgr.h"
 #include "resources/FilePath.h"
+#include "resources/HotUpdateRes.h"
 #include "resources/HttpDownloaderMgr.h"
+#include "resources/ResFactory.h"
+#include "resources/ResLoader.h"
+#include "resources/ResMgr.h"
 #include "resources/ResDownloader.h"
 #include "resources/ResUpdateConfig.h"
 #include "resources/ResUpdateMgr.h"
@@ -127,6 +131,38 @@ TEST_F(DownloadTest, QueueFinishesEveryTaskNewestWaitingFirstAndDropsUnneededOne
     EXPECT_EQ(queue.downloadingTask(), nullptr);
     EXPECT_FALSE(queue.HasDownloadTask(*a));
     EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "WWWDownload :" + server.Url("/missing") + ", WWW Errors:HTTP 404"));
+}
+
+TEST_F(DownloadTest, DownloadedFilesAreResourcesThatFailAtOnceWithoutAnAddress) {
+    EXPECT_TRUE(std::dynamic_pointer_cast<HotUpdateRes>(ResFactory::Create("HotUpdateRes:Assets/x")));
+    EXPECT_TRUE(std::dynamic_pointer_cast<HotUpdateRes>(ResFactory::Create("anything", eResType::kHotUpdateRes)));
+    EXPECT_EQ(ResFactory::Create("hotupdateres:Assets/x"), nullptr);
+
+    auto loader = ResLoader::Allocate("test");
+    std::optional<bool> told;
+    bool finished = false;
+    ASSERT_TRUE(loader->Add2Load("HotUpdateRes:nowhere", {this, [&](bool ok, AbstractRes&) { told = ok; }}));
+    loader->LoadAsync([&] { finished = true; });
+    EXPECT_EQ(told, std::optional<bool>(false));
+    EXPECT_TRUE(finished) << "a loader must not wait for a download that cannot start";
+    EXPECT_EQ(ResDownloader::S().waitingCount(), 0);
+
+    LocalHttpServer server(std::map<std::string, std::string>{{"/x", "payload"}});
+    auto res = ResMgr::S()->GetRes<HotUpdateRes>("HotUpdateRes:nowhere");
+    res->SetUpdateInfo(m_Root / "got/x", server.Url("/x"), 7, [](const engine::Bytes& bytes) { return bytes.size() == 7; });
+    EXPECT_TRUE(res->needDownload());
+    EXPECT_FALSE(res->logError());
+    told.reset();
+    loader->Add2Load("HotUpdateRes:nowhere", {this, [&](bool ok, AbstractRes&) { told = ok; }});
+    res->LoadAsync();
+    EXPECT_EQ(res->resState(), eResState::kLoading);
+    EXPECT_TRUE(ResDownloader::S().HasDownloadTask(*res));
+    ASSERT_TRUE(RunUntil([&] { return told.has_value(); }));
+    EXPECT_EQ(told, std::optional<bool>(true));
+    EXPECT_EQ(ReadFile(m_Root / "got/x"), "payload");
+    EXPECT_FLOAT_EQ(res->progress(), 1);
+    loader->Recycle2Cache();
+    EXPECT_FALSE(res->needDownload());
 }
 
 TEST_F(DownloadTest, ResultPendingForTheNextFrameSurvivesAClear) {
