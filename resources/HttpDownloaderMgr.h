@@ -18,7 +18,6 @@ namespace QX {
 
 class HttpDownloaderMgr : public TMonoSingleton<HttpDownloaderMgr> {
 public:
-    static constexpr int BUFFER_SIZE = 204800;
     static constexpr std::int64_t TIME_OUT = 10;
     static constexpr std::string_view TimeOutError = "Time-Out";
     enum class DownloadEvent { Begin = 0, Error = 1, Progress = 2, Finish = 3, DownloadOrExit = 4 };
@@ -35,8 +34,6 @@ public:
                          OnBegin onBegin = {});
     int pendingCount() const { return m_PendingTask ? 1 : 0; }
     bool isDownloading() const { return m_Request != nullptr; }
-    // The stand-in platform has no mobile data.
-    static bool IsOnMobileData() { return false; }
 
     void Update() override;
 
