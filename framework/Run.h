@@ -99,10 +99,11 @@ public:
         : Run(std::make_shared<MemberTarget<const Base, void (Base::*)(Args...) const>>(object, method)) {}
     Run(void (*function)(Args...)) : Run(std::make_shared<FunctionTarget>(function)) {}
 
+    // A function object; one without captures is kept as its function, so it compares equal
+    // to itself when added and removed again.
     template <typename F>
-        requires(!std::is_same_v<std::decay_t<F>, Run> && !std::is_convertible_v<F, void (*)(Args...)> &&
-                 std::is_invocable_v<const std::decay_t<F>&, Args...>)
-    Run(F&& function) : Run(std::make_shared<ObjectTarget<std::decay_t<F>>>(std::forward<F>(function))) {}
+        requires(!std::is_same_v<std::decay_t<F>, Run> && std::is_invocable_v<const std::decay_t<F>&, Args...>)
+    Run(F&& function) : Run(MakeTarget(std::forward<F>(function))) {}
 
     template <typename F>
         requires std::is_invocable_v<const std::decay_t<F>&, Args...>
@@ -156,6 +157,14 @@ public:
     }
 
 private:
+    template <typename F>
+    static std::shared_ptr<const Target> MakeTarget(F&& function) {
+        if constexpr (std::is_convertible_v<F, void (*)(Args...)>)
+            return std::make_shared<FunctionTarget>(static_cast<void (*)(Args...)>(function));
+        else
+            return std::make_shared<ObjectTarget<std::decay_t<F>>>(std::forward<F>(function));
+    }
+
     explicit Run(std::shared_ptr<const Target> target)
         : m_Targets(std::make_shared<TargetList>(TargetList{std::move(target)})) {}
 

@@ -61,7 +61,8 @@ bool Body::Goto(float to, bool fire) {
         float local = to - lead;
         loop = static_cast<int>(std::floor(local / loopDuration));
         within = local - static_cast<float>(loop) * loopDuration;
-        if (count > 0 && loop >= count) {
+        // The clamped end counts as every loop done: (lead + d) - lead can round below d.
+        if (count > 0 && (loop >= count || to >= full)) {
             loop = count;
             within = 0;
         }

@@ -97,6 +97,16 @@ TEST(RunTest, FreeFunctionsAndLambdasAreTargetsToo) {
     EXPECT_EQ(sum, 4);
 }
 
+TEST(RunTest, ALambdaWithoutCapturesConvertsImplicitly) {
+    static int calls = 0;
+    const auto count = [] { ++calls; };
+    QX::Run<> callback = count;
+    callback();
+    EXPECT_EQ(calls, 1);
+    callback -= QX::Run<>(count);
+    EXPECT_FALSE(callback) << "the same captureless lambda is the same target";
+}
+
 TEST(RunTest, TwoArgumentsAndNone) {
     std::string seen;
     QX::Run<std::string, int> two([&seen](std::string text, int n) { seen = text + std::to_string(n); });

@@ -50,6 +50,16 @@ TEST_F(TweenTest, DelayWaitsAndTheStartValueIsReadWhenTheTweenStarts) {
     EXPECT_FLOAT_EQ(probe.value, 6 + (10 - 6) * 0.25f);
 }
 
+// (2 + 0.8) - 2 rounds below 0.8 in float: the end must still count as the last loop done.
+TEST_F(TweenTest, DelayedTweenCompletesWhenItsFloatEndRoundsShort) {
+    Probe probe;
+    bool completed = false;
+    probe.Linear(1, 0.8f).SetDelay(2).OnComplete([&] { completed = true; });
+    Run(3);
+    EXPECT_TRUE(completed);
+    EXPECT_FLOAT_EQ(probe.value, 1);
+}
+
 TEST_F(TweenTest, RelativeEndIsAnOffsetFromTheStart) {
     Probe probe;
     probe.value = 3;
