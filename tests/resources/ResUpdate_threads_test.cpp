@@ -299,8 +299,11 @@ TEST_F(UpdateTest, MissingAndCorruptBundlesAreRetriedABoundedNumberOfTimesWhileT
     Register();
 
     std::optional<bool> checked;
+    bool ignoredToldOfAnything = false;
     ResUpdateMgr::S().CheckUpdate([&](bool need) { checked = need; });
     EXPECT_TRUE(ResUpdateMgr::S().isUpdateing());
+    ResUpdateMgr::S().StartUpdate([&](bool) { ignoredToldOfAnything = true; });
+    ResUpdateMgr::S().CheckUpdate([&](bool) { ignoredToldOfAnything = true; });
     ASSERT_TRUE(RunUntil([&] { return checked.has_value(); }));
     EXPECT_TRUE(*checked);
     EXPECT_EQ(ResUpdateMgr::S().needUpdateFileCount(), 3);
@@ -310,6 +313,8 @@ TEST_F(UpdateTest, MissingAndCorruptBundlesAreRetriedABoundedNumberOfTimesWhileT
     ResUpdateMgr::S().StartUpdate([&](bool need) { updated = need; });
     ASSERT_TRUE(RunUntil([&] { return updated.has_value(); }));
     EXPECT_TRUE(*updated);
+    EXPECT_FALSE(ignoredToldOfAnything) << "runs asked for during another are ignored";
+    EXPECT_FALSE(ResUpdateMgr::S().isUpdateing());
     EXPECT_EQ(m_PackageEvents, std::vector<std::string>{"game:1"});
 
     const std::string assets = ResFolder() + "Assets/game/";
