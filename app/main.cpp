@@ -11,6 +11,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -118,6 +119,8 @@ int Run(const Options& options) {
     std::unique_ptr<engine::RenderSystem> renderer =
         window ? engine::RenderSystem::Start(engine, window->sdlWindow()) : nullptr;
     engine::UISystem ui(engine);
+    // Headless runs stay silent; clip lengths still run on the engine clock.
+    if (windowed) engine::AudioOutput::UseDevice();
 
     engine::UseSceneTemplates();
     engine::SceneManager::LoadScene("Main");

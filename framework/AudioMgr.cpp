@@ -26,23 +26,40 @@ void Unit::SetAudio(engine::GameObject& root, const std::string& name, bool loop
         if (!isEnable) source->set_enabled(false);
         m_Source = source;
     }
+    // The old loader goes back only after the new one holds its clip, so a clip shared by
+    // both is never unloaded in between.
+    std::shared_ptr<ResLoader> previous = std::move(m_Loader);
     CleanResources();
     m_ID = ++s_NextID;
     s_AudioUnitMap[m_ID] = shared_from_this();
+    m_Loader = ResLoader::Allocate("AudioUnit");
     m_Name = name;
     m_IsLoop = loop;
-    std::shared_ptr<const engine::AudioClip> clip;
-    if (s_ClipLoader) clip = s_ClipLoader(name);
-    else Log::e("Failed to Load Res:" + name);
-    OnResLoadFinish(std::move(clip));
-}
-
-void Unit::OnResLoadFinish(std::shared_ptr<const engine::AudioClip> clip) {
-    if (!clip) {
+    std::weak_ptr<AudioUnit> weak = weak_from_this();
+    m_IsAdding = true;
+    m_FailedWhileAdding = false;
+    const bool added = m_Loader->Add2Load(name, ResListener{this, [weak](bool result, AbstractRes& res) {
+                                              if (auto unit = weak.lock()) unit->OnResLoadFinish(result, res);
+                                          }});
+    m_IsAdding = false;
+    if (previous) previous->Recycle2Cache();
+    // A name no kind accepts would never report; the unit is let go rather than kept idle.
+    if (!added || m_FailedWhileAdding) {
         Release();
         return;
     }
-    m_AudioClip = std::move(clip);
+    m_Loader->LoadAsync();
+}
+
+void Unit::OnResLoadFinish(bool result, AbstractRes& res) {
+    const auto* clip = result ? std::any_cast<std::shared_ptr<engine::AudioClip>>(&res.asset()) : nullptr;
+    if (result && !(clip && *clip)) Log::e("Asset Is Invalid AudioClip:" + m_Name);
+    if (!(clip && *clip)) {
+        if (m_IsAdding) m_FailedWhileAdding = true;
+        else Release();
+        return;
+    }
+    m_AudioClip = *clip;
     PlayAudioClip();
 }
 
@@ -161,6 +178,8 @@ void Unit::CleanResources() {
         source->set_pitch(1);
     }
     m_AudioClip.reset();
+    // Taken first: returning the loader may call back into this unit.
+    if (std::shared_ptr<ResLoader> loader = std::move(m_Loader)) loader->Recycle2Cache();
 }
 
 void AudioMgr::OnSingletonInit() {

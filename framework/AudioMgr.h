@@ -1,6 +1,7 @@
 #pragma once
 // The audio service: one background music track and any number of short sounds by clip
-// name, each on a pooled unit with its own audio source on the service's object; the end
+// name, each on a pooled unit with its own audio source on the service's object and its own
+// resource loader for the clip (a bare name resolves through the bundle index); the end
 // of a play is told by a real-time timer at the clip's length plus 0.2 s, also while the
 // sound is switched off. The sound, music and haptic switches live in the preference store.
 // Main thread only.
@@ -16,6 +17,7 @@
 #include "framework/ObjectPool.h"
 #include "framework/Run.h"
 #include "framework/Singleton.h"
+#include "resources/ResLoader.h"
 
 namespace QX {
 
@@ -24,11 +26,6 @@ public:
     static constexpr const char* SOUND_STATE_RECORD_KEY = "sound_state_key_1087";
     static constexpr const char* MUSIC_STATE_RECORD_KEY = "music_state_key_1088";
     static constexpr const char* HAPTIC_STATE_RECORD_KEY = "haptic_state_key_1089";
-
-    // Turns a clip name into its clip, or none (with a log line) when there is no such clip.
-    using ClipLoader = std::function<std::shared_ptr<const engine::AudioClip>(const std::string& name)>;
-    // Where clips come from; unset, every name fails to load.
-    static void SetClipLoader(ClipLoader loader) { s_ClipLoader = std::move(loader); }
 
     // One play channel: registered under a fresh id from SetAudio until it is released.
     class AudioUnit : public ICacheAble, public ICacheType, public std::enable_shared_from_this<AudioUnit> {
@@ -63,7 +60,7 @@ public:
         void Recycle2Cache() override;
 
     private:
-        void OnResLoadFinish(std::shared_ptr<const engine::AudioClip> clip);
+        void OnResLoadFinish(bool result, AbstractRes& res);
         void PlayAudioClip();
         void PostEndTimer(float delay, int repeat, void (AudioUnit::*tick)());
         void OnSoundPlayFinish();
@@ -74,6 +71,11 @@ public:
         static inline int s_NextID = 0;
 
         int m_ID = -1;
+        std::shared_ptr<ResLoader> m_Loader;
+        // Set while the loader takes the clip: a clip that is already loaded reports at once,
+        // and a failure then must not release the loader from inside its own call.
+        bool m_IsAdding = false;
+        bool m_FailedWhileAdding = false;
         engine::Ref<engine::AudioSource> m_Source;
         std::string m_Name;
         bool m_IsLoop = false;
@@ -120,8 +122,6 @@ public:
 private:
     // The second branch of PlaySoundShoot and PlaySoundSingleton.
     int PlayNamedSingleton(const std::string& name);
-
-    static inline ClipLoader s_ClipLoader;
 
     int m_MaxCacheSoundCount = 5;
     int m_MaxPlaySoundCount = -1;

@@ -3,7 +3,12 @@
 #include <deque>
 #include <exception>
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/types/TypeRegistry.h"
 
@@ -84,6 +89,95 @@ void IterateGameObject(GameObject& go, const std::function<void(GameObject&)>& h
 
 void SetAllLayer(GameObject& go, int layer) {
     IterateGameObject(go, [layer](GameObject& object) { object.set_layer(layer); });
+}
+
+Vector3 GetMeshSize(const GameObject& objRoot) {
+    const engine::Renderer* renderer = objRoot.GetComponent<engine::Renderer>();
+    return renderer ? renderer->bounds().size() : Vector3::zero();
+}
+
+Vector3 GetMeshCenter(const GameObject& objRoot) {
+    const std::vector<engine::Renderer*> renderers = objRoot.GetComponentsInChildren<engine::Renderer>(true);
+    if (renderers.empty()) return Vector3::zero();
+    Vector3 sum = Vector3::zero();
+    for (const engine::Renderer* renderer : renderers) sum = sum + renderer->bounds().center;
+    return sum / static_cast<float>(renderers.size());
+}
+
+namespace {
+
+template <class T, class Change>
+void ForEachInTree(GameObject& obj, Change&& change) {
+    for (T* component : obj.GetComponentsInChildren<T>(true)) change(*component);
+}
+
+} // namespace
+
+void SetRigidBodiesKinematic(GameObject& obj, bool state) {
+    ForEachInTree<engine::Rigidbody>(obj, [state](engine::Rigidbody& body) {
+        body.set_isKinematic(body.CompareTag("StayKinematic") || state);
+    });
+}
+
+void SetColliderEnable(GameObject& obj, bool state) {
+    ForEachInTree<engine::Collider>(obj, [state](engine::Collider& collider) { collider.set_enabled(state); });
+}
+
+void AddRigidBodiesForce(GameObject& obj, Vector3 force, engine::ForceMode mode) {
+    ForEachInTree<engine::Rigidbody>(obj, [&](engine::Rigidbody& body) { body.AddForce(force, mode); });
+}
+
+void SetRigidBodiesDrag(GameObject& obj, float dragVal) {
+    ForEachInTree<engine::Rigidbody>(obj, [dragVal](engine::Rigidbody& body) { body.set_drag(dragVal); });
+}
+
+void SetRigidBodiesAngularDrag(GameObject& obj, float dragVal) {
+    ForEachInTree<engine::Rigidbody>(obj, [dragVal](engine::Rigidbody& body) { body.set_angularDrag(dragVal); });
+}
+
+void SampleAnim(engine::Animator& animator, std::string_view stateName, float normalizedTime, int layer) {
+    if (layer > 0) {
+        engine::EngineLog::Warning("SampleAnim: the animator of '" + animator.gameObject().name() +
+                                   "' has no layer " + std::to_string(layer));
+        return;
+    }
+    animator.StopPlayback();
+    animator.Play(stateName, normalizedTime);
+    animator.StartPlayback();
+}
+
+void SampleAnim(engine::Animation& anim, std::string_view stateName, float normalizedTime) {
+    anim.Play(stateName);
+    anim.SetSpeed(stateName, 1);
+    anim.SetNormalizedTime(stateName, normalizedTime);
+    anim.SetSpeed(stateName, 0);
+}
+
+namespace {
+
+void PlaceFlat(Transform& uiTarget, Vector3 world) {
+    uiTarget.set_position(world);
+    SetLocalZ(uiTarget, 0);
+}
+
+} // namespace
+
+void ScreenPosition2UIPosition(const engine::Camera& sceneCamera, const engine::Camera& uiCamera,
+                               Vector3 posInScreen, Transform& uiTarget) {
+    PlaceFlat(uiTarget, uiCamera.ViewportToWorldPoint(sceneCamera.ScreenToViewportPoint(posInScreen)));
+}
+
+Vector3 GetScreenPosition2UIPosition(const engine::Camera& sceneCamera, const engine::Camera& uiCamera,
+                                     Vector3 posInScreen, Transform& uiTarget) {
+    uiTarget.set_position(uiCamera.ViewportToWorldPoint(sceneCamera.ScreenToViewportPoint(posInScreen)));
+    Vector3 local = uiTarget.localPosition();
+    local.z = 0;
+    return local;
+}
+
+void ScenePosition2UIPosition(const engine::Camera& sceneCamera, const engine::Camera& uiCamera,
+                              Vector3 posInScene, Transform& uiTarget) {
+    PlaceFlat(uiTarget, uiCamera.ViewportToWorldPoint(sceneCamera.WorldToViewportPoint(posInScene)));
 }
 
 namespace {

@@ -12,8 +12,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/types/Enums.h"
 #include "framework/BasicHandler.h"
+
+namespace engine {
+class Animation;
+class Animator;
+class Camera;
+} // namespace engine
 
 namespace QX::GameExtensions {
 
@@ -41,6 +48,38 @@ std::vector<engine::Transform*> GetChildTrsList(const engine::Transform& trsRoot
 // The object and all its descendants breadth-first, the root first; a missing handle just walks.
 void IterateGameObject(engine::GameObject& go, const std::function<void(engine::GameObject&)>& handle);
 void SetAllLayer(engine::GameObject& go, int layer);
+
+// Size of the bounds of the object's own renderer; zero when it has none.
+engine::Vector3 GetMeshSize(const engine::GameObject& objRoot);
+// Average of the bounds centres of every renderer in the object and its descendants; zero
+// when there is none.
+engine::Vector3 GetMeshCenter(const engine::GameObject& objRoot);
+
+// Each of these reaches every component of its kind in the object and all its descendants,
+// inactive ones included.
+// Bodies whose object is tagged "StayKinematic" are made kinematic whatever the state.
+void SetRigidBodiesKinematic(engine::GameObject& obj, bool state);
+void SetColliderEnable(engine::GameObject& obj, bool state);
+void AddRigidBodiesForce(engine::GameObject& obj, engine::Vector3 force, engine::ForceMode mode);
+void SetRigidBodiesDrag(engine::GameObject& obj, float dragVal);
+void SetRigidBodiesAngularDrag(engine::GameObject& obj, float dragVal);
+
+// Shows and holds the pose of a state at a normalised time. The animator has one layer:
+// 0 (or -1, any layer) is it; another layer is refused with a warning.
+void SampleAnim(engine::Animator& animator, std::string_view stateName, float normalizedTime, int layer = -1);
+// The same on a clip of the legacy animation component.
+void SampleAnim(engine::Animation& anim, std::string_view stateName, float normalizedTime);
+
+// A screen point of the scene camera, as the point of the UI camera at the same place of its
+// view: uiTarget moves there and its local z becomes 0.
+void ScreenPosition2UIPosition(const engine::Camera& sceneCamera, const engine::Camera& uiCamera,
+                               engine::Vector3 posInScreen, engine::Transform& uiTarget);
+// The same move, leaving the local z as the move made it; returns the local position with z 0.
+engine::Vector3 GetScreenPosition2UIPosition(const engine::Camera& sceneCamera, const engine::Camera& uiCamera,
+                                             engine::Vector3 posInScreen, engine::Transform& uiTarget);
+// As ScreenPosition2UIPosition, starting from a world point the scene camera sees.
+void ScenePosition2UIPosition(const engine::Camera& sceneCamera, const engine::Camera& uiCamera,
+                              engine::Vector3 posInScene, engine::Transform& uiTarget);
 
 // Six hexadecimal digits, red, green and blue pairs (eight with an alpha pair when alpha is
 // set), each pair a byte over 255. Digits that do not read give 0 for their pair.

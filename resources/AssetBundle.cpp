@@ -23,7 +23,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
         if (!asset.is_object() || !asset.contains("name") || !asset.contains("file") || !asset["name"].is_string() ||
             !asset["file"].is_string())
             continue;
-        bundle->m_Entries.emplace(LowerAscii(asset["name"].get<std::string>()), asset["file"].get<std::string>());
+        if (bundle->m_Entries.emplace(LowerAscii(asset["name"].get<std::string>()), asset["file"].get<std::string>()).second)
+            bundle->m_AssetFiles.push_back(asset["file"].get<std::string>());
     }
     return bundle;
 }

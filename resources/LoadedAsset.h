@@ -1,6 +1,6 @@
 #pragma once
-// What a file turns into when a resource loads it: an image becomes a texture, anything else
-// a text asset with its bytes.
+// What a file turns into when a resource loads it: an image becomes a texture, a sound an
+// audio clip, anything else a text asset with its bytes.
 #include <any>
 #include <string>
 #include <string_view>
@@ -13,8 +13,9 @@ struct TextAsset {
     std::string text;
 };
 
-// Holds std::shared_ptr<engine::Texture2D> for ".png" and ".jpg" files (none when the image
-// does not decode), else std::shared_ptr<TextAsset>.
+// Holds std::shared_ptr<engine::Texture2D> for ".png" and ".jpg" files and
+// std::shared_ptr<engine::AudioClip> for ".wav" and ".ogg" files (none when they do not
+// decode), else std::shared_ptr<TextAsset>.
 std::any AssetFromBytes(std::string_view fileName, const engine::Bytes& bytes);
 
 } // namespace QX

@@ -4,6 +4,7 @@
 #include "resources/AssetDataTable.h"
 #include "resources/HotUpdateRes.h"
 #include "resources/ResKinds.h"
+#include "resources/WebRes.h"
 
 namespace QX {
 
@@ -14,11 +15,22 @@ std::vector<ResFactory::CreatorWrap>& ResFactory::CreatorList() {
         ObjectPool<AssetBundleRes>::S().SetMaxCacheCount(20);
         ObjectPool<AssetRes>::S().SetMaxCacheCount(40);
         ObjectPool<InternalRes>::S().SetMaxCacheCount(40);
+        ObjectPool<NetImageRes>::S().SetMaxCacheCount(20);
+        ObjectPool<LocalAudioRes>::S().SetMaxCacheCount(5);
         made.emplace_back(std::string(InternalRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
             return InternalRes::Allocate(name);
         });
+        made.emplace_back(std::string(NetImageRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
+            return NetImageRes::Allocate(name);
+        });
+        made.emplace_back(std::string(NetTextRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
+            return NetTextRes::Allocate(name);
+        });
         made.emplace_back(std::string(HotUpdateRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
             return HotUpdateRes::Allocate(name);
+        });
+        made.emplace_back(std::string(LocalAudioRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
+            return LocalAudioRes::Allocate(name);
         });
         return made;
     }();
@@ -49,6 +61,7 @@ std::shared_ptr<AbstractRes> ResFactory::Create(std::string_view name, eResType 
     case eResType::kABAsset: return AssetRes::Allocate(name);
     case eResType::kABScene: return SceneRes::Allocate(name);
     case eResType::kInternal: return InternalRes::Allocate(name);
+    case eResType::kNetImageRes: return NetImageRes::Allocate(name);
     case eResType::kHotUpdateRes: return HotUpdateRes::Allocate(name);
     default: Log::e("Invalid assetType :" + std::to_string(static_cast<int>(assetType))); return nullptr;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/render/Shader.h"
 #include "framework/Log.h"
+#include "resources/ResHolder.h"
 #include "resources/ResMgr.h"
 
 namespace QX {
@@ -18,7 +19,7 @@ std::shared_ptr<engine::Shader> ShaderFinder::FindShaderByFileName(const std::st
 }
 
 std::shared_ptr<engine::Shader> ShaderFinder::FindShader(const std::string& name) {
-    return engine::Shader::Find(name);
+    return ResHolder::S().FindShader(name);
 }
 
 } // namespace QX

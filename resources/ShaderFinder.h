@@ -15,6 +15,7 @@ public:
     // (logged) when there is no such resource or it holds something else. An unsupported
     // shader is logged and still returned.
     static std::shared_ptr<engine::Shader> FindShaderByFileName(const std::string& name);
+    // The resource holder's shader of that name, else the engine's.
     static std::shared_ptr<engine::Shader> FindShader(const std::string& name);
 };
 

@@ -37,7 +37,6 @@ public:
     std::int32_t uiID() const { return m_UIID; }
     void set_uiID(std::int32_t uiID) { m_UIID = uiID; }
     bool hasOpen() const { return m_HasOpen; }
-    bool hasInitUI() const { return m_HasInitUI; }
     AbstractPage* parentPage() const { return m_ParentPage.get(); }
     void set_parentPage(AbstractPage* page) { m_ParentPage = page; }
     // The panel id of the root page.

@@ -332,7 +332,8 @@ void UIMgr::CloseParentPanel(AbstractPanel* panel, bool allParent) {
     if (!panel) return;
     PanelInfo* info = FindOpenPanelInfo(panel->panelID());
     if (!info) return;
-    while (info->currentMaster() != info->panelID()) {
+    // Bounded by the open records, so that two panels shown under each other cannot loop.
+    for (std::size_t steps = 0; steps <= m_ActivePanelInfoList.size() && info->currentMaster() != info->panelID(); ++steps) {
         PanelInfo* master = FindOpenPanelInfo(info->currentMaster());
         if (allParent && master) {
             info = master;

@@ -251,6 +251,7 @@ void Animator::TakeTransitions() {
 }
 
 void Animator::Update() {
+    if (playback_) return;
     TakeTransitions();
     player_.set_speed(speed_ * stateSpeed_);
     player_.Advance(Time::deltaTime(), gameObject());

@@ -97,6 +97,12 @@ public:
     float speed() const { return speed_; }
     void set_speed(float speed) { speed_ = speed; }
 
+    // Playback mode holds the animator where it is: no transitions, no advance, so a pose
+    // entered with Play stays on show until StopPlayback.
+    void StartPlayback() { playback_ = true; }
+    void StopPlayback() { playback_ = false; }
+    bool inPlayback() const { return playback_; }
+
     const std::string& currentState() const { return currentState_; }
     bool IsInState(std::string_view state) const { return currentState_ == state; }
     float normalizedTime() const { return player_.normalizedTime(); }
@@ -119,6 +125,7 @@ private:
     ClipPlayer player_;
     float stateSpeed_ = 1;
     float speed_ = 1;
+    bool playback_ = false;
 };
 
 } // namespace engine

@@ -4,6 +4,7 @@
 // its object), and whether it takes pointer hits.
 #include <memory>
 
+#include "engine/anim/Tweenable.h"
 #include "engine/core/Component.h"
 #include "engine/render/Material.h"
 #include "engine/ui/VertexHelper.h"
@@ -21,10 +22,10 @@ public:
     virtual void OnRectTransformDimensionsChange() = 0;
 };
 
-class Graphic : public Behaviour, public RectTransformListener {
+class Graphic : public Behaviour, public RectTransformListener, public Colored {
 public:
-    Color color() const { return color_; }
-    void set_color(Color c);
+    Color color() const override { return color_; }
+    void set_color(Color c) override;
     bool raycastTarget() const { return raycastTarget_; }
     void set_raycastTarget(bool on) { raycastTarget_ = on; }
     // The material the graphic is drawn with (the UI default unless set; null restores it).

@@ -8,28 +8,48 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Preferences.h"
 #include "framework/EventSystem.h"
+#include "resources/AssetDataTable.h"
+#include "resources/FileMgr.h"
+#include "resources/ResMgr.h"
+#include "tests/resources/PackedBundles.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/support/PlatformFolders.h"
+#include "tests/support/TempFolder.h"
 
 namespace QX {
 namespace {
 
-// Clips of whole seconds, by name; any other name has no clip.
+// Clips of whole seconds, by name, packed into the "sounds" bundle; any other name has no clip.
 const std::map<std::string, int> kClipSeconds = {{"Chop", 1}, {"Long", 3}, {"BGM", 2}, {"ShousiBGM", 2}};
 
-std::shared_ptr<const engine::AudioClip> TestClip(const std::string& name) {
-    auto found = kClipSeconds.find(name);
-    if (found == kClipSeconds.end()) return nullptr;
-    return engine::AudioClip::FromSamples(name, std::vector<std::int16_t>(static_cast<std::size_t>(found->second) * 1000, 0), 1, 1000);
+std::string WavOfSeconds(const std::string& name, int seconds) {
+    auto clip = engine::AudioClip::FromSamples(name, std::vector<std::int16_t>(static_cast<std::size_t>(seconds) * 1000, 0), 1, 1000);
+    const std::vector<std::uint8_t> bytes = engine::EncodeWav(*clip);
+    return std::string(bytes.begin(), bytes.end());
 }
 
+// The service on a packed "sounds" bundle read through the bundle index, with every clip
+// held loaded, so that a play starts within its call as it does for a clip in use.
 class AudioMgrTest : public ::testing::Test {
 protected:
-    AudioMgrTest() { AudioMgr::SetClipLoader(&TestClip); }
+    AudioMgrTest() {
+        for (const auto& [name, seconds] : kClipSeconds) m_Root.Write("Bundles/sounds/" + name + ".wav", WavOfSeconds(name, seconds));
+        m_Root.Write("Bundles/sounds/Notes.txt", "not a sound");
+        m_Root.Write("Bundles/sounds/Broken.wav", "RIFF....WAVEjunk");
+        // The preference store stays unread: the restart test reads it after its child wrote it.
+        testing_support::PackAndIndexBundles(m_Root.Path(), m_App.dataDir());
+        m_Held = ResLoader::Allocate("held clips");
+        for (const auto& entry : kClipSeconds) m_Held->Add2Load(entry.first);
+        m_Held->LoadSync();
+    }
     AudioMgr& Audio() { return *AudioMgr::S(); }
     int SourceCount() { return static_cast<int>(Audio().gameObject().GetComponents<engine::AudioSource>().size()); }
     static engine::AudioSource* SourceOf(int id) { return AudioMgr::AudioUnit::GetAudioUnitByID(id)->audioSource(); }
 
+    testing_support::TempFolder m_Root;
     testsupport::HeadlessApp m_App;
+    std::shared_ptr<ResLoader> m_Held;
     std::vector<int> m_Finished;
     QX::Run<int> m_OnFinish{[this](int id) { m_Finished.push_back(id); }};
 };
@@ -166,6 +186,93 @@ TEST_F(AudioMgrTest, ACreationLimitRefusesTheSoundsBeyondIt) {
     EXPECT_GT(Audio().PlaySound("Long", false, nullptr, -1), 0);
     EXPECT_GT(Audio().PlaySound("Long", false, nullptr, -1), 0);
     EXPECT_EQ(Audio().PlaySound("Long", false, nullptr, -1), -1);
+}
+
+TEST_F(AudioMgrTest, AClipNotInUseLoadsInALaterFrameAndIsLetGoWhenThePlayEnds) {
+    m_Held->ReleaseAllRes();
+    m_App.RunFrames(1);
+    ASSERT_EQ(ResMgr::S()->GetRes("Chop", false), nullptr) << "the sweep dropped the unused clip";
+    const int id = Audio().PlaySound("Chop", false, m_OnFinish, -1);
+    ASSERT_GT(id, 0);
+    EXPECT_FALSE(SourceOf(id)->isPlaying());
+    m_App.RunFrames(5);
+    ASSERT_TRUE(SourceOf(id)->isPlaying());
+    EXPECT_EQ(SourceOf(id)->clip()->name(), "Chop");
+    EXPECT_EQ(ResMgr::S()->GetRes("Chop", false)->refCount(), 1);
+    m_App.RunFor(1.3);
+    EXPECT_EQ(m_Finished, std::vector<int>{id});
+    EXPECT_EQ(ResMgr::S()->GetRes("Chop", false), nullptr) << "no unit holds the clip any more";
+}
+
+TEST_F(AudioMgrTest, AClipThatFailsToLoadReleasesItsUnitWithoutTellingItsListener) {
+    struct Case {
+        const char* name;
+        const char* log;  // the line that names the fault
+        bool failsAtOnce;
+    };
+    const std::vector<Case> cases = {
+        {"Notes", "Asset Is Invalid AudioClip:Notes", false},
+        {"Broken", "Failed Load Asset:Broken", false},
+        {"NoSuchClip", "Not Find ResCreate For Res:NoSuchClip", true},
+    };
+    for (const Case& c : cases) {
+        testing_support::CapturedLog log;
+        const int sourcesBefore = SourceCount();
+        const int id = Audio().PlaySound(c.name, false, m_OnFinish, -1);
+        EXPECT_EQ(id < 0, c.failsAtOnce) << c.name;
+        m_App.RunFrames(5);
+        EXPECT_TRUE(log.Has(c.log)) << c.name;
+        EXPECT_FALSE(Audio().Stop(id)) << c.name << ": the unit was released";
+        EXPECT_LE(SourceCount(), sourcesBefore + 1) << c.name;
+    }
+    m_App.RunFor(1);
+    EXPECT_TRUE(m_Finished.empty());
+    for (int i = 0; i < 10; ++i) Audio().PlaySound("NoSuchClip", false, nullptr, -1);
+    EXPECT_LE(SourceCount(), 5) << "a missing clip leaves no unit behind";
+    EXPECT_EQ(Audio().PlayBg("NoSuchClip", true, nullptr, -1), -1);
+    EXPECT_EQ(Audio().GetBGID(), -1);
+    const int music = Audio().PlayBg("BGM", true, nullptr, -1);
+    EXPECT_GT(music, 0) << "the music unit stays with the service and plays the next track";
+    EXPECT_TRUE(SourceOf(music)->isPlaying());
+}
+
+// The game's own bundles, as the build packs them: bare names resolve through the index to
+// the "sounds" bundle.
+class AudioMgrOnBuiltBundlesTest : public ::testing::Test {
+protected:
+    AudioMgrOnBuiltBundlesTest() {
+        const std::string app = std::string(CHOPROAD_BINARY_DIR) + "/app";
+        testing_support::UsePlatformFolders(m_App.dataDir().string(), app + "/StreamingAssets", app + "/choproad.apk");
+        FileMgr::ResetInstance();
+        AssetDataTable::ResetInstance();
+        ResMgr::S()->InitResMgr();
+    }
+    static engine::AudioSource* SourceOf(int id) { return AudioMgr::AudioUnit::GetAudioUnitByID(id)->audioSource(); }
+
+    testsupport::HeadlessApp m_App;
+};
+
+TEST_F(AudioMgrOnBuiltBundlesTest, MusicAndASoundPlayByBareNameForTheirClipsLength) {
+    AudioMgr& audio = *AudioMgr::S();
+    const int music = audio.PlayBg("BGM", true, nullptr, -1);
+    int finished = 0;
+    const int sound = audio.PlaySound("CutSound", false, QX::Run<int>([&finished](int) { ++finished; }), -1);
+    ASSERT_GT(music, 0);
+    ASSERT_GT(sound, 0);
+    m_App.RunFrames(5);
+    ASSERT_TRUE(SourceOf(music)->isPlaying());
+    ASSERT_TRUE(SourceOf(sound)->isPlaying());
+    EXPECT_EQ(SourceOf(music)->clip()->name(), "BGM");
+    const float length = SourceOf(sound)->clip()->length();
+    EXPECT_GT(length, 0.05f);
+    EXPECT_GT(SourceOf(music)->clip()->length(), 5.f);
+    m_App.RunFor(length);
+    EXPECT_FALSE(SourceOf(sound)->isPlaying()) << "the silent output ends the clip at its length";
+    EXPECT_EQ(finished, 0);
+    m_App.RunFor(0.25);
+    EXPECT_EQ(finished, 1) << "the end of play comes 0.2 s after the clip's length";
+    EXPECT_TRUE(SourceOf(music)->isPlaying());
+    EXPECT_EQ(audio.GetBGID(), music);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "resources/AssetDataTable.h"
 #include "resources/FileMgr.h"
 #include "resources/FilePath.h"
+#include "tests/resources/PackedBundles.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
@@ -18,16 +19,6 @@ namespace {
 
 using testing_support::CapturedLog;
 using testing_support::TempFolder;
-
-class NoPreferences : public InstallMarkerStore {
-public:
-    bool HasKey(std::string_view) const override { return false; }
-    std::string GetString(std::string_view, std::string_view fallback) const override { return std::string(fallback); }
-    std::int32_t GetInt(std::string_view, std::int32_t fallback) const override { return fallback; }
-    void SetString(std::string_view, std::string_view) override {}
-    void SetInt(std::string_view, std::int32_t) override {}
-    void Save() override {}
-};
 
 class BundlePackerTest : public ::testing::Test {
 protected:
@@ -52,7 +43,7 @@ TEST_F(BundlePackerTest, PackageIndexAndBundlesServeTheFileLayer) {
     testing_support::UsePlatformFolders(m_Root / "data", m_Root / "out/StreamingAssets", m_Root / "out/choproad.apk");
     FileMgr::ResetInstance();
     AssetDataTable::ResetInstance();
-    NoPreferences preferences;
+    testing_support::NoInstallMarkers preferences;
     ABTableReload::ReloadABTable(preferences);
 
     const AssetDataTable& table = AssetDataTable::S();

@@ -81,8 +81,8 @@ TEST_F(ResTest, NamesResolveThroughTheIndexFirstThenByCaseSensitivePrefix) {
     }
     EXPECT_TRUE(m_Log.Has("Not Find ResCreate For Res:NoSuchThing"));
     EXPECT_EQ(std::dynamic_pointer_cast<InternalRes>(ResFactory::Create("Resources/Config/AppConfig"))->path(), "Config/AppConfig");
-    EXPECT_EQ(ResFactory::Create("x", eResType::kNetImageRes), nullptr);
-    EXPECT_TRUE(m_Log.Has("Invalid assetType :4"));
+    EXPECT_EQ(ResFactory::Create("x", static_cast<eResType>(9)), nullptr);
+    EXPECT_TRUE(m_Log.Has("Invalid assetType :9"));
 }
 
 TEST_F(ResTest, RegistryKeepsNamesDifferingInCaseApartAndNeverCreatesOnLookup) {

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "resources/AsyncSpriteRenderer.h"
+#include "resources/ResHolder.h"
 #include "resources/ResMgr.h"
 #include "resources/ShaderFinder.h"
 #include "resources/SpriteAsset.h"
@@ -106,8 +107,13 @@ TEST_F(SpriteLoadingTest, ShadersAreFoundByTheResourceHoldingThemOrByTheEngine) 
     EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "Not Find Shader:Unregistered"));
     EXPECT_EQ(mgr->GetRes("Unregistered", false), nullptr) << "a lookup never creates a resource";
 
-    ASSERT_TRUE(ShaderFinder::FindShader(engine::shaders::kUnlit));
-    EXPECT_EQ(ShaderFinder::FindShader(engine::shaders::kUnlit)->name(), engine::shaders::kUnlit);
+    engine::ShaderDefinition held = definition;
+    held.name = engine::shaders::kUnlit;
+    auto heldUnlit = std::make_shared<engine::Shader>(held);
+    ResHolder::S().AddShader(heldUnlit);
+    EXPECT_EQ(ShaderFinder::FindShader(engine::shaders::kUnlit), heldUnlit) << "the holder's shader comes first";
+    ASSERT_TRUE(ShaderFinder::FindShader(engine::shaders::kUnlitTransparent));
+    EXPECT_NE(ShaderFinder::FindShader(engine::shaders::kUnlitTransparent), heldUnlit);
     EXPECT_EQ(ShaderFinder::FindShader("No/Such/Shader"), nullptr);
 }
 

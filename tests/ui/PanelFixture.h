@@ -22,7 +22,7 @@ namespace QX::testpanels {
 
 // The test panels' UI ids.
 inline constexpr std::int32_t Home = 501, Pop = 502, Hider = 503, Dimmer = 504, Mask = 505, Multi = 506,
-                              NoPanel = 507, NotJson = 508, Missing = 509, Many = 510, Tab = 520;
+                              NoPanel = 507, NotJson = 508, Missing = 509, Many = 510, Words = 511, Tab = 520;
 
 // "<ui id> <hook>" lines, oldest first.
 std::vector<std::string>& HookLog();
@@ -33,6 +33,8 @@ class RecordingPanel : public AbstractAnimPanel {
 public:
     static inline std::map<std::int32_t, BackKeyCodeResult> s_BackKeyResult;
     static inline std::set<std::int32_t> s_ThrowOnOpen;
+    // Panels that open another id from their OnPanelOpen.
+    static inline std::map<std::int32_t, std::int32_t> s_OpenOnOpen;
 
     void OnUIInit() override;
     void OnOpen() override;

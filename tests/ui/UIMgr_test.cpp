@@ -48,6 +48,11 @@ void RecordingPanel::OnBecomeHide() { Note(*this, "OnBecomeHide"); }
 void RecordingPanel::OnPanelOpen(const ObjectArray& args) {
     m_OpenArgs.push_back(args);
     Note(*this, "OnPanelOpen");
+    if (auto opens = s_OpenOnOpen.find(uiID()); opens != s_OpenOnOpen.end()) {
+        const std::int32_t other = opens->second;
+        s_OpenOnOpen.erase(opens);
+        UIMgr::S()->OpenPanel(other);
+    }
     if (s_ThrowOnOpen.count(uiID())) throw std::runtime_error("open failed on purpose");
 }
 BackKeyCodeResult RecordingPanel::OnBackKeyDown() {
@@ -78,6 +83,7 @@ void PanelTest::SetUp() {
     UIDataTable::AddPanelData(NotJson, nullptr, "Test/NotJson", true, 0);
     UIDataTable::AddPanelData(Missing, nullptr, "Test/Missing", true, 0);
     UIDataTable::AddPanelData(Many, nullptr, "Test/Many", false, 1);
+    UIDataTable::AddPanelData(Words, nullptr, "Test/Words", true, 0);
     UIDataTable::AddPageData(Tab, nullptr, "Test/Tab");
     m_Mgr = UIMgr::S();
     ASSERT_NE(m_Mgr, nullptr);
@@ -335,6 +341,69 @@ TEST_F(PanelTest, ClosingByIdWithNothingOpenChangesNothing) {
     m_App.RunFrames(2);
     EXPECT_EQ(updates, 0);
     EXPECT_EQ(OpenIds(), std::vector<std::int32_t>{Home});
+}
+
+TEST_F(PanelTest, AShortCacheParksAScreenUntilItIsTakenBackAndCleaned) {
+    m_Mgr->ShortCachePanel(Home);
+    RecordingPanel* home = Open(Home);
+    engine::Ref<RecordingPanel> kept(home);
+    m_Mgr->ClosePanel(home);
+    ASSERT_EQ(m_Mgr->cachedPanelInfoList().size(), 1u);
+    EXPECT_EQ(Open(Home), home);
+    m_Mgr->ClosePanel(home);
+    m_Mgr->UnShortCachePanel(Home, false);
+    EXPECT_EQ(m_Mgr->cachedPanelInfoList().size(), 1u);
+    m_Mgr->ShortCachePanel(Home);
+    m_Mgr->UnShortCachePanel(Home, true);
+    EXPECT_TRUE(m_Mgr->cachedPanelInfoList().empty());
+    m_App.RunFrames(1);
+    EXPECT_FALSE(kept);
+}
+
+class RecordingLogger : public IPanelEventLogger {
+public:
+    void LogPanelOpen(const std::string& name, PanelEventLogType) override { lines.push_back("open " + name); }
+    void LogPanelClose(const std::string& name, PanelEventLogType) override { lines.push_back("close " + name); }
+    std::vector<std::string> lines;
+};
+
+TEST_F(PanelTest, PanelsThatAskForItReportTheirOpensAndClosesToTheLogger) {
+    RecordingLogger logger;
+    m_Mgr->set_panelEventLogger(&logger);
+    RecordingPanel* mask = Open(Mask);
+    Open(Pop);
+    EXPECT_TRUE(logger.lines.empty());
+    mask->m_PanelEventLogType = PanelEventLogType::Single;
+    m_Mgr->ClosePanel(mask);
+    m_Mgr->ClosePanelAsUIID(Pop);
+    Open(Mask);
+    EXPECT_EQ(logger.lines, (Hooks{"close Mask", "open Mask"}));
+    m_Mgr->set_panelEventLogger(nullptr);
+}
+
+TEST_F(PanelTest, APageClassLoadsItsDynamicResourcesAndABoundClassMismatchIsLogged) {
+    const engine::ClassInfo* recording = engine::TypeRegistry::Of<RecordingPanel>();
+    const engine::ClassInfo* page = engine::TypeRegistry::Of<RecordingPage>();
+    UIDataTable::AddPanelData(512, recording, "Test/Typed", true, 0);
+    UIDataTable::AddPanelData(513, page, "Test/Mistyped", true, 0);
+    std::vector<ObjectArray> asked;
+    UIMgr::RegisterDynamicResource("RecordingPanel", [&](const ObjectArray& args) {
+        asked.push_back(args);
+        if (asked.size() > 1) throw std::runtime_error("no resources today");
+        return std::vector<std::string>{"Resources/Panels/Test/Home"};
+    });
+    ASSERT_NE(Open(512, {std::string("level 3")}), nullptr);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(std::any_cast<std::string>(asked[0].at(0)), "level 3");
+    EXPECT_FALSE(m_Log.Has(engine::LogChannel::Error, "Bound Class"));
+
+    // A provider that throws is logged; the open goes on. A template whose panel is not of
+    // the registered class is used anyway, with an error line.
+    m_Mgr->ClosePanelAsUIID(512);
+    EXPECT_NE(Open(512), nullptr);
+    EXPECT_TRUE(m_Log.Has("no resources today"));
+    EXPECT_NE(Open(513), nullptr);
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "The Template's Bound Class Is Not The Defined One:Test/Mistyped"));
 }
 
 } // namespace

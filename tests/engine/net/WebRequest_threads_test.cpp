@@ -14,15 +14,17 @@
 #include <string>
 #include <thread>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LocalHttpServer.h"
+#include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 using testing_support::LocalHttpServer;
+using testing_support::PngBytes;
 
 // A port that was free a moment ago: nothing listens there.
 int ClosedPort() {
@@ -35,13 +37,6 @@ int ClosedPort() {
     ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
     ::close(probe);
     return ntohs(address.sin_port);
-}
-
-std::string PngBytes() {
-    Texture2D image(3, 2);
-    image.SetPixel32(0, 0, Color32{255, 0, 0, 255});
-    std::vector<std::uint8_t> png = image.EncodeToPNG();
-    return std::string(png.begin(), png.end());
 }
 
 class WebRequestTest : public ::testing::Test {
@@ -97,6 +92,29 @@ TEST_F(WebRequestTest, AnImageBodyDecodesToATexture) {
     std::shared_ptr<WebRequest> text = WebRequest::Get(server.Url("/bytes"));
     RunUntilDone(*text);
     EXPECT_EQ(text->texture(), nullptr);
+}
+
+TEST_F(WebRequestTest, ASoundBodyDecodesToAClipOverHttpAndFromALocalFile) {
+    auto clip = AudioClip::FromSamples("tone", std::vector<std::int16_t>(500, 100), 1, 1000);
+    const std::vector<std::uint8_t> wav = EncodeWav(*clip);
+    const std::string wavText(wav.begin(), wav.end());
+    LocalHttpServer server(std::map<std::string, std::string>{{"/tone.wav", wavText}, {"/bytes", "not a sound"}});
+    testing_support::TempFolder folder;
+    const std::string localFile = folder.Write("tone.wav", wavText);
+    for (const std::string& url : {server.Url("/tone.wav"), "file://" + localFile}) {
+        std::shared_ptr<WebRequest> request = WebRequest::Get(url);
+        EXPECT_EQ(request->audioClip(), nullptr) << "nothing before it is done";
+        RunUntilDone(*request);
+        std::shared_ptr<AudioClip> decoded = request->audioClip();
+        ASSERT_TRUE(decoded) << url;
+        EXPECT_FLOAT_EQ(decoded->length(), 0.5f) << url;
+        EXPECT_EQ(decoded->data()[10], 100) << url;
+    }
+    for (const std::string& url : {server.Url("/bytes"), server.Url("/missing.wav")}) {
+        std::shared_ptr<WebRequest> request = WebRequest::Get(url);
+        RunUntilDone(*request);
+        EXPECT_EQ(request->audioClip(), nullptr) << url;
+    }
 }
 
 TEST_F(WebRequestTest, DisposeStopsARunningTransfer) {
