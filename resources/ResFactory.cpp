@@ -2,6 +2,7 @@
 
 #include "framework/Log.h"
 #include "resources/AssetDataTable.h"
+#include "resources/HotUpdateRes.h"
 #include "resources/ResKinds.h"
 #include "resources/WebRes.h"
 
@@ -24,6 +25,9 @@ std::vector<ResFactory::CreatorWrap>& ResFactory::CreatorList() {
         });
         made.emplace_back(std::string(NetTextRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
             return NetTextRes::Allocate(name);
+        });
+        made.emplace_back(std::string(HotUpdateRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
+            return HotUpdateRes::Allocate(name);
         });
         made.emplace_back(std::string(LocalAudioRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
             return LocalAudioRes::Allocate(name);
@@ -58,6 +62,7 @@ std::shared_ptr<AbstractRes> ResFactory::Create(std::string_view name, eResType 
     case eResType::kABScene: return SceneRes::Allocate(name);
     case eResType::kInternal: return InternalRes::Allocate(name);
     case eResType::kNetImageRes: return NetImageRes::Allocate(name);
+    case eResType::kHotUpdateRes: return HotUpdateRes::Allocate(name);
     default: Log::e("Invalid assetType :" + std::to_string(static_cast<int>(assetType))); return nullptr;
     }
 }

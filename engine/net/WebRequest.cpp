@@ -35,7 +35,7 @@ struct WebRequest::Transfers {
     }
 };
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, const std::vector<std::string>& headers) {
     std::shared_ptr<WebRequest> request(new WebRequest(std::move(url)));
     Transfers& transfers = Transfers::Get();
     CURL* easy = curl_easy_init();
@@ -54,6 +54,10 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     curl_easy_setopt(easy, CURLOPT_PRIVATE, request.get());
+    curl_slist* lines = nullptr;
+    for (const std::string& header : headers) lines = curl_slist_append(lines, header.c_str());
+    request->m_Headers = lines;
+    if (lines) curl_easy_setopt(easy, CURLOPT_HTTPHEADER, lines);
     if (curl_multi_add_handle(transfers.multi, easy) != CURLM_OK) {
         request->Finish("could not start the transfer");
         return request;
@@ -103,6 +107,8 @@ void WebRequest::Finish(std::string error) {
         curl_multi_remove_handle(transfers.multi, m_Easy);
         curl_easy_cleanup(m_Easy);
         m_Easy = nullptr;
+        curl_slist_free_all(static_cast<curl_slist*>(m_Headers));
+        m_Headers = nullptr;
         // Erased last: this may drop the final share of the request.
         auto found = std::find_if(transfers.running.begin(), transfers.running.end(), [this](const auto& r) { return r.get() == this; });
         if (found != transfers.running.end()) {
@@ -117,6 +123,7 @@ WebRequest::~WebRequest() {
         curl_multi_remove_handle(Transfers::Get().multi, m_Easy);
         curl_easy_cleanup(m_Easy);
     }
+    curl_slist_free_all(static_cast<curl_slist*>(m_Headers));
 }
 
 void WebRequest::Dispose() {

@@ -13,8 +13,9 @@ class Texture2D;
 
 class WebRequest {
 public:
-    // Starts the request at once; other schemes than http, https and file fail.
-    static std::shared_ptr<WebRequest> Get(std::string url);
+    // Starts the request at once; other schemes than http, https and file fail. Each header is
+    // a whole line ("Range: bytes=10-").
+    static std::shared_ptr<WebRequest> Get(std::string url, const std::vector<std::string>& headers = {});
     // Advances every running transfer; the engine calls it each frame.
     static void PollAll();
 
@@ -44,6 +45,7 @@ private:
 
     std::string m_Url;
     void* m_Easy = nullptr;
+    void* m_Headers = nullptr;
     bool m_Done = false;
     std::string m_Error;
     long m_ResponseCode = 0;

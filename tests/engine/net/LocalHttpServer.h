@@ -1,84 +1,12 @@
 #pragma once
-// Web content for the resource tests: a plain HTTP server on 127.0.0.1 of the test's own
-// and image bytes.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <chrono>
-#include <map>
-#include <stdexcept>
+// Web content for the web request and resource tests: the local HTTP server and image bytes.
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/render/Texture.h"
+#include "tests/support/LocalHttpServer.h"
 
 namespace testing_support {
-
-// Serves canned bodies by path on 127.0.0.1 from its own thread, 404 for any other path.
-// It stops when destroyed or after ten seconds, whichever comes first.
-class LocalHttpServer {
-public:
-    explicit LocalHttpServer(std::map<std::string, std::string> bodies) : m_Bodies(std::move(bodies)) {
-        m_Listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (::bind(m_Listen, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(m_Listen, 8) != 0 ||
-            ::getsockname(m_Listen, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("test server could not listen");
-        m_Port = ntohs(address.sin_port);
-        m_Thread = std::thread([this] { Serve(); });
-    }
-    ~LocalHttpServer() {
-        m_Stop = true;
-        m_Thread.join();
-        ::close(m_Listen);
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_Port) + path; }
-
-private:
-    void Serve() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!m_Stop && std::chrono::steady_clock::now() < deadline) {
-            pollfd waiting{m_Listen, POLLIN, 0};
-            if (::poll(&waiting, 1, 50) <= 0) continue;
-            const int client = ::accept(m_Listen, nullptr, nullptr);
-            if (client < 0) continue;
-            Answer(client);
-            ::close(client);
-        }
-    }
-    void Answer(int client) const {
-        std::string request;
-        char buffer[1024];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            pollfd waiting{client, POLLIN, 0};
-            if (::poll(&waiting, 1, 1000) <= 0) return;
-            const ssize_t got = ::recv(client, buffer, sizeof(buffer), 0);
-            if (got <= 0) return;
-            request.append(buffer, static_cast<std::size_t>(got));
-        }
-        const std::size_t start = request.find(' ') + 1;
-        const std::string path = request.substr(start, request.find(' ', start) - start);
-        auto found = m_Bodies.find(path);
-        const std::string body = found != m_Bodies.end() ? found->second : "missing";
-        const std::string reply = std::string(found != m_Bodies.end() ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
-                                  "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-        ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-    }
-
-    std::map<std::string, std::string> m_Bodies;
-    int m_Listen = -1;
-    int m_Port = 0;
-    std::atomic<bool> m_Stop{false};
-    std::thread m_Thread;
-};
 
 inline std::string PngBytes() {
     engine::Texture2D image(3, 2);

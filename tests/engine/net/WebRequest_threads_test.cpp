@@ -17,71 +17,14 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
 #include "tests/support/HeadlessApp.h"
+#include "tests/engine/net/LocalHttpServer.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
-// Serves canned bodies by path on 127.0.0.1 from its own thread, 404 for any other path.
-// It stops when destroyed or after ten seconds, whichever comes first.
-class LocalHttpServer {
-public:
-    explicit LocalHttpServer(std::map<std::string, std::string> bodies) : m_Bodies(std::move(bodies)) {
-        m_Listen = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t length = sizeof(address);
-        if (::bind(m_Listen, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(m_Listen, 8) != 0 ||
-            ::getsockname(m_Listen, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-            throw std::runtime_error("test server could not listen");
-        m_Port = ntohs(address.sin_port);
-        m_Thread = std::thread([this] { Serve(); });
-    }
-    ~LocalHttpServer() {
-        m_Stop = true;
-        m_Thread.join();
-        ::close(m_Listen);
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_Port) + path; }
-
-private:
-    void Serve() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!m_Stop && std::chrono::steady_clock::now() < deadline) {
-            pollfd waiting{m_Listen, POLLIN, 0};
-            if (::poll(&waiting, 1, 50) <= 0) continue;
-            const int client = ::accept(m_Listen, nullptr, nullptr);
-            if (client < 0) continue;
-            Answer(client);
-            ::close(client);
-        }
-    }
-    void Answer(int client) const {
-        std::string request;
-        char buffer[1024];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            pollfd waiting{client, POLLIN, 0};
-            if (::poll(&waiting, 1, 1000) <= 0) return;
-            const ssize_t got = ::recv(client, buffer, sizeof(buffer), 0);
-            if (got <= 0) return;
-            request.append(buffer, static_cast<std::size_t>(got));
-        }
-        const std::size_t start = request.find(' ') + 1;
-        const std::string path = request.substr(start, request.find(' ', start) - start);
-        auto found = m_Bodies.find(path);
-        const std::string body = found != m_Bodies.end() ? found->second : "missing";
-        const std::string reply = std::string(found != m_Bodies.end() ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
-                                  "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
-        ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-    }
-
-    std::map<std::string, std::string> m_Bodies;
-    int m_Listen = -1;
-    int m_Port = 0;
-    std::atomic<bool> m_Stop{false};
-    std::thread m_Thread;
-};
+using testing_support::LocalHttpServer;
+using testing_support::PngBytes;
 
 // A port that was free a moment ago: nothing listens there.
 int ClosedPort() {
@@ -94,13 +37,6 @@ int ClosedPort() {
     ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
     ::close(probe);
     return ntohs(address.sin_port);
-}
-
-std::string PngBytes() {
-    Texture2D image(3, 2);
-    image.SetPixel32(0, 0, Color32{255, 0, 0, 255});
-    std::vector<std::uint8_t> png = image.EncodeToPNG();
-    return std::string(png.begin(), png.end());
 }
 
 class WebRequestTest : public ::testing::Test {

@@ -1,0 +1,26 @@
+#pragma once
+// What the download queue fetches: one address into one local file.
+#include <cstdint>
+#include <string>
+
+#include "engine/codec/Bytes.h"
+
+namespace QX {
+
+class IDownloadTask {
+public:
+    virtual ~IDownloadTask() = default;
+    virtual const std::string& localResPath() const = 0;
+    // False once nobody wants the file any more; the queue then drops the task.
+    virtual bool needDownload() const = 0;
+    virtual const std::string& url() const = 0;
+    virtual std::int32_t fileSize() const = 0;
+    virtual bool logError() const = 0;
+    virtual void SetDownloadProgress(std::int32_t total, std::int32_t done) = 0;
+    virtual void DeleteOldResFile() = 0;
+    virtual void OnDownLoadResult(bool ok) = 0;
+    // Whether the fetched bytes may be saved.
+    virtual bool OnValidCheck(const engine::Bytes& bytes) = 0;
+};
+
+} // namespace QX
