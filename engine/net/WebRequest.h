@@ -18,6 +18,9 @@ public:
     static std::shared_ptr<WebRequest> Get(std::string url, const std::vector<std::string>& headers = {});
     // Advances every running transfer; the engine calls it each frame.
     static void PollAll();
+    // A transfer that receives no byte for this long fails, so a silent server cannot hold a
+    // request for ever. Applies to requests started afterwards.
+    static void SetStallTimeout(long seconds) { s_StallSeconds = seconds; }
 
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
@@ -51,6 +54,7 @@ private:
     long m_ResponseCode = 0;
     std::vector<std::uint8_t> m_Bytes;
     std::int64_t m_Expected = -1;
+    static inline long s_StallSeconds = 30;
 };
 
 } // namespace engine

@@ -39,6 +39,27 @@ int ClosedPort() {
     return ntohs(address.sin_port);
 }
 
+// Listens and never accepts: a connection opens into the backlog and no byte ever comes back.
+class SilentServer {
+public:
+    SilentServer() {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        ::bind(m_Socket, reinterpret_cast<sockaddr*>(&address), length);
+        ::listen(m_Socket, 4);
+        ::getsockname(m_Socket, reinterpret_cast<sockaddr*>(&address), &length);
+        m_Port = ntohs(address.sin_port);
+    }
+    ~SilentServer() { ::close(m_Socket); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(m_Port) + "/"; }
+
+private:
+    int m_Socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    int m_Port = 0;
+};
+
 class WebRequestTest : public ::testing::Test {
 protected:
     // Frames until the request is done, at most five seconds of them.
@@ -115,6 +136,16 @@ TEST_F(WebRequestTest, ASoundBodyDecodesToAClipOverHttpAndFromALocalFile) {
         RunUntilDone(*request);
         EXPECT_EQ(request->audioClip(), nullptr) << url;
     }
+}
+
+TEST_F(WebRequestTest, AServerThatNeverAnswersFailsTheRequestAfterTheStallTimeout) {
+    SilentServer server;
+    WebRequest::SetStallTimeout(1);
+    std::shared_ptr<WebRequest> request = WebRequest::Get(server.Url());
+    WebRequest::SetStallTimeout(30);
+    RunUntilDone(*request);
+    EXPECT_TRUE(request->isDone());
+    EXPECT_FALSE(request->error().empty());
 }
 
 TEST_F(WebRequestTest, DisposeStopsARunningTransfer) {
