@@ -22,19 +22,14 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
+#include "bench/UiBenchWorld.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace {
 
 using namespace engine;
 
-struct World {
-    testsupport::HeadlessApp app;
-    UISystem ui{app.engine()};
-    std::unique_ptr<GLContext> context = GLContext::CreateHidden(360, 640);
-    World() { Screen::SetWindowSize(360, 640); }
-    std::string label() const { return context ? context->renderer() : "no GL context: pass only"; }
-};
+using World = bench_support::UiBenchWorld;
 
 World& TheWorld() {
     static World world;

@@ -5,6 +5,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/codec/Bytes.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -182,17 +183,10 @@ void ScenePosition2UIPosition(const engine::Camera& sceneCamera, const engine::C
 
 namespace {
 
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 // The byte of the pair at `index`; 0 when the pair is missing or not hexadecimal.
 float HexPair(std::string_view hex, std::size_t index) {
     if (hex.size() < index + 2) return 0;
-    const int high = HexDigit(hex[index]), low = HexDigit(hex[index + 1]);
+    const int high = engine::HexDigitValue(hex[index]), low = engine::HexDigitValue(hex[index + 1]);
     if (high < 0 || low < 0) return 0;
     return static_cast<float>(high * 16 + low) / 255.f;
 }

@@ -3,24 +3,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/codec/Bytes.h"
+
 namespace QX {
-
-namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-} // namespace
 
 engine::Color CommonPalette::StringToColor(std::string_view colorStr) {
     if (colorStr.empty()) return {0, 0, 0, 0};
     std::uint64_t value = 0;
     for (char c : colorStr) {
-        const int digit = HexDigit(c);
+        const int digit = engine::HexDigitValue(c);
         if (digit < 0) throw std::invalid_argument("Not a hexadecimal colour: " + std::string(colorStr));
         value = value * 16 + static_cast<std::uint64_t>(digit);
         if (value > 0xFFFFFFFFull) throw std::invalid_argument("Colour value beyond 32 bits: " + std::string(colorStr));

@@ -8,13 +8,6 @@ namespace {
 constexpr std::string_view kHexDigits = "0123456789ABCDEF";
 constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
 constexpr std::array<int, 256> Base64Values() {
     std::array<int, 256> values{};
     for (auto& v : values) v = -1;
@@ -24,6 +17,13 @@ constexpr std::array<int, 256> Base64Values() {
 constexpr auto kBase64Values = Base64Values();
 
 } // namespace
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
 
 std::string HexEncode(ByteView bytes) {
     std::string text;
@@ -43,7 +43,7 @@ std::optional<Bytes> HexDecode(std::string_view text) {
     Bytes bytes;
     bytes.reserve(digits.size() / 2);
     for (std::size_t i = 0; i < digits.size(); i += 2) {
-        int high = HexValue(digits[i]), low = HexValue(digits[i + 1]);
+        int high = HexDigitValue(digits[i]), low = HexDigitValue(digits[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
         bytes.push_back(static_cast<std::uint8_t>(high * 16 + low));
     }

@@ -23,6 +23,8 @@ inline std::string ToText(ByteView bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
 
+// The value of one hexadecimal digit in either case; -1 for any other character.
+int HexDigitValue(char c);
 // Two digits per byte, upper case ("0AFF").
 std::string HexEncode(ByteView bytes);
 // Two digits per byte in either case; spaces are ignored. Odd length or a non-digit: none.

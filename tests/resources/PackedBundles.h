@@ -7,6 +7,7 @@
 #include "resources/ABTableReload.h"
 #include "resources/AssetDataTable.h"
 #include "resources/BundlePacker.h"
+#include "engine/assets/Resources.h"
 #include "resources/FileMgr.h"
 #include "tests/support/PlatformFolders.h"
 
@@ -22,6 +23,16 @@ public:
     void SetInt(std::string_view, std::int32_t) override {}
     void Save() override {}
 };
+
+// Packs root/Bundles/<bundle>/ into root/out, points the platform folders there (persistent
+// data in root/data) and the built-in resources at root/Resources; the bundle index is the
+// caller's to build.
+inline void PackBundlesWithBuiltins(const std::filesystem::path& root) {
+    QX::BundlePacker::Pack({root / "Bundles", root / "config", root / "required.txt", root / "out/choproad.apk", root / "out/StreamingAssets"});
+    UsePlatformFolders((root / "data").string(), (root / "out/StreamingAssets").string(), (root / "out/choproad.apk").string());
+    QX::FileMgr::ResetInstance();
+    engine::Resources::SetRoot(root / "Resources");
+}
 
 // Packs root/Bundles/<bundle>/ into root/out, points the platform folders there (with the
 // given persistent data folder) and rebuilds the bundle index from the package.

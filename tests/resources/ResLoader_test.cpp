@@ -17,6 +17,7 @@
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
+#include "tests/resources/PackedBundles.h"
 
 namespace QX {
 namespace {
@@ -33,11 +34,7 @@ protected:
         m_Root.Write("Bundles/ui/HomePanel.json", R"({"name": "HomePanel"})");
         m_Root.Write("Resources/Config/AppConfig.json", R"({"m_LogLevel": 1})");
         m_Root.Write("Resources/Other.txt", "other");
-        BundlePacker::Pack({m_Root / "Bundles", m_Root / "config", m_Root / "required.txt", m_Root / "out/choproad.apk",
-                            m_Root / "out/StreamingAssets"});
-        testing_support::UsePlatformFolders(m_Root / "data", m_Root / "out/StreamingAssets", m_Root / "out/choproad.apk");
-        FileMgr::ResetInstance();
-        engine::Resources::SetRoot(m_Root / "Resources");
+        testing_support::PackBundlesWithBuiltins(m_Root.Path());
 
         AssetDataTable& table = AssetDataTable::ResetInstance();
         AssetDataPackage* package = nullptr;

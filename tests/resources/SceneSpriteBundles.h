@@ -19,6 +19,7 @@
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
+#include "tests/resources/PackedBundles.h"
 
 namespace QX {
 
@@ -31,11 +32,7 @@ protected:
         WriteImage(m_Root / "Bundles/icons/Coin.png", 8, 4);
         WriteImage(m_Root / "Bundles/icons/Gem.png", 2, 6);
         WriteImage(m_Root / "Resources/Sprites/Star.png", 5, 5);
-        BundlePacker::Pack({m_Root / "Bundles", m_Root / "config", m_Root / "required.txt", m_Root / "out/choproad.apk",
-                            m_Root / "out/StreamingAssets"});
-        testing_support::UsePlatformFolders(m_Root / "data", m_Root / "out/StreamingAssets", m_Root / "out/choproad.apk");
-        FileMgr::ResetInstance();
-        engine::Resources::SetRoot(m_Root / "Resources");
+        testing_support::PackBundlesWithBuiltins(m_Root.Path());
 
         AssetDataTable& table = AssetDataTable::ResetInstance();
         AssetDataPackage* package = nullptr;

@@ -21,6 +21,7 @@
 #include "ui/AlphaGradient.h"
 #include "ui/ColorGradientHelper.h"
 #include "ui/CommonPalette.h"
+#include "tests/resources/PackedBundles.h"
 
 namespace QX {
 namespace {
@@ -123,11 +124,7 @@ protected:
     void Pack(bool withAsset) {
         m_Root.Write("Bundles/config/" + std::string(withAsset ? "CustomColorConfig" : "Other") + ".json",
                      ShippedConfigText());
-        BundlePacker::Pack({m_Root / "Bundles", m_Root / "config", m_Root / "required.txt", m_Root / "out/choproad.apk",
-                            m_Root / "out/StreamingAssets"});
-        testing_support::UsePlatformFolders(m_Root / "data", m_Root / "out/StreamingAssets", m_Root / "out/choproad.apk");
-        FileMgr::ResetInstance();
-        engine::Resources::SetRoot(m_Root / "Resources");
+        testing_support::PackBundlesWithBuiltins(m_Root.Path());
         AssetDataTable& table = AssetDataTable::ResetInstance();
         AssetDataPackage* package = nullptr;
         const std::int32_t bundle = table.AddAssetBundleName("config", {}, "", 0, 0, &package);
