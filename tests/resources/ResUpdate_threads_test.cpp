@@ -41,13 +41,6 @@ using testing_support::CapturedLog;
 using testing_support::LocalHttpServer;
 using testing_support::TempFolder;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
 std::string Md5Of(const std::string& text) {
     return engine::HexEncode(engine::Digest(engine::DigestKind::Md5, engine::AsBytes(text)));
 }
@@ -124,8 +117,8 @@ TEST_F(DownloadTest, QueueFinishesEveryTaskNewestWaitingFirstAndDropsUnneededOne
 
     ASSERT_TRUE(RunUntil([&] { return results.size() == 5; }));
     EXPECT_EQ(results, (std::vector<std::string>{"a:ok", "c:ok", "unneeded:failed", "missing:failed", "b:ok"}));
-    EXPECT_EQ(ReadFile(m_Root / "out/a"), "body a");
-    EXPECT_EQ(ReadFile(m_Root / "out/b"), "body b");
+    EXPECT_EQ(testing_support::ReadWholeFile(m_Root / "out/a"), "body a");
+    EXPECT_EQ(testing_support::ReadWholeFile(m_Root / "out/b"), "body b");
     EXPECT_FALSE(fs::exists(m_Root / "out/missing"));
     EXPECT_FALSE(fs::exists(m_Root / "out/unneeded"));
     EXPECT_EQ(queue.downloadingTask(), nullptr);
@@ -159,7 +152,7 @@ TEST_F(DownloadTest, DownloadedFilesAreResourcesThatFailAtOnceWithoutAnAddress) 
     EXPECT_TRUE(ResDownloader::S().HasDownloadTask(*res));
     ASSERT_TRUE(RunUntil([&] { return told.has_value(); }));
     EXPECT_EQ(told, std::optional<bool>(true));
-    EXPECT_EQ(ReadFile(m_Root / "got/x"), "payload");
+    EXPECT_EQ(testing_support::ReadWholeFile(m_Root / "got/x"), "payload");
     EXPECT_FLOAT_EQ(res->progress(), 1);
     loader->Recycle2Cache();
     EXPECT_FALSE(res->needDownload());
@@ -179,7 +172,7 @@ TEST_F(DownloadTest, ResultPendingForTheNextFrameSurvivesAClear) {
     // Saved, with the finish still to be told in the next frame.
     ASSERT_TRUE(RunUntil([&] { return !downloader->isDownloading(); }));
     ASSERT_TRUE(finished.empty());
-    EXPECT_EQ(ReadFile(target), "content");
+    EXPECT_EQ(testing_support::ReadWholeFile(target), "content");
     downloader->Clear();
     m_App.RunFrames(1);
     EXPECT_EQ(finished, std::vector<std::string>{target});
@@ -239,7 +232,7 @@ TEST_F(DownloadTest, ResumableDownloadsAskOnlyForWhatTheTemporaryFileLacks) {
             EXPECT_TRUE(fs::exists(target + ".temp")) << "kept for a later resume";
         } else {
             EXPECT_EQ(finished, std::optional<std::string>(target));
-            EXPECT_EQ(ReadFile(target), c.saved) << target;
+            EXPECT_EQ(testing_support::ReadWholeFile(target), c.saved) << target;
             EXPECT_FALSE(fs::exists(target + ".temp"));
             EXPECT_EQ(lastDone, static_cast<std::int64_t>(c.saved.size())) << target;
         }
@@ -267,7 +260,7 @@ protected:
             remote.AddAssetBundleName(name, {}, Md5Of(content), static_cast<std::int32_t>(content.size()), 200);
         const std::string folder = m_Root / "remote/";
         remote.Save(folder);
-        return ReadFile(folder + "game/asset_bindle_config.bin");
+        return testing_support::ReadWholeFile(folder + "game/asset_bindle_config.bin");
     }
 
     void Register() {
@@ -318,7 +311,7 @@ TEST_F(UpdateTest, MissingAndCorruptBundlesAreRetriedABoundedNumberOfTimesWhileT
     EXPECT_EQ(m_PackageEvents, std::vector<std::string>{"game:1"});
 
     const std::string assets = ResFolder() + "Assets/game/";
-    EXPECT_EQ(ReadFile(assets + "one"), "bundle one");
+    EXPECT_EQ(testing_support::ReadWholeFile(assets + "one"), "bundle one");
     EXPECT_FALSE(fs::exists(assets + "two")) << "a bundle whose md5 differs from the index is never saved";
     EXPECT_FALSE(fs::exists(assets + "three"));
     for (const char* path : {"/Assets/game/two", "/Assets/game/three"})
@@ -331,7 +324,7 @@ TEST_F(UpdateTest, MissingAndCorruptBundlesAreRetriedABoundedNumberOfTimesWhileT
 
     // The index stays out of use while bundles are missing; the record keeps what was fetched.
     EXPECT_FALSE(fs::exists(assets + "asset_bindle_config.bin"));
-    EXPECT_EQ(ReadFile(assets + "update_config.bin"), "game/one:" + Md5Of("bundle one") + ":10:200\n");
+    EXPECT_EQ(testing_support::ReadWholeFile(assets + "update_config.bin"), "game/one:" + Md5Of("bundle one") + ":10:200\n");
 }
 
 TEST_F(UpdateTest, AnInterruptedUpdateResumesWithWhatIsMissingAndThenMovesTheIndexIntoUse) {
@@ -351,8 +344,8 @@ TEST_F(UpdateTest, AnInterruptedUpdateResumesWithWhatIsMissingAndThenMovesTheInd
     EXPECT_EQ(complete.RequestCount("/Assets/game/three"), 1);
 
     const std::string assets = ResFolder() + "Assets/game/";
-    for (const auto& [name, content] : bundles) EXPECT_EQ(ReadFile(ResFolder() + "Assets/" + name), content) << name;
-    EXPECT_EQ(ReadFile(assets + "asset_bindle_config.bin"), index);
+    for (const auto& [name, content] : bundles) EXPECT_EQ(testing_support::ReadWholeFile(ResFolder() + "Assets/" + name), content) << name;
+    EXPECT_EQ(testing_support::ReadWholeFile(assets + "asset_bindle_config.bin"), index);
     EXPECT_FALSE(fs::exists(assets + "update_config.bin"));
     EXPECT_FALSE(fs::exists(FilePath::persistentDownloadCachePath() + "Assets/game/asset_bindle_config.bin"));
     EXPECT_FALSE(ResUpdateMgr::S().needUpdate());
@@ -372,7 +365,7 @@ TEST_F(UpdateTest, ARemoteIndexNamingAPathOutsideTheBundleFolderIsRefusedBeforeI
     AssetDataTable remote;
     remote.AddAssetBundleName("game/../../../escaped", {}, Md5Of("evil"), 4, 200);
     remote.Save(m_Root / "remote/");
-    LocalHttpServer server({{kConfigUrl, ReadFile(m_Root / "remote/game/asset_bindle_config.bin")}, {"/escaped", "evil"}});
+    LocalHttpServer server({{kConfigUrl, testing_support::ReadWholeFile(m_Root / "remote/game/asset_bindle_config.bin")}, {"/escaped", "evil"}});
     ResUpdateConfig::RES_WEB_URL = server.Url("/");
     Register();
     EXPECT_EQ(CheckAndUpdate(), std::optional<bool>(false));
@@ -392,7 +385,7 @@ TEST_F(UpdateTest, APackageArchiveDownloadsOnlyWhenItIsAnArchiveAndExtractsInsid
         zip.Add("../../outside", engine::AsBytes("escaped"));
         zip.Close();
     }
-    LocalHttpServer server({{"/zips/game.zip", ReadFile(zipPath)}, {"/zips/fake.zip", "not an archive"}});
+    LocalHttpServer server({{"/zips/game.zip", testing_support::ReadWholeFile(zipPath)}, {"/zips/fake.zip", "not an archive"}});
     ResUpdateConfig::ZIP_WEB_URL = server.Url("/zips/");
     const std::string downloaded = FilePath::persistentDownloadCachePath() + "Assets/";
     for (const char* name : {"fake", "game"}) {
@@ -404,11 +397,11 @@ TEST_F(UpdateTest, APackageArchiveDownloadsOnlyWhenItIsAnArchiveAndExtractsInsid
             EXPECT_FALSE(fs::exists(downloaded + "fake.zip"));
             continue;
         }
-        ASSERT_EQ(ReadFile(downloaded + "game.zip"), ReadFile(zipPath));
+        ASSERT_EQ(testing_support::ReadWholeFile(downloaded + "game.zip"), testing_support::ReadWholeFile(zipPath));
         handler.UnZipPackage();
         ASSERT_TRUE(RunUntil([] { return ZipMgr::S()->workerCount() == 0; }));
     }
-    EXPECT_EQ(ReadFile(ResFolder() + "Assets/game/one"), "zipped one");
+    EXPECT_EQ(testing_support::ReadWholeFile(ResFolder() + "Assets/game/one"), "zipped one");
     EXPECT_TRUE(m_Log.Has("Zip entry refused, it would leave its folder: ../../outside"));
     for (const auto& entry : fs::recursive_directory_iterator(m_Root.Path()))
         EXPECT_NE(entry.path().filename(), "outside") << entry.path();

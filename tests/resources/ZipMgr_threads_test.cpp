@@ -24,14 +24,7 @@ namespace fs = std::filesystem;
 using testing_support::CapturedLog;
 using testing_support::TempFolder;
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream content;
-    content << file.rdbuf();
-    return content.str();
-}
-
-engine::Bytes ReadBytes(const fs::path& path) { return engine::ToBytes(ReadFile(path)); }
+engine::Bytes ReadBytes(const fs::path& path) { return engine::ToBytes(testing_support::ReadWholeFile(path)); }
 
 class ZipTest : public ::testing::Test {
 protected:
@@ -74,8 +67,8 @@ TEST_F(ZipTest, WorkerExtractsEveryEntryButOnesThatWouldLeaveTheFolder) {
 
     EXPECT_EQ(finished, std::vector<std::string>{zip + ">" + out});
     EXPECT_TRUE(errors.empty());
-    EXPECT_EQ(ReadFile(out + "/a.txt"), "alpha");
-    EXPECT_EQ(ReadFile(out + "/folder/b.txt"), "beta");
+    EXPECT_EQ(testing_support::ReadWholeFile(out + "/a.txt"), "alpha");
+    EXPECT_EQ(testing_support::ReadWholeFile(out + "/folder/b.txt"), "beta");
     EXPECT_TRUE(fs::is_directory(out + "/empty"));
     EXPECT_FALSE(fs::exists(m_Root / "out/escape.txt"));
     EXPECT_TRUE(m_Log.Has("Zip entry refused, it would leave its folder: ../escape.txt"));
@@ -124,7 +117,7 @@ TEST_F(ZipTest, AnUnreadableArchiveReachesTheErrorCallbackOnly) {
 TEST_F(ZipTest, ArchivesHeldInMemoryExtractOrGiveTheirFirstFile) {
     const engine::Bytes bytes = ReadBytes(Archive("memory.zip", {{"dir/", ""}, {"dir/first.txt", "first"}, {"../second.txt", "second"}}));
     ASSERT_TRUE(ZipMgr::UnZipData(bytes, m_Root / "memory"));
-    EXPECT_EQ(ReadFile(m_Root / "memory/dir/first.txt"), "first");
+    EXPECT_EQ(testing_support::ReadWholeFile(m_Root / "memory/dir/first.txt"), "first");
     EXPECT_FALSE(fs::exists(m_Root / "second.txt"));
     EXPECT_EQ(ZipMgr::UnZipData(bytes), std::optional<engine::Bytes>(engine::ToBytes("first")));
     EXPECT_TRUE(ZipMgr::IsZipData(bytes));

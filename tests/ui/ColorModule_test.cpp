@@ -41,10 +41,7 @@ void ExpectColorNear(const Color& actual, const Color& expected, const std::stri
 }
 
 std::string ShippedConfigText() {
-    std::ifstream file(std::string(CHOPROAD_TEST_DATA_DIR) + "/../../Bundles/config/CustomColorConfig.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
+    return testing_support::ReadWholeFile(std::string(CHOPROAD_TEST_DATA_DIR) + "/../../Bundles/config/CustomColorConfig.json");
 }
 
 TEST(ColorGradientTest, ColoursBlendBetweenNeighboursAlongTheList) {
