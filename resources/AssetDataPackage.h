@@ -29,6 +29,9 @@ public:
 
     const AssetData* GetAssetData(std::string_view name) const;
     const ABUnit* GetABUnit(std::string_view name) const;
+    ABUnit* GetABUnit(std::string_view name) {
+        return const_cast<ABUnit*>(static_cast<const AssetDataPackage&>(*this).GetABUnit(name));
+    }
     bool GetAssetBundleName(std::string_view assetName, std::int32_t index, std::string& result) const;
     bool GetAssetBundlePath(std::string_view assetName, std::string& path) const;
     bool GetAssetBundleDepends(std::string_view name, std::vector<std::string>& depends) const;

@@ -29,6 +29,10 @@ public:
     // Over every package read: the package read last wins.
     const AssetDataPackage* GetAssetDataPackage(std::string_view key) const;
     const ABUnit* GetABUnit(std::string_view name) const;
+    // For the updater, which rewrites the version of a bundle it fetched.
+    ABUnit* GetABUnit(std::string_view name) {
+        return const_cast<ABUnit*>(static_cast<const AssetDataTable&>(*this).GetABUnit(name));
+    }
     // The bundles of every package, the last package's first.
     std::vector<ABUnit> GetAllABUnit() const;
     const std::vector<PackagePtr>& allAssetDataPackages() const { return m_AllAssetDataPackages; }

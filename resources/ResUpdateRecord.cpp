@@ -75,9 +75,7 @@ void ResUpdateRecord::AddRecord(const std::string& name, const std::string& md5,
 
 void ResUpdateRecord::ModifyAssetDataTable(AssetDataTable& table) const {
     for (const RecordCell& cell : m_UpdateRecordList) {
-        if (const ABUnit* found = table.GetABUnit(cell.name)) {
-            // The table hands out its units read-only; the record alone rewrites their version.
-            auto* unit = const_cast<ABUnit*>(found);
+        if (ABUnit* unit = table.GetABUnit(cell.name)) {
             unit->buildTime = cell.buildTime;
             unit->md5 = cell.md5;
             unit->fileSize = cell.fileSize;
