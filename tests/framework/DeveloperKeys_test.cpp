@@ -21,11 +21,10 @@ protected:
         engine::GameObject::Create("Actor")->AddComponent<AbstractModuleMgr>()->AddCom<InputModule>();
         m_App.RunFrames(1);
     }
+    // Down in the next frame, up in the one after.
     void Tap(KeyCode key) {
-        engine::Input::QueueKey(key, true);
-        m_App.RunFrames(1);
-        engine::Input::QueueKey(key, false);
-        m_App.RunFrames(1);
+        m_App.Key(key);
+        m_App.RunFrames(2);
     }
 };
 
