@@ -35,13 +35,13 @@ bool DrawHandler::isActionAble() const {
 }
 
 LevelInfoHelper::LevelInfoHelper(InfoList& infoList, bool) : ProgressHelper(infoList) {
-    FillByPosition(TDLevelTable::GetLevelDataList(), "m_LevelInfoList",
+    FillByPosition(TDLevelTable::GetLevelDataList(),
                    [](LevelInfo& info, const RecordPtr<TDLevel>& row) { info.Init(row, true); });
     CreateMaps();
 }
 
 FruitInfoHelper::FruitInfoHelper(InfoList& infoList, bool init) : ProgressHelper(infoList) {
-    FillByPosition(TDWeaponFuritTable::GetFruitDataList(), "m_FruitInfoList",
+    FillByPosition(TDWeaponFuritTable::GetFruitDataList(),
                    [](FruitInfo& info, const RecordPtr<TDWeaponFurit>& row) { info.Init(row, true); });
     CreateMaps();
     if (!init) return;
@@ -53,7 +53,7 @@ void FruitInfoHelper::UnlockNewFruit(int Id, bool force) {
 }
 
 WeaponInfoHelper::WeaponInfoHelper(InfoList& infoList, bool init) : ProgressHelper(infoList) {
-    FillByPosition(TDWeaponFuritTable::GetWeaponDataList(), "m_WeaponInfoList",
+    FillByPosition(TDWeaponFuritTable::GetWeaponDataList(),
                    [init](WeaponInfo& info, const RecordPtr<TDWeaponFurit>& row) { info.Init(row, init); });
     CreateMaps();
     if (init && !m_InfoList.empty()) UnlockNewWeapon(m_InfoList.front()->GetIndex(), true);
@@ -68,13 +68,13 @@ void WeaponInfoHelper::UseWeapon(int Id) {
 }
 
 TaskInfoHelper::TaskInfoHelper(InfoList& infoList, bool) : ProgressHelper(infoList) {
-    FillByPosition(TDTaskTable::GetTaskDataList(), "m_TaskInfoList",
+    FillByPosition(TDTaskTable::GetTaskDataList(),
                    [](TaskInfo& info, const RecordPtr<TDTask>& row) { info.Init(row, true); });
     CreateMaps();
 }
 
 DrawInfoHelper::DrawInfoHelper(InfoList& infoList, bool) : ProgressHelper(infoList) {
-    FillByPosition(TDDrawTable::GetDrawDataList(), "m_DrawInfoList",
+    FillByPosition(TDDrawTable::GetDrawDataList(),
                    [](DrawInfo& info, const RecordPtr<TDDraw>& row) { info.Init(row, true); });
     CreateMaps();
 }

@@ -2,7 +2,7 @@
 // The view models of the progress records (one per record, made by the family's helper)
 // and the helpers that keep a family's saved list with its record and handler maps.
 #include <memory>
-#include <stdexcept>
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -104,6 +104,8 @@ public:
     using InfoList = std::vector<std::shared_ptr<Info>>;
 
     const InfoList& infoList() const { return m_InfoList; }
+    // The records that have a table row: the list's first ones, up to the table's length.
+    int JoinedCount() const { return static_cast<int>(m_Joined); }
     std::shared_ptr<Info> GetInfoByKey(int key) const {
         auto found = m_InfoMap.find(key);
         return found == m_InfoMap.end() ? nullptr : found->second;
@@ -116,20 +118,16 @@ public:
 protected:
     explicit ProgressHelper(InfoList& infoList) : m_InfoList(infoList) {}
 
-    // Fills the record at each position from the row at the same position; a record
-    // without a row (a list longer than its table), or a missing record, cannot be filled.
+    // Fills the record at each position from the row at the same position, as far as both
+    // go; records past the table's end keep their values and stay out of the maps.
     template <typename Rows, typename Fill>
-    void FillByPosition(const Rows& rows, const char* listName, Fill fill) {
-        if (m_InfoList.size() > rows.size())
-            throw std::runtime_error(std::string(listName) + " holds " + std::to_string(m_InfoList.size()) +
-                                     " records for " + std::to_string(rows.size()) + " table rows");
-        for (std::size_t p = 0; p < m_InfoList.size(); ++p) {
-            if (!m_InfoList[p]) throw std::runtime_error(std::string(listName) + " holds an empty record");
-            fill(*m_InfoList[p], rows[p]);
-        }
+    void FillByPosition(const Rows& rows, Fill fill) {
+        m_Joined = std::min(m_InfoList.size(), rows.size());
+        for (std::size_t p = 0; p < m_Joined; ++p) fill(*m_InfoList[p], rows[p]);
     }
     void CreateMaps() {
-        for (const auto& info : m_InfoList) {
+        for (std::size_t p = 0; p < m_Joined; ++p) {
+            const std::shared_ptr<Info>& info = m_InfoList[p];
             m_InfoMap.emplace(info->RecordKey(), info);
             m_HandlerMap.emplace(info->HandlerKey(), std::make_shared<Handler>(info));
         }
@@ -138,6 +136,7 @@ protected:
     InfoList& m_InfoList;
 
 private:
+    std::size_t m_Joined = 0;
     std::unordered_map<int, std::shared_ptr<Info>> m_InfoMap;
     std::unordered_map<int, std::shared_ptr<Handler>> m_HandlerMap;
 };
