@@ -45,6 +45,18 @@ TEST_F(DeveloperKeysTest, OutsideReleaseModeF1AddsGoldAndF6BringsUpTheKnife) {
     EXPECT_EQ(Player().GetGoldCount(), gold + 100000) << "once per release";
 }
 
+TEST_F(DeveloperKeysTest, F5BuysTheFirstVegetableForGold) {
+    DeveloperKeys::WireUnlessRelease();
+    PlayerInfoMgr owner;
+    const auto& item = *Player().m_FruitInfoList->at(9);
+    Tap(KeyCode::F5);
+    EXPECT_FALSE(item.GetIsUnlock()) << "not without its price";
+    Player().AddGoldCount(item.GetGoldCost() + 5);
+    Tap(KeyCode::F5);
+    EXPECT_TRUE(item.GetIsUnlock());
+    EXPECT_EQ(Player().GetGoldCount(), 5);
+}
+
 TEST_F(DeveloperKeysTest, InReleaseModeNoKeyIsWired) {
     AppConfig::S()->SetAppMode(APP_MODE::ReleaseMode);
     DeveloperKeys::WireUnlessRelease();
