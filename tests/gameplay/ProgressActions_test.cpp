@@ -14,13 +14,6 @@ namespace {
 
 class ProgressActionsTest : public test::PlayerRecordTest {
 protected:
-    ProgressActionsTest() {
-        for (EventID id : {EventID::RefreshGold, EventID::ShowFruitPoint, EventID::ShowWeaponPoint, EventID::UnLockNewFruit,
-                           EventID::UseWeapon, EventID::CheckTaskJD, EventID::TaskPointClose, EventID::FinishTask}) {
-            EventSystem::S().Register(id, OnEvent([this](std::int32_t key, const ObjectArray&) { m_Sent.push_back(static_cast<EventID>(key)); }));
-        }
-        m_Sent.clear();
-    }
     std::shared_ptr<FruitHandler> Item(int index) { return m_Player.GetFruitInfoHelper()->GetFruitHandlerByIndex(index); }
     std::shared_ptr<WeaponHandler> Weapon(int index) { return m_Player.GetWeaponInfoHelper()->GetWeaponHandlerByIndex(index); }
     void SetGold(int gold) {
@@ -31,7 +24,9 @@ protected:
 
     PlayerInfoMgr m_Owner;
     PlayerInfo& m_Player = Player();
-    std::vector<EventID> m_Sent;
+    test::SentEvents m_Events{EventID::RefreshGold, EventID::ShowFruitPoint, EventID::ShowWeaponPoint, EventID::UnLockNewFruit,
+                              EventID::UseWeapon,   EventID::CheckTaskJD,    EventID::TaskPointClose,  EventID::FinishTask};
+    std::vector<EventID>& m_Sent = m_Events.sent;
 };
 
 TEST_F(ProgressActionsTest, GoldBuysAnItemOrAWeaponAtItsExactPriceAndNotOneShort) {
