@@ -12,6 +12,7 @@
 #include "engine/types/TypeRegistry.h"
 #include "framework/Log.h"
 #include "gameplay/Fruit.h"
+#include "resources/MeshRecipe.h"
 
 ENGINE_CLASS(QX::ItemModel, engine::MonoBehaviour) {
     c.Field("m_Shape", &QX::ItemModel::m_Shape);
@@ -59,15 +60,9 @@ std::shared_ptr<T> Shared(const std::string& key, const std::function<std::share
 }
 
 engine::ItemShape ShapeOf(const ItemModel& model) {
-    engine::ItemShape shape;
-    if (model.m_Shape == "Tapered") shape = engine::ItemShape::Tapered(model.m_Length, model.m_Width, model.m_Front);
-    else if (model.m_Shape == "Bar") shape = engine::ItemShape::Bar(model.m_Length, model.m_Width, model.m_Height, model.m_Roundness);
-    else if (model.m_Shape == "Slab") shape = engine::ItemShape::Slab(model.m_Length, model.m_Width, model.m_Height);
-    else shape = engine::ItemShape::Rounded(model.m_Length, model.m_Width);
-    if (model.m_Shape == "Rounded") shape.height = model.m_Height;
-    shape.outer = engine::Color32::From(model.m_Outer);
-    shape.inner = engine::Color32::From(model.m_Inner);
-    return shape;
+    ItemMeshRecipe recipe{model.m_Shape, model.m_Length, model.m_Width, model.m_Height, model.m_Front, model.m_Roundness,
+                          model.m_Outer, model.m_Inner};
+    return recipe.Shape();
 }
 
 std::ostream& operator<<(std::ostream& out, const engine::Color& c) { return out << c.r << ',' << c.g << ',' << c.b << ',' << c.a; }

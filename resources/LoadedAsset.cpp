@@ -10,6 +10,7 @@
 #include "engine/render/Texture.h"
 #include "framework/Log.h"
 #include "resources/AssetDataPackage.h"
+#include "resources/MeshRecipe.h"
 #include "resources/ResLoader.h"
 #include "resources/ResMgr.h"
 
@@ -57,21 +58,36 @@ std::any AssetFromBytes(std::string_view fileName, const engine::Bytes& bytes) {
         if (!material) return {};
         return material;
     }
+    if (lower.ends_with(".mesh")) {
+        std::shared_ptr<engine::Mesh> mesh = ItemMeshRecipe::WholeMesh(fileName, engine::ToText(bytes));
+        if (!mesh) return {};
+        return mesh;
+    }
     return std::make_shared<TextAsset>(TextAsset{engine::ToText(bytes)});
 }
 
-void UseMaterialsByName() {
-    engine::AssetLinks<engine::Material>::SetFinder([](const std::string& name) -> std::shared_ptr<engine::Material> {
-        ResMgr* mgr = ResMgr::S();
-        if (!mgr) return nullptr;
-        if (auto loaded = mgr->GetAsset<engine::Material>(name)) return loaded;
-        std::shared_ptr<ResLoader> loader = ResLoader::Allocate("MaterialsByName");
-        const std::any asset = loader->LoadSync(name);
-        loader->Recycle2Cache();
-        const auto* material = std::any_cast<std::shared_ptr<engine::Material>>(&asset);
-        if (!material || !*material) Log::w("Not Find Material:{0}", name);
-        return material ? *material : nullptr;
-    });
+namespace {
+
+// A render asset by name: the loaded resource's, else loaded now (the template that names it
+// holds it from then on).
+template <typename T>
+std::shared_ptr<T> FindByName(const std::string& name) {
+    ResMgr* mgr = ResMgr::S();
+    if (!mgr) return nullptr;
+    if (auto loaded = mgr->GetAsset<T>(name)) return loaded;
+    std::shared_ptr<ResLoader> loader = ResLoader::Allocate("RenderAssetsByName");
+    const std::any asset = loader->LoadSync(name);
+    loader->Recycle2Cache();
+    const auto* found = std::any_cast<std::shared_ptr<T>>(&asset);
+    if (!found || !*found) Log::w("Not Find Render Asset:{0}", name);
+    return found ? *found : nullptr;
+}
+
+} // namespace
+
+void UseRenderAssetsByName() {
+    engine::AssetLinks<engine::Material>::SetFinder(&FindByName<engine::Material>);
+    engine::AssetLinks<engine::Mesh>::SetFinder(&FindByName<engine::Mesh>);
 }
 
 } // namespace QX

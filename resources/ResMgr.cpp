@@ -56,7 +56,7 @@ void ResMgr::RemoveUnusedRes() {
 
 void ResMgr::InitResMgr() {
     Log::i("Init[ResMgr]");
-    UseMaterialsByName();
+    UseRenderAssetsByName();
     PlatformPreferences preferences;
     ABTableReload::ReloadABTable(preferences);
 }

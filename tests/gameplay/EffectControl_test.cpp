@@ -47,9 +47,8 @@ TEST_F(EffectControlTest, TheWonLevelsKindChoosesTheDisplay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type.value_or("none"));
         if (c.owned >= 0) Own(c.owned);
-        for (engine::Transform* child : {Effects().m_CompleteEffect->transform().GetChild(0), Effects().m_CompleteEffect->transform().GetChild(1),
-                                         Effects().m_CompleteEffect->transform().GetChild(2), Effects().m_CompleteEffect->transform().GetChild(3)})
-            child->gameObject().SetActive(false);
+        for (const char* display : {"Juicer", "Gift box", "The seasoning bottle", "SnackBox"})
+            Effects().m_CompleteEffect->transform().Find(display)->gameObject().SetActive(false);
         Effects().PlayCompleteAnim(c.type);
         EXPECT_EQ(Effects().m_EffectName, c.display);
         EXPECT_TRUE(Shown(c.display));

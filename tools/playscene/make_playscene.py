@@ -139,6 +139,14 @@ def main():
     for (name, _s, _l, _w, _h, _f, _p, outer, _i) in ITEMS:
         material(name + "Mat", "Lit", rgb(outer))
     material("shousiMat", "Lit", rgb("#FFFFFF"))
+    for i, colour in enumerate(["#FF8A1C", "#E8322B", "#7FD13B", "#FFD93B", "#F78FB3"]):
+        material("JuicerMat%d" % i, "Lit", rgb(colour, 1))
+    for (name, shape, length, width, height, front, _p, outer, inner) in ITEMS:
+        write(name + "Mesh", {"shape": shape, "length": length, "width": width, "height": height, "front": front,
+                              "outer": [1, 1, 1, 1], "inner": rgb(inner)}, ".mesh")
+    for (name, shape, length, width, height, outer, inner) in GOLD:
+        write(name + "Mesh", {"shape": shape, "length": length, "width": width, "height": height,
+                              "outer": [1, 1, 1, 1], "inner": rgb(inner)}, ".mesh")
 
     write("Road", {"name": "Road", "layer": 2, "components": [
         {"type": "ProceduralMesh", "fields": {"m_Kind": "Road", "m_Size": [2.6, 0, 22], "m_RailWidth": 0.16, "m_RailHeight": 0.14,
@@ -214,8 +222,71 @@ def scenery(name, seed, trunk, crown, ground):
             "children": children}
 
 
-def display(name, body, colour):
-    return mesh_object(name, body[0], body[1], colour, "ItemMat", (0, 0.6, 0), active=False)
+def shown_item(name, position, mesh="AppleMesh", material_name="AppleMat"):
+    return {"name": name, "active": False, "components": [
+        {"type": "Transform", "fields": {"localPosition": list(position)}},
+        {"type": "MeshFilter", "fields": {"sharedMesh": mesh}},
+        {"type": "MeshRenderer", "fields": {"sharedMaterials": [material_name]}}]}
+
+
+def start_points(prefix, count, y, spread=0.45):
+    return [{"name": "%s%d" % (prefix, i), "components": [{"type": "Transform", "fields": {
+        "localPosition": [(i % 2) * spread * 2 - spread, y + (i // 2) * 0.35, (i // 2) * 0.2 - 0.1]}}]} for i in range(count)]
+
+
+def juicer_display(name, body, colour, meshes, path, extra_children=()):
+    """A display that the Juicer behaviour fills: a body, four items and their start points."""
+    items = [shown_item("Item%d" % i, (0, 0, 0), meshes[0], "AppleMat") for i in range(4)]
+    fields = {"m_Item": ["%s/Items/Item%d" % (path, i) for i in range(4)],
+              "m_Transform": ["%s/Starts/Start%d:Transform" % (path, i) for i in range(4)],
+              "m_Mesh": meshes, "m_JuicerMat": ["JuicerMat%d" % i for i in range(5)],
+              "m_JuicerMesh": path + "/Body:MeshRenderer"}
+    return {"name": name, "active": False, "components": [{"type": "Transform", "fields": {"localPosition": [0, 0, 0]}},
+                                                          {"type": "Juicer", "fields": fields}],
+            "children": [mesh_object("Body", body[0], body[1], colour, "SceneryMat", (0, body[1][1] / 2, 0)),
+                         {"name": "Items", "components": [{"type": "Transform"}], "children": items},
+                         {"name": "Starts", "components": [{"type": "Transform"}], "children": start_points("Start", 4, body[1][1] + 0.3)}]
+                        + list(extra_children)}
+
+
+def gift_box_display(path):
+    sweets = ["%sMesh" % n for (n, *_r) in ITEMS[27:36]]
+    children = [mesh_object("Box", "Box", (1.4, 0.9, 1.4), "#E63946", "SceneryMat", (0, 0.45, 0)),
+                mesh_object("Ribbon", "Box", (1.44, 0.92, 0.2), "#FFD23F", "SceneryMat", (0, 0.45, 0)),
+                {"name": "Gold", "components": [{"type": "Transform"}],
+                 "children": [shown_item("Gold%d" % i, (0, 0, 0), "Shousi1Mesh", "shousiMat") for i in range(4)]},
+                {"name": "Chocolates", "components": [{"type": "Transform"}],
+                 "children": [shown_item("Chocolate%d" % i, (0, 0, 0), "Chocolate1Mesh", "CocoaBarMat") for i in range(4)]},
+                {"name": "Sweets", "components": [{"type": "Transform"}],
+                 "children": [shown_item("Sweet%d" % i, (0, 0, 0), sweets[0], "CakeRollMat") for i in range(4)]},
+                {"name": "Starts", "components": [{"type": "Transform"}], "children": start_points("Start", 4, 1.2)},
+                {"name": "ChocolateStarts", "components": [{"type": "Transform"}], "children": start_points("Start", 4, 1.0, 0.35)},
+                {"name": "Plate", "components": [{"type": "Transform", "fields": {"localPosition": [1.6, 0, 0.4]}},
+                                                 {"type": "DessertPlate", "fields": {"m_Item": ["%s/Plate/Slot%d:Transform" % (path, i) for i in range(3)]}}],
+                 "children": [mesh_object("Dish", "Cylinder", (1.0, 0.06, 1.0), "#FFF7EC", "SceneryMat")]
+                             + [{"name": "Slot%d" % i, "components": [{"type": "Transform", "fields": {"localPosition": [i * 0.3 - 0.3, 0.15, 0]}}]}
+                                for i in range(3)]}]
+    fields = {"m_Item": ["%s/Gold/Gold%d" % (path, i) for i in range(4)],
+              "m_ChocolateItem": ["%s/Chocolates/Chocolate%d" % (path, i) for i in range(4)],
+              "m_SweetItem": ["%s/Sweets/Sweet%d" % (path, i) for i in range(4)],
+              "m_Transform": ["%s/Starts/Start%d:Transform" % (path, i) for i in range(4)],
+              "m_ChocolateTransform": ["%s/ChocolateStarts/Start%d:Transform" % (path, i) for i in range(4)],
+              "m_Mesh": ["Shousi1Mesh", "Shousi2Mesh"], "m_SweetMesh": sweets}
+    return {"name": "Gift box", "active": False, "components": [{"type": "Transform"}, {"type": "GiftBox", "fields": fields}],
+            "children": children}
+
+
+def carton(path):
+    pizzas = ["%sMesh" % n for (n, *_r) in ITEMS[18:27]]
+    return {"name": "Carton", "components": [{"type": "Transform", "fields": {"localPosition": [1.7, 0, 0]}},
+                                             {"type": "Carton", "fields": {
+                                                 "m_Item": ["%s/Carton/Items/Item%d" % (path, i) for i in range(2)],
+                                                 "m_Transform": ["%s/Carton/Starts/Start%d:Transform" % (path, i) for i in range(2)],
+                                                 "m_Mesh": pizzas}}],
+            "children": [mesh_object("Box", "Box", (1.1, 0.25, 1.1), "#C98A4E", "SceneryMat", (0, 0.12, 0)),
+                         {"name": "Items", "components": [{"type": "Transform"}],
+                          "children": [shown_item("Item%d" % i, (0, 0, 0), pizzas[0], "PizzaMargheritaMat") for i in range(2)]},
+                         {"name": "Starts", "components": [{"type": "Transform"}], "children": start_points("Start", 2, 0.35, 0.2)}]}
 
 
 def write_play_root():
@@ -241,10 +312,15 @@ def write_play_root():
                                                                      "m_EffectRoot": "EffectControl"}}],
                  "children": [
                      {"name": "CompleteEffect", "components": [{"type": "Transform", "fields": {"localPosition": [10.8, 0, -3]}}],
-                      "children": [display("Juicer", ("Cylinder", (1.1, 1.6, 1.1)), rgb("#BFE8FF", 1)),
-                                   display("Gift box", ("Box", (1.4, 1.0, 1.4)), rgb("#E63946", 1)),
-                                   display("The seasoning bottle", ("Capsule", (0.8, 1.8, 0.8)), rgb("#7BC96F", 1)),
-                                   display("SnackBox", ("Box", (1.6, 0.8, 1.2)), rgb("#FFB347", 1))]},
+                      "children": [mesh_object("Table", "Box", (7, 0.3, 5), "#D8A46A", "SceneryMat", (0, -0.15, 0)),
+                                   juicer_display("Juicer", ("Cylinder", (1.1, 1.4, 1.1)), rgb("#BFE8FF", 1),
+                                                  ["%sMesh" % n for (n, *_r) in ITEMS[0:9]], "EffectControl/CompleteEffect/Juicer"),
+                                   gift_box_display("EffectControl/CompleteEffect/Gift box"),
+                                   juicer_display("The seasoning bottle", ("Capsule", (0.8, 1.6, 0.8)), rgb("#7BC96F", 1),
+                                                  ["%sMesh" % n for (n, *_r) in ITEMS[9:18]], "EffectControl/CompleteEffect/The seasoning bottle"),
+                                   juicer_display("SnackBox", ("Box", (1.4, 0.7, 1.1)), rgb("#FFB347", 1),
+                                                  ["%sMesh" % n for (n, *_r) in ITEMS[18:27]], "EffectControl/CompleteEffect/SnackBox",
+                                                  [carton("EffectControl/CompleteEffect/SnackBox")])]},
                      {"name": "GiftFrac", "active": False, "components": [{"type": "Transform", "fields": {"localPosition": [0, 0, -2]}}],
                       "children": [mesh_object("Shard%d" % i, "Box", (0.3, 0.3, 0.3), "#E63946", "ItemMat",
                                                ((i % 2) * 0.4 - 0.2, 0.3 + (i // 2) * 0.3, 0), euler=(15 * i, 30 * i, 0)) for i in range(4)]}]},
