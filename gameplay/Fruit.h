@@ -32,6 +32,10 @@ public:
     void Init();
     // Back to rest before the item returns to its pool.
     void Recycle();
+    // Whether the item's own cut effects play at its cut number `cuts` (from 1) with the
+    // record's period `times`: on cuts 1, 1 + times, 1 + 2 × times...; a period of 0 plays
+    // on the first cut only, a period of 1 never.
+    static bool EffectDue(int cuts, int times) { return times == 0 ? cuts == 1 : cuts % times == 1; }
 
     std::vector<engine::Ref<engine::GameObject>> m_ItemChild;
     int m_ChildCount = 0;

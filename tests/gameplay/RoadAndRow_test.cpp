@@ -205,7 +205,9 @@ TEST_P(RowRulesTest, PlacesTheLevelsItemsAndStonesByTheirRules) {
             ++refillCount;
             if (!IsStone(name)) continue;
             EXPECT_NE(row.m_index, 0) << "a refill never puts a stone into slot 0";
-            if (row.m_index > 0) EXPECT_FALSE(IsStone(row.m_FruitList[row.m_index - 1]->name())) << "nor behind a stone";
+            if (row.m_index > 0) {
+                EXPECT_FALSE(IsStone(row.m_FruitList[row.m_index - 1]->name())) << "nor behind a stone";
+            }
         }
     }
     int initialStones = 0, refillStones = 0;
@@ -384,6 +386,25 @@ TEST_F(RoadAndRowTest, AScreenshotShowsTheRoadUnderTheRowAndColouredItemsOnIt) {
         if (saturation(seen(item.transform().position() + engine::Vector3{0, 0.05f, 0})) > 80) ++coloured;
     }
     EXPECT_GE(coloured, 3) << "the items in front show their own colours";
+}
+
+} // namespace
+} // namespace QX
+
+namespace QX {
+namespace {
+
+TEST(ItemEffects, PlayOnTheFirstCutAndEveryPeriodAfterIt) {
+    struct Case {
+        int times;
+        std::vector<int> due;  // of cuts 1 to 8
+    };
+    for (const Case& c : {Case{3, {1, 4, 7}}, Case{2, {1, 3, 5, 7}}, Case{0, {1}}, Case{1, {}}}) {
+        std::vector<int> due;
+        for (int cut = 1; cut <= 8; ++cut)
+            if (FruitItemRootObj::EffectDue(cut, c.times)) due.push_back(cut);
+        EXPECT_EQ(due, c.due) << "times " << c.times;
+    }
 }
 
 } // namespace
