@@ -3,13 +3,14 @@
 // the editor-or-test switch, the app's package id, the bridge's screen state, and opening a
 // store page or a web address. The ads layer installs the implementation over its own bridge
 // classes; until one is installed the bridge's start values serve and opening only logs.
-#include <memory>
 #include <string>
+
+#include "platform/InstalledQv.h"
 
 // The bridge's screen states.
 enum class GameStateQv : int { NONE = 0, MENU = 1, EXIT = 2, PAUSE = 3, GAMEPLAY = 4, GAMEOVER = 5, MORE = 6 };
 
-class PhoneBridgeQv {
+class PhoneBridgeQv : public InstalledQv<PhoneBridgeQv> {
 public:
     virtual ~PhoneBridgeQv() = default;
 
@@ -21,8 +22,6 @@ public:
     virtual void OpenDownload(const std::string& package);
     // A web address in the system's browser.
     virtual void OpenURL(const std::string& url);
-
-    static PhoneBridgeQv& Current();
-    // Replaces the bridge in use (null brings back the start values).
-    static void Install(std::unique_ptr<PhoneBridgeQv> bridge);
+    // The privacy page's address, from the phone side's id class.
+    virtual std::string PrivacyPolicyUrl() const { return ""; }
 };

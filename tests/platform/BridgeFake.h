@@ -15,6 +15,7 @@ public:
         bool editorOrTest = false;
         std::string package = "com.example.game";
         GameStateQv state = GameStateQv::MENU;
+        std::string privacyUrl = "https://privacy.example/policy";
         std::vector<std::string> storePages;
         std::vector<std::string> urls;
     };
@@ -23,6 +24,7 @@ public:
     bool IsEditorOrTestMode() const override { return m_Shared->editorOrTest; }
     std::string PackageName() const override { return m_Shared->package; }
     GameStateQv GameState() const override { return m_Shared->state; }
+    std::string PrivacyPolicyUrl() const override { return m_Shared->privacyUrl; }
     void OpenDownload(const std::string& package) override { m_Shared->storePages.push_back(package); }
     void OpenURL(const std::string& url) override { m_Shared->urls.push_back(url); }
 
