@@ -23,6 +23,13 @@ using testing_support::CapturedLog;
 using testing_support::LocalSmtpServer;
 using testing_support::TempFolder;
 
+// Settings changed from the working ones, and a line the outcome logs.
+struct SettingsCase {
+    const char* what;
+    nlohmann::json changes;
+    const char* line;
+};
+
 class MailMgrTest : public ::testing::Test {
 protected:
     MailMgrTest() { engine::Resources::SetRoot(m_Root / "Resources"); }
@@ -39,6 +46,13 @@ protected:
         settings.update(changes);
         m_Root.Write("Resources/Config/MailConfig.json", settings.dump());
         MailConfig::Reset();
+    }
+
+    // One short feedback under the changed settings, with the log emptied first.
+    void SendWith(const nlohmann::json& changes) {
+        WriteSettings(changes);
+        m_Log.Clear();
+        MailMgr::S().SendFeedbackMail("Ann", "ann@example.org", "hello", "");
     }
 
     // Frames until every mail has its outcome, at most 20 seconds of them.
@@ -94,24 +108,17 @@ TEST_F(MailMgrTest, FeedbackReachesTheServerWithAndWithoutAnAttachment) {
 
 TEST_F(MailMgrTest, AFailedSendIsReportedWithItsReasonAndNeverItsPassword) {
     m_Server = std::make_unique<LocalSmtpServer>();
-    struct Case {
-        const char* what;
-        nlohmann::json changes;
-        const char* reason;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<SettingsCase> cases = {
         {"certificate nobody trusts", {{"m_CaFile", ""}}, "certificate"},
         {"wrong password", {{"m_MailPWD", "not-the-password"}}, "Login denied"},
     };
-    for (const Case& c : cases) {
-        WriteSettings(c.changes);
+    for (const SettingsCase& c : cases) {
         int sent = 0;
         MailMgr::S().sentCallback = [&sent] { ++sent; };
-        m_Log.Clear();
-        MailMgr::S().SendFeedbackMail("Ann", "ann@example.org", "hello", "");
+        SendWith(c.changes);
         RunUntilSent();
         EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "Mail Error: ")) << c.what;
-        EXPECT_TRUE(m_Log.Has(c.reason)) << c.what;
+        EXPECT_TRUE(m_Log.Has(c.line)) << c.what;
         EXPECT_FALSE(m_Log.Has("Mail sent!")) << c.what;
         EXPECT_FALSE(m_Log.Has(LocalSmtpServer::kPassword)) << c.what;
         EXPECT_EQ(sent, 0) << c.what;
@@ -120,21 +127,14 @@ TEST_F(MailMgrTest, AFailedSendIsReportedWithItsReasonAndNeverItsPassword) {
 }
 
 TEST_F(MailMgrTest, IncompleteSettingsOrSslOffSendNothing) {
-    struct Case {
-        const char* what;
-        nlohmann::json changes;
-        const char* line;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<SettingsCase> cases = {
         {"blank recipient", {{"m_MailReceiver", " \t "}}, "MailConfig info missing."},
         {"no password", {{"m_MailPWD", ""}}, "MailConfig info missing."},
         {"no sender", {{"m_MailSender", "  "}}, "MailConfig info missing."},
         {"ssl off", {{"m_EnableSSL", false}}, "SSL is off"},
     };
-    for (const Case& c : cases) {
-        WriteSettings(c.changes);
-        m_Log.Clear();
-        MailMgr::S().SendFeedbackMail("Ann", "ann@example.org", "hello", "");
+    for (const SettingsCase& c : cases) {
+        SendWith(c.changes);
         EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, c.line)) << c.what;
         EXPECT_EQ(MailMgr::S().pendingCount(), 0u) << c.what;
         EXPECT_FALSE(m_Log.Has(LocalSmtpServer::kPassword)) << c.what;
