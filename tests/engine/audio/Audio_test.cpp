@@ -93,10 +93,10 @@ TEST(AudioClip, VorbisHeadersThatWouldOverrunTheDecoderAreRefused) {
     // Mono, 8000 Hz, blocks of 256 and 2048 samples.
     const auto identification = VorbisHeader(1, {0, 0, 0, 0, 1, 0x40, 0x1F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xB8, 1});
     const auto comments = VorbisHeader(3, {0, 0, 0, 0, 0, 0, 0, 0, 1});
-    // One codebook of 65535 dimensions and 16777215 entries, all of length 1, with one
+    // One codebook of 65535 dimensions and 16777215 entries, all of length 24, with one
     // lookup value: the decoder would expand it to 4 x 2^40 bytes.
     BitWriter book;
-    book.Put(0, 8).Put(0x564342, 24).Put(65535, 16).Put(0xFFFFFF, 24).Put(1, 1).Put(0, 5).Put(0xFFFFFF, 24);
+    book.Put(0, 8).Put(0x564342, 24).Put(65535, 16).Put(0xFFFFFF, 24).Put(1, 1).Put(23, 5).Put(0xFFFFFF, 24);
     book.Put(1, 4).Put(0, 32).Put(0, 32).Put(0, 4).Put(0, 1).Put(0, 1);
     const auto setup = VorbisHeader(5, book.bytes());
     struct Case {
