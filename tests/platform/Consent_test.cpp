@@ -107,7 +107,9 @@ TEST_P(ConsentStartTest, TheStartAsksWhatIsNotKnownYet) {
     EXPECT_EQ(Stored(ConsentAdmob::isLocationInEeaStr), c.areaAfter);
     EXPECT_EQ(Stored(ConsentAdmob::isShowNonPersonalizedAdRequestsStr), c.answerAfter);
     EXPECT_EQ(DialogShown(), c.dialog);
-    if (c.dialog) EXPECT_FALSE(ConsentUI::consentUI->closeObj->activeSelf());
+    if (c.dialog) {
+        EXPECT_FALSE(ConsentUI::consentUI->closeObj->activeSelf());
+    }
     EXPECT_EQ(m_Library.checks, c.libraryChecks);
     EXPECT_EQ(ConsentAdmob::RequestsNonPersonalized(), c.nonPersonalisedRequests);
 }

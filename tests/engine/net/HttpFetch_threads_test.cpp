@@ -42,7 +42,9 @@ TEST(HttpFetchTest, PostsItsBodyAndKeepsTheReplyWithinItsCap) {
         ASSERT_TRUE(fetch->isDone()) << c.path;
         EXPECT_EQ(fetch->error(), c.error) << c.path;
         EXPECT_EQ(fetch->text(), c.reply) << c.path;
-        if (!c.body.empty()) EXPECT_EQ(server.LastBody(c.path), c.body);
+        if (!c.body.empty()) {
+            EXPECT_EQ(server.LastBody(c.path), c.body);
+        }
     }
     for (const char* url : {"file:///etc/hostname", "ftp://127.0.0.1/x"}) {
         auto fetch = HttpFetch::Start(url, {});
