@@ -12,6 +12,8 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/AbstractActor.h"
+#include "framework/InputModule.h"
 #include "resources/ABTableReload.h"
 #include "resources/AssetDataTable.h"
 #include "resources/FileMgr.h"
@@ -40,6 +42,13 @@ protected:
         UIDataModule::RegisterAllPanel();
         m_Mgr = UIMgr::S();
         ASSERT_NE(m_Mgr, nullptr);
+        // Turns the Escape key into the back-key event, as the game's start process does.
+        engine::GameObject::Create("Actor")->AddComponent<AbstractModuleMgr>()->AddCom<InputModule>();
+    }
+
+    void PressBack() {
+        m_App.Key(engine::KeyCode::Escape);
+        m_App.RunFrames(2);
     }
 
     template <class Panel, UIIdKey T>
