@@ -9,7 +9,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/AbstractActor.h"
@@ -22,6 +21,7 @@
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
+#include "tests/ui/ScreenPoint.h"
 #include "ui/UIDataModule.h"
 #include "ui/UIMgr.h"
 #include "ui/UIRoot.h"
@@ -66,15 +66,6 @@ protected:
         m_App.Tap(ScreenCentreOf(Part(panel, path)));
         m_App.RunFrames(2);
     }
-    engine::Vector2 ScreenCentreOf(engine::GameObject& object) const {
-        engine::Canvas::ForceUpdateCanvases();
-        auto* rect = object.GetComponent<engine::RectTransform>();
-        if (!rect) throw std::runtime_error("not a UI object");
-        const auto corners = rect->GetWorldCorners();
-        const engine::CameraView view = m_Mgr->uiRoot()->uiCamera()->View();
-        return engine::RectTransformUtility::WorldToScreenPoint(&view, (corners[0] + corners[2]) * 0.5f);
-    }
-
     testing_support::CapturedLog m_Log;
     testsupport::HeadlessApp m_App;
     UIMgr* m_Mgr = nullptr;
