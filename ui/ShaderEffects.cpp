@@ -6,6 +6,7 @@
 #include "engine/anim/TweenTarget.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/render/BuiltinShaders.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderFields.h"
@@ -105,6 +106,8 @@ void SwitchAnimShaderEffect::Init() {
     if (m_HasInit) return;
     m_HasInit = true;
     if (!m_Image) m_Image = gameObject().GetComponent<engine::RawImage>();
+    // Templates name no materials: without one set, the effect makes its own of the switch shader.
+    if (!m_Material) m_Material = std::make_shared<engine::Material>(engine::Shader::Find(kShaderName));
 }
 
 void SwitchAnimShaderEffect::Awake() {

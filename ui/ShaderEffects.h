@@ -55,6 +55,8 @@ private:
 
 class SwitchAnimShaderEffect : public engine::MonoBehaviour {
 public:
+    static constexpr const char* kShaderName = "Custom/UI/CircleSwitch";
+
     void FadeIn(std::function<void()> callBack);
     void FadeOut(std::function<void()> callBack);
     float radium() const { return m_Radium; }

@@ -4,7 +4,12 @@
 #include "engine/anim/ObjectTweens.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/core/GameObject.h"
+#include "framework/Log.h"
 #include "resources/ResLoader.h"
+#include "ui/ShaderEffects.h"
+#include "ui/UIHelper.h"
+#include "ui/UITemplateAsset.h"
 #include "ui/UIData.h"
 #include "ui/UIMgr.h"
 
@@ -138,6 +143,59 @@ void ColorFadeTransition::TransitionOut(AbstractPanel*) {
     } else {
         fade.OnComplete(done);
     }
+}
+
+FadeInOutAction::~FadeInOutAction() { ReleaseLoader(); }
+
+void FadeInOutAction::ReleaseLoader() {
+    if (!m_ResLoader) return;
+    m_ResLoader->Recycle2Cache();
+    m_ResLoader.reset();
+}
+
+void FadeInOutAction::PrepareTransition() {
+    if (m_ResLoader) m_ResLoader->ReleaseAllRes();
+    else m_ResLoader = ResLoader::Allocate("FadeInOutAnim");
+    m_ResLoader->Add2Load(kEffectAsset, ResListener{this, [this](bool ok, AbstractRes& res) { OnEffectLoaded(ok, res); }});
+    m_ResLoader->LoadAsync();
+}
+
+void FadeInOutAction::OnEffectLoaded(bool ok, AbstractRes& res) {
+    AbstractPanel* panel = m_Handler ? m_Handler->transitionPanel() : nullptr;
+    std::shared_ptr<const engine::Template> effect = ok ? TemplateFromAsset(res.asset(), kEffectAsset) : nullptr;
+    engine::GameObject* clone = effect && panel ? effect->Instantiate() : nullptr;
+    if (clone) {
+        UIHelper::AttachUI(clone, &panel->transform());
+        m_Effect = clone->GetComponent<SwitchAnimShaderEffect>();
+    }
+    // Without its effect the transition still runs, uncovered, rather than stalling.
+    if (!m_Effect) Log::e(std::string("Not Find Effect:") + kEffectAsset);
+    if (m_Handler) m_Handler->OnTransitionPrepareFinish();
+}
+
+void FadeInOutAction::TransitionIn(AbstractPanel*) {
+    ITransitionHandler* handler = m_Handler;
+    if (SwitchAnimShaderEffect* effect = m_Effect.get()) {
+        effect->FadeIn([handler] { handler->OnTransitionInFinish(); });
+        return;
+    }
+    if (handler) handler->OnTransitionInFinish();
+}
+
+void FadeInOutAction::TransitionOut(AbstractPanel*) {
+    ITransitionHandler* handler = m_Handler;
+    if (SwitchAnimShaderEffect* effect = m_Effect.get()) {
+        effect->FadeOut([handler] { handler->OnTransitionOutFinish(); });
+        return;
+    }
+    if (handler) handler->OnTransitionOutFinish();
+}
+
+void FadeInOutAction::OnTransitionDestroy() {
+    // The effect's clone goes with its transition: a reused transition panel starts bare.
+    if (SwitchAnimShaderEffect* effect = m_Effect.get()) engine::Object::Destroy(&effect->gameObject());
+    m_Effect.reset();
+    ReleaseLoader();
 }
 
 } // namespace QX

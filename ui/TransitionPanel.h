@@ -13,6 +13,7 @@ namespace engine { class RawImage; }
 
 namespace QX {
 
+class AbstractRes;
 class ResLoader;
 
 class ITransitionHandler {
@@ -68,6 +69,33 @@ public:
     float m_FadeInDuration = 0.5f;
     float m_FadeOutDelayTime = 0;
     float m_FadeOutDuration = 1;
+};
+
+class SwitchAnimShaderEffect;
+
+// Covers and uncovers with the shader switch effect of the asset "SwitchAnimShaderAnim",
+// cloned into the transition panel.
+class FadeInOutAction : public ITransitionAction {
+public:
+    static constexpr const char* kEffectAsset = "SwitchAnimShaderAnim";
+
+    ~FadeInOutAction() override;
+    ITransitionHandler* transitionHandler() const override { return m_Handler; }
+    void set_transitionHandler(ITransitionHandler* handler) override { m_Handler = handler; }
+    bool transitionSameTime() const override { return false; }
+    void PrepareTransition() override;
+    void TransitionIn(AbstractPanel* panel) override;
+    void TransitionOut(AbstractPanel* panel) override;
+    void OnTransitionDestroy() override;
+    void OnNextPanelReady() override {}
+
+private:
+    void OnEffectLoaded(bool ok, AbstractRes& res);
+    void ReleaseLoader();
+
+    ITransitionHandler* m_Handler = nullptr;
+    std::shared_ptr<ResLoader> m_ResLoader;
+    engine::Ref<SwitchAnimShaderEffect> m_Effect;
 };
 
 } // namespace QX

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "tests/ui/FrameworkPanels.h"
 #include "ui/RatePanel.h"
+#include "ui/ShaderEffects.h"
 #include "ui/UIData.h"
 
 namespace QX::testpanels {
@@ -65,6 +66,24 @@ TEST_F(TransitionPanelTest, TheColourFadeCoversThenUncoversAfterItsDelay) {
     EXPECT_NEAR(cover->color().a, 0.5f, 0.1f);
     m_App.RunFor(0.6);
     EXPECT_FALSE(IsOpen(EngineUI::ColorFadeTransition));
+    EXPECT_TRUE(IsOpen(EngineUI::MsgBoxPanel));
+}
+
+TEST_F(TransitionPanelTest, TheShaderSwitchCoversWithItsEffectThenOpensTheNextPanel) {
+    auto action = std::make_shared<FadeInOutAction>();
+    TransitionHelper::CreateBuilder()->SetNextPanelUIID(EngineUI::MsgBoxPanel).SetTransitionAction(action).Open();
+    m_App.RunFrames(3);
+    auto* panel = Find<TransitionPanel>(EngineUI::TransitionPanel);
+    ASSERT_NE(panel, nullptr);
+    auto* effect = panel->gameObject().GetComponentInChildren<SwitchAnimShaderEffect>();
+    ASSERT_NE(effect, nullptr);
+    // Covering: the radius shrinks; the next panel opens once it is covered.
+    EXPECT_LT(effect->radium(), 0.46f);
+    EXPECT_FALSE(IsOpen(EngineUI::MsgBoxPanel));
+    m_App.RunFor(0.7);
+    EXPECT_TRUE(IsOpen(EngineUI::MsgBoxPanel));
+    m_App.RunFor(0.8);
+    EXPECT_FALSE(IsOpen(EngineUI::TransitionPanel));
     EXPECT_TRUE(IsOpen(EngineUI::MsgBoxPanel));
 }
 
