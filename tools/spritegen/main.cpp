@@ -1,5 +1,6 @@
-// spritegen OUTPUT_FOLDER FONT_FOLDER: draws every sprite of the catalogue and writes one
-// PNG atlas with its JSON sheet per atlas name into the output folder.
+// spritegen OUTPUT_FOLDER FONT_FOLDER EMOJI_FOLDER: draws every sprite of the catalogue and
+// writes one PNG atlas with its JSON sheet per atlas name into the output folder, and the
+// inline emoji atlas with its tag file into the emoji folder.
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -7,10 +8,11 @@
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #include "tools/spritegen/Catalogue.h"
+#include "tools/spritegen/EmojiSheet.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: spritegen OUTPUT_FOLDER FONT_FOLDER\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: spritegen OUTPUT_FOLDER FONT_FOLDER EMOJI_FOLDER\n");
         return 2;
     }
     engine::Font::set_fontFolder(argv[2]);
@@ -33,6 +35,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "spritegen: cannot write atlas %s\n", name.c_str());
             return 1;
         }
+    }
+    std::filesystem::create_directories(argv[3]);
+    if (!spritegen::WriteEmojiSheet(argv[3])) {
+        std::fprintf(stderr, "spritegen: cannot write the emoji sheet in %s\n", argv[3]);
+        return 1;
     }
     return 0;
 }
