@@ -139,6 +139,11 @@ AndroidSide* AndroidSide::Current() {
     return phone ? &phone->android() : nullptr;
 }
 
+Activity* CurrentActivity() {
+    AndroidSide* side = AndroidSide::Current();
+    return side ? &side->currentActivity() : nullptr;
+}
+
 void AndroidSide::Define(std::string_view className, std::string_view member, Handler handler) {
     classes_.insert(std::string(className));
     members_[Key(className, member)] = std::move(handler);

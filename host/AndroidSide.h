@@ -153,4 +153,7 @@ private:
     bool nonPersonalized_ = false;
 };
 
+// The engine player class's "currentActivity" of the phone the game runs on, or null.
+Activity* CurrentActivity();
+
 } // namespace host
