@@ -283,9 +283,12 @@ void AdsSdk::Close(AdObject& ad, int serial) {
     overlay_.HideFullScreen();
     if (settings_.pauseAroundFullScreen && away_) away_(false);
     After(0, ad, [](AdObject& target) { FireClosed(target); });
-    // The reward of this mode reaches the game after the close.
+    // The reward of this mode reaches the game after the close, even when the game drops
+    // the ad object at the close, as an SDK's own callbacks keep their ad alive.
     if (rewardNow) {
-        After(0, ad, [](AdObject& target) { Fire(static_cast<RewardedAd&>(target).OnUserEarnedReward, Reward{"coins", 1}); });
+        After(0, ad, [kept = ad.shared_from_this()](AdObject&) {
+            Fire(static_cast<RewardedAd&>(*kept).OnUserEarnedReward, Reward{"coins", 1});
+        });
     }
 }
 
