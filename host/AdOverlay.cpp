@@ -131,7 +131,7 @@ void AdOverlay::SetCountdown(int secondsLeft, bool rewarded) {
     if (secondsLeft > 0) {
         countdownText_->set_text((rewarded ? "Reward in " : "Close in ") + std::to_string(secondsLeft));
     } else {
-        countdownText_->set_text(rewarded ? "Reward earned" : "Thanks for watching");
+        countdownText_->set_text("You may close the ad now");
     }
     closeButton_->SetActive(secondsLeft <= 0);
 }

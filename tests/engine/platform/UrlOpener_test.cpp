@@ -17,13 +17,14 @@ TEST(UrlOpener, AnAddressReachesTheOpenerAsOneArgumentWhateverItHolds) {
         "http://example.com/$(touch " + marker + ")/`touch " + marker + "`",
         "HTTPS://example.com/a b c & | > " + marker,
     };
-    for (const std::string& url : urls) ASSERT_TRUE(UrlOpener::Open(url)) << url;
     std::vector<std::string> expected;
     for (const std::string& url : urls) {
+        ASSERT_TRUE(UrlOpener::Open(url)) << url;
         expected.push_back(url);
         expected.push_back("end");
+        // One at a time: openers that run side by side could write in any order.
+        EXPECT_EQ(opener.Arguments(static_cast<int>(expected.size() / 2)), expected);
     }
-    EXPECT_EQ(opener.Arguments(3), expected);
     EXPECT_FALSE(std::filesystem::exists(marker)) << "nothing of an address ran";
 }
 
