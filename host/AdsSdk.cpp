@@ -18,38 +18,6 @@ void Fire(const Handler& handler, const Args&... args) {
     copy(args...);
 }
 
-void FireLoaded(AdObject& ad) {
-    switch (ad.kind()) {
-    case AdKind::Banner: Fire(static_cast<BannerView&>(ad).OnAdLoaded); break;
-    case AdKind::Interstitial: Fire(static_cast<InterstitialAd&>(ad).OnAdLoaded); break;
-    case AdKind::Rewarded: Fire(static_cast<RewardedAd&>(ad).OnAdLoaded); break;
-    }
-}
-
-void FireLoadFailed(AdObject& ad, const std::string& message) {
-    switch (ad.kind()) {
-    case AdKind::Banner: Fire(static_cast<BannerView&>(ad).OnAdFailedToLoad, message); break;
-    case AdKind::Interstitial: Fire(static_cast<InterstitialAd&>(ad).OnAdFailedToLoad, message); break;
-    case AdKind::Rewarded: Fire(static_cast<RewardedAd&>(ad).OnAdFailedToLoad, message); break;
-    }
-}
-
-void FireOpening(AdObject& ad) {
-    switch (ad.kind()) {
-    case AdKind::Banner: Fire(static_cast<BannerView&>(ad).OnAdOpening); break;
-    case AdKind::Interstitial: Fire(static_cast<InterstitialAd&>(ad).OnAdOpening); break;
-    case AdKind::Rewarded: Fire(static_cast<RewardedAd&>(ad).OnAdOpening); break;
-    }
-}
-
-void FireClosed(AdObject& ad) {
-    switch (ad.kind()) {
-    case AdKind::Banner: Fire(static_cast<BannerView&>(ad).OnAdClosed); break;
-    case AdKind::Interstitial: Fire(static_cast<InterstitialAd&>(ad).OnAdClosed); break;
-    case AdKind::Rewarded: Fire(static_cast<RewardedAd&>(ad).OnAdClosed); break;
-    }
-}
-
 void FireShowFailed(AdObject& ad, const std::string& message) {
     if (ad.kind() == AdKind::Rewarded) Fire(static_cast<RewardedAd&>(ad).OnAdFailedToShow, message);
 }
@@ -204,7 +172,7 @@ void AdsSdk::Load(AdObject& ad, const AdRequest& request) {
         if (target.loadSerial_ != serial) return;
         if (fails) {
             if (target.kind() != AdKind::Banner) target.loaded_ = false;
-            FireLoadFailed(target, message);
+            Fire(target.OnAdFailedToLoad, message);
             return;
         }
         target.loaded_ = true;
@@ -216,7 +184,7 @@ void AdsSdk::Load(AdObject& ad, const AdRequest& request) {
             });
         }
         if (target.kind() == AdKind::Banner) BannersChanged();
-        FireLoaded(target);
+        Fire(target.OnAdLoaded);
     });
 }
 
@@ -255,7 +223,7 @@ void AdsSdk::Open(AdObject& ad, int serial) {
         After(policy.WatchSecondsFor(true), ad, [this, serial](AdObject& target) { EarnReward(target, serial); });
     }
     if (policy.closeAfter >= 0) After(policy.closeAfter, ad, [this, serial](AdObject& target) { Close(target, serial); });
-    FireOpening(ad);
+    Fire(ad.OnAdOpening);
 }
 
 void AdsSdk::EarnReward(AdObject& ad, int serial) {
@@ -282,7 +250,7 @@ void AdsSdk::Close(AdObject& ad, int serial) {
     shown_.reset();
     overlay_.HideFullScreen();
     if (settings_.pauseAroundFullScreen && away_) away_(false);
-    After(0, ad, [](AdObject& target) { FireClosed(target); });
+    After(0, ad, [](AdObject& target) { Fire(target.OnAdClosed); });
     // The reward of this mode reaches the game after the close, even when the game drops
     // the ad object at the close, as an SDK's own callbacks keep their ad alive.
     if (rewardNow) {
@@ -318,8 +286,8 @@ void AdsSdk::TapBanner(AdPosition position) {
     for (const auto& weak : banners_) {
         auto view = weak.lock();
         if (!view || !view->onScreen() || view->position() != position) continue;
-        After(0, *view, [](AdObject& target) { FireOpening(target); });
-        After(0, *view, [](AdObject& target) { FireClosed(target); });
+        After(0, *view, [](AdObject& target) { Fire(target.OnAdOpening); });
+        After(0, *view, [](AdObject& target) { Fire(target.OnAdClosed); });
         return;
     }
 }

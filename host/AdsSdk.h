@@ -33,10 +33,17 @@ struct Reward {
     double amount = 0;
 };
 
-// What every ad object shares: its unit id and whether it holds a loaded ad.
+// What every ad object shares: its unit id, whether it holds a loaded ad, and the events
+// of every kind.
 class AdObject : public std::enable_shared_from_this<AdObject> {
 public:
     virtual ~AdObject() = default;
+
+    std::function<void()> OnAdLoaded;
+    std::function<void(const std::string&)> OnAdFailedToLoad;
+    std::function<void()> OnAdOpening;
+    std::function<void()> OnAdClosed;
+
     const std::string& unitId() const { return unitId_; }
     AdKind kind() const { return kind_; }
     // True from the loaded event until the ad is shown (or silently expires).
@@ -60,10 +67,6 @@ public:
     static std::shared_ptr<BannerView> Create(std::string unitId, AdPosition position);
     ~BannerView() override;
 
-    std::function<void()> OnAdLoaded;
-    std::function<void(const std::string&)> OnAdFailedToLoad;
-    std::function<void()> OnAdOpening;
-    std::function<void()> OnAdClosed;
     std::function<void()> OnAdLeavingApplication;
 
     void LoadAd(const AdRequest& request) { Load(request); }
@@ -86,10 +89,6 @@ class InterstitialAd : public AdObject {
 public:
     static std::shared_ptr<InterstitialAd> Create(std::string unitId);
 
-    std::function<void()> OnAdLoaded;
-    std::function<void(const std::string&)> OnAdFailedToLoad;
-    std::function<void()> OnAdOpening;
-    std::function<void()> OnAdClosed;
     std::function<void()> OnAdLeavingApplication;
 
     void LoadAd(const AdRequest& request) { Load(request); }
@@ -103,11 +102,7 @@ class RewardedAd : public AdObject {
 public:
     static std::shared_ptr<RewardedAd> Create(std::string unitId);
 
-    std::function<void()> OnAdLoaded;
-    std::function<void(const std::string&)> OnAdFailedToLoad;
-    std::function<void()> OnAdOpening;
     std::function<void(const std::string&)> OnAdFailedToShow;
-    std::function<void()> OnAdClosed;
     std::function<void(const Reward&)> OnUserEarnedReward;
 
     void LoadAd(const AdRequest& request) { Load(request); }
