@@ -191,11 +191,12 @@ void AdsSdk::Load(AdObject& ad, const AdRequest& request) {
 void AdsSdk::ShowFullScreen(AdObject& ad) {
     ++records_[ad.unitId()].shows;
     const AdPolicy& policy = PolicyFor(ad.unitId());
-    std::string refusal = !ad.loaded_                                 ? "no ad is loaded"
-                          : (shown_ && !shown_->ad.expired())         ? "another ad is on screen"
-                          : policy.failToShow                         ? policy.showFailMessage
-                                                                      : "";
-    ad.loaded_ = false;
+    bool busy = shown_ && !shown_->ad.expired();
+    std::string refusal = !ad.loaded_         ? "no ad is loaded"
+                          : busy              ? "another ad is on screen"
+                          : policy.failToShow ? policy.showFailMessage
+                                              : "";
+    if (!busy) ad.loaded_ = false;  // shown (or spent by its failure)
     if (!refusal.empty()) {
         engine::EngineLog::Info(std::string("Ads SDK: ") + KindName(ad.kind()) + " " + ad.unitId() + " not shown: " + refusal);
         After(0, ad, [refusal](AdObject& target) { FireShowFailed(target, refusal); });
