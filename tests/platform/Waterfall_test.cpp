@@ -1,6 +1,8 @@
 // The in-engine ad units and their priority chains against the phone's ads SDK, one
 // scenario per row: how each unit's SDK policy plays out through a player's requests.
 #include <algorithm>
+#include <fstream>
+#include <map>
 
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -72,6 +74,7 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.RewardMessages(), std::vector<std::string>{"NotAdmobReward"});
          EXPECT_EQ(t.m_Rewards, 0);
          EXPECT_TRUE(t.Called("qv.qvsdk.AdsManager.ShowNetworkError()"));
+         EXPECT_TRUE(engine::GameObject::Find("Notice")) << "the phone's notice is on screen";
          EXPECT_EQ(t.Loads("8"), 2) << "a new load starts at the top";
          t.m_App.RunFor(29.5);
          EXPECT_FALSE(t.m_Log.Has("loadReward2..."));
@@ -184,6 +187,23 @@ TEST_P(Waterfall, PlaysOut) {
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, Waterfall, ::testing::ValuesIn(kScenarios),
                          [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+
+class AdRequests : public AdsFixture {};
+
+TEST_F(AdRequests, AStoredChoiceOfNonPersonalisedAdsGoesWithEveryRequest) {
+    std::ofstream(m_App.dataDir() / host::Phone::kConsentFile) << R"({"isShowNonPersonalizedAdRequests": true})";
+    Boot();
+    for (const char* unit : {"2", "5", "8"}) {
+        ASSERT_EQ(Sdk().Record(unit).requests.size(), 1u) << unit;
+        EXPECT_EQ(Sdk().Record(unit).requests[0].extras, (std::map<std::string, std::string>{{"npa", "1"}})) << unit;
+    }
+}
+
+TEST_F(AdRequests, WithoutThatChoiceRequestsCarryNoExtras) {
+    Boot();
+    EXPECT_TRUE(Sdk().Record("8").requests.at(0).extras.empty());
+    EXPECT_EQ(Sdk().appId(), "1") << "initialised before the first load";
+}
 
 } // namespace
 } // namespace adstest
