@@ -17,9 +17,10 @@ Ads* SceneAds() {
     return ads;
 }
 
-// Until the ad simulator takes them, requests in the editor and in test mode end as they do
-// when no ad is ready: no reward, and the continuation runs at once.
-void EndInEditor(std::string_view message) { AndroidRecMsg::Receive(message); }
+// Until the ad simulator takes them, requests in the editor and in test mode (and without the
+// scene's Ads component) end as they do when no ad is ready: no reward, and the continuation
+// runs at once.
+void EndUnserved(std::string_view message) { AndroidRecMsg::Receive(message); }
 
 } // namespace
 
@@ -43,31 +44,16 @@ void AdsManager::ShowRewardAds(QX::Run<> action, const std::string& pos, int i, 
 }
 
 void AdsManager::ShowRewardAds(int, const std::string& pos, const std::optional<std::string>& rewardItem) {
-    AnalysisAds::strRewardPos = pos;
     QX::Log::i("Qv++GetFreeCoint");
-    if (GameManager::IsEditorOrTestMode()) {
-        EndInEditor(AndroidRecMsg::NotAdmobReward);
-        return;
-    }
-    Ads* ads = SceneAds();
-    if (!ads) {
-        AndroidRecMsg::Receive(AndroidRecMsg::NotAdmobReward);
-    } else if (rewardItem) {
-        ads->showRewardedVideoAd(*rewardItem);
-    } else {
-        ads->showRewardedVideoAd();
-    }
+    ShowRewardAds(pos, rewardItem);
 }
 
 void AdsManager::ShowRewardAds(const std::string& pos, const std::optional<std::string>& rewardItem) {
     AnalysisAds::strRewardPos = pos;
-    if (GameManager::IsEditorOrTestMode()) {
-        EndInEditor(AndroidRecMsg::NotAdmobReward);
-        return;
-    }
-    Ads* ads = SceneAds();
-    if (!ads) return;
-    if (rewardItem) {
+    Ads* ads = GameManager::IsEditorOrTestMode() ? nullptr : SceneAds();
+    if (!ads) {
+        EndUnserved(AndroidRecMsg::NotAdmobReward);
+    } else if (rewardItem) {
         ads->showRewardedVideoAd(*rewardItem);
     } else {
         ads->showRewardedVideoAd();
@@ -79,7 +65,7 @@ void AdsManager::ShowFullAds(QX::Run<> action, const std::string& pos, bool bNoA
     Ads* ads = GameManager::IsEditorOrTestMode() ? nullptr : SceneAds();
     if (!ads) {
         Ads::BeginInterstitial(std::move(action));
-        EndInEditor(AndroidRecMsg::NotAdmobFull);
+        EndUnserved(AndroidRecMsg::NotAdmobFull);
     } else if (bNoAdqv) {
         ads->showInterstitialAdNoAdQv(std::move(action));
     } else {
