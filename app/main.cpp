@@ -25,6 +25,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
+#include "host/Phone.h"
 
 namespace {
 
@@ -121,6 +122,8 @@ int Run(const Options& options) {
     engine::UISystem ui(engine);
     // Headless runs stay silent; clip lengths still run on the engine clock.
     if (windowed) engine::AudioOutput::UseDevice();
+    // The phone around the game: ads SDK, Android side, messages back.
+    host::Phone phone(engine);
 
     engine::UseSceneTemplates();
     engine::SceneManager::LoadScene("Main");
