@@ -8,6 +8,8 @@ class KnifeManager : public TMonoSingleton<KnifeManager> {
 public:
     // Reaching the pillow leaves the knife as it is.
     void DeleteKnife() {}
+    // A new knife in the hand after a revive or a new weapon; the knife stays as it is here.
+    void Respawn() {}
 
     // Seconds the finger has been held; the road's speed level follows it when released.
     float m_DurCutTime = 0;

@@ -2,11 +2,13 @@
 // The play-scene singleton of the level flow. What stands here is the start of play: the
 // level's kind, aim and gift score, the road's dressing and the first item row; the win,
 // failure and next-level timelines build on it.
+#include <array>
 #include <memory>
 #include <string>
 
 #include "framework/Singleton.h"
 #include "gameplay/ItemType.h"
+#include "gameplay/PlayerInfo.h"
 #include "gameplay/ProgressHandlers.h"
 
 namespace QX {
@@ -33,6 +35,18 @@ public:
     int m_KnifeCount = 0;
     ItemType m_CurItemType = ItemType::FRUIT;
     std::shared_ptr<LevelHandler> handler;
+
+    // The level's display score, which the HUD and the result screens show.
+    int m_CurrentScore = 0;
+    ModeType m_ModeType = ModeType::Normal;
+    // The chop counts of the aggressive mode's three goals, the seconds left for each, and the
+    // goal being played.
+    std::array<int, 3> m_AggresiveScore{};
+    std::array<float, 3> m_Time{};
+    int m_index = 0;
+    // Play runs (the knife may chop) and is held (a stone hit).
+    static inline bool m_IsStart = false;
+    bool m_IsPause = false;
 };
 
 } // namespace QX

@@ -1,0 +1,86 @@
+#pragma once
+// The whole game booted headless up to its home screen, with the phone stand-in answering
+// every ad at once (a rewarded ad earns its reward and closes by itself), and a player's
+// finger: screens are opened by UI id with their arguments and used by tapping their parts.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/EventID.h"
+#include "framework/EventSystem.h"
+#include "gameplay/PlayerInfo.h"
+#include "host/Phone.h"
+#include "host/PhoneSettings.h"
+#include "tests/framework/StartUpFixture.h"
+#include "tests/gameplay/PlayerRecordFixture.h"
+#include "ui/AbstractPanel.h"
+#include "ui/UIDefine.h"
+#include "ui/UIMgr.h"
+
+namespace QX::test {
+
+// Every ad loads at once, opens at once, shows its close button after `watch` seconds and
+// closes itself after `close`; a rewarded ad pays before it closes.
+inline std::string QuickAds(double watch = 0.2, double close = 0.5) {
+    return R"({"ads": {"default": {"loadDelay": 0.05, "openDelay": 0.05, "watchSeconds": )" + std::to_string(watch) +
+           R"(, "closeAfter": )" + std::to_string(close) + R"(, "reward": "beforeClose"}}})";
+}
+
+class ScreenTest : public StartUpTest {
+protected:
+    explicit ScreenTest(const std::string& phoneSettings = QuickAds()) {
+        std::ofstream(m_App.dataDir() / host::PhoneSettings::kFileName) << phoneSettings;
+        m_Phone = std::make_unique<host::Phone>(m_App.engine());
+    }
+
+    // Boots and waits for the home screen and the ads' first loads.
+    void BootToHome() {
+        m_App.BootFirstScene();
+        ASSERT_TRUE(RunUntil([] { return Find(UIID::HomePanel) != nullptr; }, 1200)) << "the home screen opens";
+        m_App.RunFor(1);
+    }
+
+    static AbstractPanel* Find(UIID id) { return UIMgr::Existing() ? UIMgr::Existing()->FindPanel(id) : nullptr; }
+    template <class T>
+    static T* FindAs(UIID id) {
+        return dynamic_cast<T*>(Find(id));
+    }
+    // Opens a screen as its opener does and runs the frames of its opening.
+    template <class T>
+    T* Open(UIID id, const ObjectArray& args = {}) {
+        UIMgr::S()->OpenPanel(id, args);
+        m_App.RunFrames(2);
+        return FindAs<T>(id);
+    }
+
+    // A finger tap at the centre of the part (a path below the screen's root), then a few
+    // frames for the UI to answer. False when the part is not there or not shown.
+    bool Tap(const AbstractPanel* screen, const std::string& path) {
+        engine::Transform* part = screen ? screen->transform().Find(path) : nullptr;
+        if (!part || !part->gameObject().activeInHierarchy()) return false;
+        auto* rect = part->gameObject().GetComponent<engine::RectTransform>();
+        if (!rect) return false;
+        engine::Canvas::ForceUpdateCanvases();
+        const auto corners = rect->GetWorldCorners();
+        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+        std::optional<engine::CameraView> view;
+        if (auto* canvas = part->gameObject().GetComponentInParent<engine::Canvas>())
+            if (engine::Camera* camera = canvas->rootCanvas().renderCamera()) view = camera->View();
+        m_App.Tap(engine::RectTransformUtility::WorldToScreenPoint(view ? &*view : nullptr, centre));
+        m_App.RunFrames(3);
+        return true;
+    }
+
+    static PlayerInfo& Player() { return *PlayerInfoMgr::data(); }
+
+    std::unique_ptr<host::Phone> m_Phone;
+};
+
+} // namespace QX::test
