@@ -57,6 +57,7 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
         Word("perfect _", 420, 128, "PERFECT", kGold, kOutline, bold),
         Word("LevelComplete", 560, 128, "LEVEL COMPLETE", kGold, kOutline, bold),
         Word("SweetsComplete", 560, 128, "SWEETS COMPLETE", Hex(0xF48FB1), Hex(0x880E4F), bold),
+        Word("Colon", 32, 96, ":", kGold, kOutline, bold),
     };
     for (int d = 0; d <= 9; ++d) {
         std::string digit = std::to_string(d);
