@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/EventID.h"
@@ -79,6 +80,38 @@ protected:
     }
 
     static PlayerInfo& Player() { return *PlayerInfoMgr::data(); }
+
+    // The game's binary, played headless for some seconds on this data folder, saves its last
+    // frame; the picture is read back (empty when there is none).
+    engine::Texture2D Screenshot(double seconds, const std::string& inputScript = {}) {
+        const std::filesystem::path picture = m_App.dataDir() / "screen.png";
+        std::vector<std::string> arguments = {"--screenshot", picture.string()};
+        if (!inputScript.empty()) {
+            const std::filesystem::path script = m_App.dataDir() / "input.txt";
+            std::ofstream(script) << inputScript;
+            arguments.insert(arguments.end(), {"--input", script.string()});
+        }
+        EXPECT_EQ(m_App.Relaunch(static_cast<int>(seconds * 60), {}, arguments), 0);
+        engine::Texture2D image(2, 2);
+        std::ifstream in(picture, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        image.LoadImage(bytes);
+        return image;
+    }
+    // Pixels of a region that match, the region given on the 720 x 1280 reference canvas
+    // from its top left corner.
+    template <class Match>
+    static int PixelsIn(const engine::Texture2D& image, float left, float top, float right, float bottom, Match match) {
+        const float sx = image.width() / 720.f, sy = image.height() / 1280.f;
+        int found = 0;
+        for (int y = static_cast<int>(top * sy); y < static_cast<int>(bottom * sy); ++y)
+            for (int x = static_cast<int>(left * sx); x < static_cast<int>(right * sx); ++x)
+                if (match(image.GetPixel32(x, image.height() - 1 - y))) ++found;
+        return found;
+    }
+    static bool GoldText(engine::Color32 c) { return c.r > 200 && c.g > 140 && c.b < 90; }
+    // Magenta, which no sprite, text or scene material of the game uses.
+    static bool ErrorColour(engine::Color32 c) { return c.r > 240 && c.g < 20 && c.b > 240; }
 
     std::unique_ptr<host::Phone> m_Phone;
 };

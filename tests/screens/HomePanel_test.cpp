@@ -1,0 +1,203 @@
+#include "screens/HomePanel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/platform/Preferences.h"
+#include "gameplay/KnifeManager.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/RoadManager.h"
+#include "tests/screens/ScreenFixture.h"
+
+namespace QX {
+namespace {
+
+using test::SentEvents;
+
+class HomePanelTest : public test::ScreenTest {
+protected:
+    void SetUp() override {
+        BootToHome();
+        m_Home = FindAs<HomePanel>(UIID::HomePanel);
+        ASSERT_NE(m_Home, nullptr);
+    }
+
+    static std::string SpriteOf(const engine::Ref<engine::Image>& image) {
+        return image && image->sprite() ? image->sprite()->name : "(none)";
+    }
+    std::string Digits() const {
+        std::string shown;
+        for (std::size_t i = 0; i < 4; ++i) shown += SpriteOf(m_Home->m_NumImage[i]);
+        return shown;
+    }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
+    void Layout() {
+        EventSystem::S().Send(EventID::CheckAfterOrBefore);
+        m_App.RunFrames(1);
+    }
+
+    HomePanel* m_Home = nullptr;
+};
+
+TEST_F(HomePanelTest, ANewRecordShowsTheMenuWithLevelGoldAndAFullMinuteOfPlayTime) {
+    EXPECT_TRUE(Shown(m_Home->m_BeforTouch));
+    EXPECT_FALSE(Shown(m_Home->m_AfterTouch));
+    EXPECT_EQ(m_Home->m_LevelText->text(), "level  1");
+    EXPECT_EQ(m_Home->m_GoldSum->text(), std::to_string(Player().GetGoldCount()));
+    EXPECT_EQ(HomePanel::m_TimeShow, 60);
+    EXPECT_EQ(Digits(), "0100");
+    EXPECT_FALSE(Player().GetIsGetSigninReward());
+    EXPECT_EQ(engine::Preferences::GetInt("Launched"), 1);
+    EXPECT_FALSE(Shown(m_Home->m_NoChop)) << "hidden on the first show after installation";
+    Player().AddGoldCount(25);
+    EXPECT_EQ(m_Home->m_GoldSum->text(), std::to_string(Player().GetGoldCount()));
+}
+
+TEST_F(HomePanelTest, ThePlayTimeCountsOnlyOnceALevelHasBeenSetUp) {
+    engine::Preferences::SetInt("Start", 0);
+    m_App.RunFor(2.05);
+    EXPECT_EQ(HomePanel::m_TimeShow, 60) << "no level set up yet";
+    EXPECT_TRUE(m_Home->mySequence.has_value()) << "the gift wiggles while nothing counts";
+    engine::Preferences::SetInt("Start", 1);
+    m_App.RunFor(3.05);
+    EXPECT_EQ(HomePanel::m_TimeShow, 57);
+    EXPECT_EQ(Digits(), "0057");
+    EXPECT_EQ(Player().GetTimeShow(), 57);
+    EXPECT_EQ(Player().GetTimeSum(), 3);
+    EXPECT_FALSE(m_Home->mySequence.has_value()) << "a running countdown stops the wiggle";
+}
+
+TEST_F(HomePanelTest, TheDailyCapHidesTheCountdown) {
+    engine::Preferences::SetInt("Start", 1);
+    m_Home->m_TimeSum = HomePanel::kDailyPlayCap - 1;
+    HomePanel::m_TimeShow = 1;
+    m_App.RunFor(2.05);
+    EXPECT_EQ(HomePanel::m_TimeShow, 0);
+    for (const auto& image : m_Home->m_NumImage) EXPECT_FALSE(image->gameObject().activeSelf());
+    EXPECT_TRUE(m_Home->mySequence.has_value());
+}
+
+TEST_F(HomePanelTest, ThePlayGroupAfterTheFirstChopShowsTheGiftOrTheThreeGoals) {
+    LevelManager* level = LevelManager::S();
+    Player().SetCurrentLevel(31);
+    Player().SetIsStartGame(true);
+    level->m_AimScore = 300;
+    level->m_GiftScore = 150;
+    Layout();
+    EXPECT_TRUE(Shown(m_Home->m_AfterTouch));
+    EXPECT_FALSE(Shown(m_Home->m_BeforTouch));
+    const float width = m_Home->m_Point->rect().width;
+    ASSERT_GT(width, 0);
+    EXPECT_TRUE(m_Home->m_GiftImage->gameObject().activeInHierarchy());
+    EXPECT_FLOAT_EQ(m_Home->m_GiftImage->transform().localPosition().x, width / 2);
+
+    level->m_ModeType = ModeType::Aggresive;
+    level->m_AggresiveScore = {37, 150, 300};
+    Layout();
+    EXPECT_FALSE(m_Home->m_GiftImage->gameObject().activeInHierarchy());
+    EXPECT_TRUE(m_Home->m_Time->gameObject().activeInHierarchy());
+    const float expected[3] = {width * 37 / 300, width / 2, width};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_TRUE(m_Home->m_BarImage[i]->gameObject().activeInHierarchy());
+        EXPECT_FLOAT_EQ(m_Home->m_BarImage[i]->transform().localPosition().x, expected[i]) << i;
+    }
+
+    Player().SetCurrentLevel(1);
+    Layout();
+    EXPECT_FALSE(Shown(m_Home->m_AfterTouch)) << "level 1 shows neither group after its first chop";
+    EXPECT_FALSE(Shown(m_Home->m_BeforTouch));
+}
+
+TEST_F(HomePanelTest, TheHoldImageFollowsTheHoldTime) {
+    struct Case {
+        float hold;
+        const char* sprite;
+        bool max;
+    };
+    for (const Case c : {Case{0, "JD1", false}, Case{1.5f, "JD2", false}, Case{4.99f, "JD5", false}, Case{5, "JD5", true}}) {
+        KnifeManager::S()->m_DurCutTime = c.hold;
+        Player().SetIsStartGame(true);
+        Player().SetCurrentLevel(2);
+        Layout();
+        m_App.RunFrames(3);
+        EXPECT_EQ(SpriteOf(m_Home->m_SpeedBarr), c.sprite) << c.hold;
+        EXPECT_EQ(Shown(m_Home->m_MaxImg), c.max) << c.hold;
+    }
+}
+
+TEST_F(HomePanelTest, TheModeButtonTipsBelowLevelThirtyAndSwitchesFromIt) {
+    Player().SetCurrentLevel(29);
+    ASSERT_TRUE(Tap(m_Home, "BeforTouch/ModeButton"));
+    EXPECT_NE(Find(UIID::ModeTipPanel), nullptr);
+    EXPECT_EQ(Player().GetModeType(), ModeType::Normal);
+    UIMgr::S()->ClosePanelAsUIID(UIID::ModeTipPanel);
+
+    Player().SetCurrentLevel(30);
+    ASSERT_TRUE(Tap(m_Home, "BeforTouch/ModeButton"));
+    EXPECT_TRUE(HomePanel::m_isMode);
+    EXPECT_EQ(Player().GetModeType(), ModeType::Aggresive);
+    EXPECT_EQ(LevelManager::S()->m_ModeType, ModeType::Aggresive);
+    EXPECT_EQ(SpriteOf(engine::Ref<engine::Image>(m_Home->m_ModeButton->gameObject().GetComponent<engine::Image>())), "NormalButton");
+    EXPECT_TRUE(Shown(m_Home->m_ModeText[1]));
+    EXPECT_FALSE(Shown(m_Home->m_ModeText[2]));
+    EXPECT_TRUE(Shown(m_Home->m_ZhuanChang));
+    Tap(m_Home, "BeforTouch/ModeButton");
+    EXPECT_TRUE(HomePanel::m_isMode) << "the button waits a second for the background";
+    m_App.RunFor(1.1);
+    ASSERT_TRUE(Tap(m_Home, "BeforTouch/ModeButton"));
+    EXPECT_FALSE(HomePanel::m_isMode);
+    EXPECT_EQ(Player().GetModeType(), ModeType::Normal);
+    EXPECT_TRUE(Shown(m_Home->m_ModeText[2]));
+    m_App.RunFor(2.1);
+    EXPECT_FALSE(Shown(m_Home->m_ZhuanChang));
+}
+
+TEST_F(HomePanelTest, AMissedGoalFailsTheLevelOnceAndStopsTheCountdown) {
+    LevelManager* level = LevelManager::S();
+    level->m_ModeType = ModeType::Aggresive;
+    level->m_Time = {8, 15, 20};
+    level->m_AggresiveScore = {37, 150, 300};
+    level->m_KnifeCount = 10;
+    RoadManager::S()->m_RoadSpeed = 2.3f;
+    SentEvents failures({EventID::False});
+    EventSystem::S().Send(EventID::CheckAggresiveTime);
+    EXPECT_EQ(m_Home->m_Time->text(), "8S");
+    m_App.RunFor(7.05);
+    EXPECT_TRUE(failures.sent.empty());
+    m_App.RunFor(1.1);
+    EXPECT_EQ(failures.sent.size(), 1u) << "at the eighth tick";
+    EXPECT_EQ(m_Home->m_Time->text(), "0S");
+    m_App.RunFor(3);
+    EXPECT_EQ(failures.sent.size(), 1u) << "the countdown stopped";
+}
+
+TEST_F(HomePanelTest, ReachedGoalsPassOnePerTickUntilAllThreeAreDone) {
+    LevelManager* level = LevelManager::S();
+    level->m_ModeType = ModeType::Aggresive;
+    level->m_Time = {8, 15, 20};
+    level->m_AggresiveScore = {37, 150, 300};
+    level->m_KnifeCount = 40;
+    RoadManager::S()->m_RoadSpeed = 2.3f;
+    SentEvents failures({EventID::False});
+    EventSystem::S().Send(EventID::CheckAggresiveTime);
+    m_App.RunFor(1.05);
+    EXPECT_EQ(level->m_index, 1) << "goal 0 passed on the first tick";
+    EXPECT_EQ(m_Home->m_Time->text(), "15S");
+    RoadManager::S()->m_RoadSpeed = 0;  // a still road passes the rest, one a second
+    m_App.RunFor(2.05);
+    EXPECT_EQ(level->m_index, 3);
+    EXPECT_EQ(m_Home->m_TimeID, -1);
+    EXPECT_EQ(m_Home->m_Time->text(), "20S");
+    EXPECT_TRUE(failures.sent.empty());
+}
+
+TEST_F(HomePanelTest, TheHudOverThePlaySceneShowsItsGoldAndNoErrorColour) {
+    const engine::Texture2D screen = Screenshot(6);
+    ASSERT_GT(screen.width(), 0);
+    EXPECT_GT(PixelsIn(screen, 500, 40, 680, 104, GoldText), 40) << "the gold number is drawn";
+    EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
+    EXPECT_GT(PixelsIn(screen, 230, 840, 490, 920, [](engine::Color32 c) { return c.r > 200 && c.g < 110 && c.b < 110; }), 100)
+        << "the mode button's red";
+}
+
+} // namespace
+} // namespace QX
