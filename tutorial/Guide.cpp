@@ -41,7 +41,8 @@ bool GuideTriggerHandler::StartTrack() {
         for (std::size_t i = 0; m_IsTracking && i < m_Trigger->size(); ++i)
             (*m_Trigger)[i]->Start([this](bool result, ITrigger* trigger) { OnTriggerEvent(result, trigger); });
     }
-    CheckAllTriggers();
+    // A report while starting may have ended the handler already; it must not start again.
+    if (m_IsTracking) CheckAllTriggers();
     return true;
 }
 
