@@ -15,6 +15,7 @@
 #include "tutorial/GuideHandCommand.h"
 #include "tutorial/GuideHighlightMask.h"
 #include "tutorial/HighlightUICommand.h"
+#include "ui/RectTransformHelper.h"
 
 namespace QX::guidetest {
 namespace {
@@ -134,6 +135,26 @@ TEST_F(HighlightTest, TheHandFollowsItsNodeAndNudgesFromWhereItIs) {
     const engine::Vector3 moved = image->localPosition();
     EXPECT_NEAR(moved.y - start.y, -200 * shop->parent()->lossyScale().y / image->parent()->lossyScale().y, 2)
         << "the hand jumps to the node's new place and starts its nudge there";
+}
+
+TEST_F(HighlightTest, TheCutOutLiesOverTheHighlightedNode) {
+    HighlightStep("Shop", "ButtonCommand:#0");
+    Open(Home);
+    StartGuide();
+    m_App.RunFrames(2);
+    auto* mask = m_Mgr->FindPanel(kMask)->gameObject().GetComponentInChildren<GuideHighlightMask>();
+    ASSERT_NE(mask, nullptr);
+    ASSERT_NE(mask->m_Material, nullptr);
+    engine::Transform* shop = Node(Home, "Root/Shop");
+    EXPECT_EQ(mask->target(), shop->gameObject().GetComponent<engine::RectTransform>());
+    const auto corners = RectTransformHelper::GetRectTransformViewPort(mask->target());
+    const engine::Material& material = *mask->m_Material;
+    EXPECT_FLOAT_EQ(material.GetFloat("_CenterX"), (corners[0].x + corners[1].x) / 2);
+    EXPECT_FLOAT_EQ(material.GetFloat("_CenterY"), (corners[0].y + corners[1].y) / 2);
+    EXPECT_FLOAT_EQ(material.GetFloat("_Width"), (corners[1].x - corners[0].x) * 0.49f);
+    EXPECT_FLOAT_EQ(material.GetFloat("_Shape"), 3) << "the template's rounded box";
+    EXPECT_FLOAT_EQ(material.GetFloat("_CheckEdge"), -1) << "no scroll view around the node";
+    EXPECT_GT(material.GetFloat("_CenterY"), 0.7f) << "the shop button sits high on the screen";
 }
 
 // Draws on a hidden window of its own, made before the UI.
