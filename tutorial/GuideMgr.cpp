@@ -58,12 +58,7 @@ void GuideMgr::ReCheckUnTrackGuide() {
             RecordPtr<TDGuide> row = m_UnTrackingGuide[i];
             if (row->requireGuideId() < 1 || !IsGuideFinish(row->requireGuideId())) continue;
             m_UnTrackingGuide.erase(m_UnTrackingGuide.begin() + static_cast<std::ptrdiff_t>(i));
-            auto guide = std::make_shared<Guide>(row->id());
-            m_TrackingGuideList.push_back(guide);
-            if (guide->StartTrack()) continue;
-            SaveFinishGuideID(guide->guideID());
-            Remove(*guide);
-            marked = true;
+            if (!TrackGuide(row->id())) marked = true;
         }
         if (!marked) return;
     }
@@ -79,15 +74,19 @@ void GuideMgr::FinishGuide(Guide& guide) {
         RecordPtr<TDGuide> row = m_UnTrackingGuide[i];
         if (row->requireGuideId() != guide.guideID()) continue;
         m_UnTrackingGuide.erase(m_UnTrackingGuide.begin() + static_cast<std::ptrdiff_t>(i));
-        // Listed before it starts, so a guide that finishes while starting leaves the list.
-        auto released = std::make_shared<Guide>(row->id());
-        m_TrackingGuideList.push_back(released);
-        if (released->StartTrack()) continue;
-        SaveFinishGuideID(released->guideID());
-        Remove(*released);
-        marked = true;
+        if (!TrackGuide(row->id())) marked = true;
     }
     if (marked) ReCheckUnTrackGuide();
+}
+
+bool GuideMgr::TrackGuide(int guideID) {
+    // Listed before it starts, so a guide that finishes while starting leaves the list.
+    auto guide = std::make_shared<Guide>(guideID);
+    m_TrackingGuideList.push_back(guide);
+    if (guide->StartTrack()) return true;
+    SaveFinishGuideID(guideID);
+    Remove(*guide);
+    return false;
 }
 
 void GuideMgr::FinishStep(int guideID, int stepID) {

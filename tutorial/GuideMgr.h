@@ -52,6 +52,8 @@ public:
 
 private:
     void ReCheckUnTrackGuide();
+    // Lists and starts a guide; one that cannot start is saved as finished and dropped (false).
+    bool TrackGuide(int guideID);
     void Remove(const Guide& guide);
     static void SaveFinishGuideID(int guideID);
 

@@ -12,6 +12,25 @@
 
 namespace QX {
 
+// ---- PanelUpdateReporter ----
+
+void PanelUpdateReporter::Start(TriggerListener listener) {
+    const bool wasListening = static_cast<bool>(m_Listener);
+    m_Listener = std::move(listener);
+    if (!wasListening && m_Listener)
+        EventSystem::S().Register(EngineEventID::OnPanelUpdate, OnEvent(this, &PanelUpdateReporter::OnPanelUpdate));
+}
+
+void PanelUpdateReporter::Stop() {
+    if (!m_Listener) return;
+    m_Listener = nullptr;
+    EventSystem::S().UnRegister(EngineEventID::OnPanelUpdate, OnEvent(this, &PanelUpdateReporter::OnPanelUpdate));
+}
+
+void PanelUpdateReporter::Report() {
+    if (TriggerListener listener = m_Listener) listener(m_Trigger.isReady(), &m_Trigger);
+}
+
 // ---- TopPanelTrigger ----
 
 void TopPanelTrigger::SetParam(const ObjectArray& param) {
@@ -29,19 +48,7 @@ void TopPanelTrigger::Start(TriggerListener listener) {
     if (!m_BlackList)
         m_BlackList = std::vector<std::int32_t>{UIDataTable::PanelName2UIID("GuideHandPanel"),
                                                 UIDataTable::PanelName2UIID("HighlightMaskPanel")};
-    const bool wasListening = static_cast<bool>(m_Listener);
-    m_Listener = std::move(listener);
-    if (!wasListening) EventSystem::S().Register(EngineEventID::OnPanelUpdate, OnEvent(this, &TopPanelTrigger::OnPanelUpdate));
-}
-
-void TopPanelTrigger::Stop() {
-    if (!m_Listener) return;
-    m_Listener = nullptr;
-    EventSystem::S().UnRegister(EngineEventID::OnPanelUpdate, OnEvent(this, &TopPanelTrigger::OnPanelUpdate));
-}
-
-void TopPanelTrigger::OnPanelUpdate(std::int32_t, const ObjectArray&) {
-    if (TriggerListener listener = m_Listener) listener(isReady(), this);
+    m_Listener.Start(std::move(listener));
 }
 
 // ---- UINodeVisibleTrigger ----
@@ -53,20 +60,8 @@ void UINodeVisibleTrigger::SetParam(const ObjectArray& param) {
 bool UINodeVisibleTrigger::isReady() const { return m_Finder && m_Finder->FindNode(true) != nullptr; }
 
 void UINodeVisibleTrigger::Start(TriggerListener listener) {
-    const bool wasListening = static_cast<bool>(m_Listener);
-    m_Listener = std::move(listener);
-    if (!wasListening) EventSystem::S().Register(EngineEventID::OnPanelUpdate, OnEvent(this, &UINodeVisibleTrigger::OnPanelUpdate));
-    OnPanelUpdate(0, {});
-}
-
-void UINodeVisibleTrigger::Stop() {
-    if (!m_Listener) return;
-    m_Listener = nullptr;
-    EventSystem::S().UnRegister(EngineEventID::OnPanelUpdate, OnEvent(this, &UINodeVisibleTrigger::OnPanelUpdate));
-}
-
-void UINodeVisibleTrigger::OnPanelUpdate(std::int32_t, const ObjectArray&) {
-    if (TriggerListener listener = m_Listener) listener(isReady(), this);
+    m_Listener.Start(std::move(listener));
+    m_Listener.Report();
 }
 
 // ---- EventTrigger ----

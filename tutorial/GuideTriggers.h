@@ -27,23 +27,40 @@ public:
     virtual void Stop() = 0;
 };
 
+// Tells a trigger's owner the trigger's state after every re-sort of the open panels.
+class PanelUpdateReporter {
+public:
+    explicit PanelUpdateReporter(ITrigger& trigger) : m_Trigger(trigger) {}
+    ~PanelUpdateReporter() { Stop(); }
+    PanelUpdateReporter(const PanelUpdateReporter&) = delete;
+    PanelUpdateReporter& operator=(const PanelUpdateReporter&) = delete;
+
+    void Start(TriggerListener listener);
+    void Stop();
+    // Tells the owner now, when there is one.
+    void Report();
+
+private:
+    void OnPanelUpdate(std::int32_t, const ObjectArray&) { Report(); }
+
+    ITrigger& m_Trigger;
+    TriggerListener m_Listener;
+};
+
 // Ready while a panel is the top-most open one, the two tutorial panels aside.
 class TopPanelTrigger : public ITrigger {
 public:
-    ~TopPanelTrigger() override { Stop(); }
     // 0: the panel's short name in the UI registry.
     void SetParam(const ObjectArray& param) override;
     bool isReady() const override;
     void Start(TriggerListener listener) override;
-    void Stop() override;
+    void Stop() override { m_Listener.Stop(); }
 
     std::int32_t uiID() const { return m_UIID; }
 
 private:
-    void OnPanelUpdate(std::int32_t key, const ObjectArray& args);
-
     std::int32_t m_UIID = 0;
-    TriggerListener m_Listener;
+    PanelUpdateReporter m_Listener{*this};
     // The UI ids of the tutorial's own panels, made by the first start of any instance.
     static inline std::optional<std::vector<std::int32_t>> m_BlackList;
 };
@@ -51,18 +68,15 @@ private:
 // Ready while a node finder finds its node.
 class UINodeVisibleTrigger : public ITrigger {
 public:
-    ~UINodeVisibleTrigger() override { Stop(); }
     // 0: a node finder.
     void SetParam(const ObjectArray& param) override;
     bool isReady() const override;
     void Start(TriggerListener listener) override;
-    void Stop() override;
+    void Stop() override { m_Listener.Stop(); }
 
 private:
-    void OnPanelUpdate(std::int32_t key, const ObjectArray& args);
-
     std::shared_ptr<IUINodeFinder> m_Finder;
-    TriggerListener m_Listener;
+    PanelUpdateReporter m_Listener{*this};
 };
 
 // Ready for good from the first send of an event on the event bus.

@@ -15,14 +15,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "resources/AssetDataTable.h"
-#include "resources/BundlePacker.h"
 #include "resources/DataRecord.h"
-#include "resources/FileMgr.h"
-#include "resources/ProjectPathConfig.h"
 #include "tables/TDStartTables.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/PlatformFolders.h"
+#include "tests/resources/PackedBundles.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tables/TableTestSupport.h"
 #include "tutorial/GuideModule.h"
@@ -50,15 +46,7 @@ protected:
         fs::copy(source / "Bundles/ui", m_Root / "Bundles/ui", fs::copy_options::recursive);
         const fs::path hand = fs::path(CHOPROAD_BINARY_DIR) / "bundle_sources/ui/GuideHand.png";
         if (fs::exists(hand)) fs::copy_file(hand, m_Root / "Bundles/ui/GuideHand.png");
-        BundlePacker::Pack({m_Root / "Bundles", m_Root / "config", m_Root / "required.txt",
-                            m_Root / "out/choproad.apk", m_Root / "out/StreamingAssets"});
-        testing_support::UsePlatformFolders(m_Root / "data", m_Root / "out/StreamingAssets", m_Root / "out/choproad.apk");
-        FileMgr::ResetInstance();
-        AssetDataTable& table = AssetDataTable::ResetInstance();
-        std::vector<std::string> indexes;
-        FileMgr::S().GetFileInInner(ProjectPathConfig::S().abConfigfileName(), indexes);
-        for (const auto& path : indexes) table.LoadPackageFromFile(path);
-        table.SwitchLanguage("cn");
+        testing_support::PackAndIndexBundles(m_Root.Path(), m_Root / "data");
         UIDataModule::RegisterAllPanel();
         UIDataModule::InitUIPath();
         UIDataTable::SetABMode(false);
