@@ -85,6 +85,20 @@ TEST_F(GuideTest, APauseBlocksTheScreensUntilItsPanelGoesAndComesBackWithIt) {
         << "an interruption ends no step";
 }
 
+TEST_F(GuideTest, ASoundEndsItsStepAndAnInterruptedStepPlaysItAgainFromTheStart) {
+    Tables({"1\tTopPanelTrigger:Home\t\t0\t"}, {"101\t1\tTopPanelTrigger:Home\tPlayAudioCommand:Tick,true\t\t0\t1"});
+    Open(Home);
+    StartGuide();
+    m_App.RunFor(0.6);
+    Open(Shop);
+    m_Mgr->ClosePanelAsUIID(Shop);
+    m_App.RunFrames(2);
+    m_App.RunFor(0.7);
+    EXPECT_FALSE(SavedFinish(1)) << "the sound started again when the home screen came back";
+    m_App.RunFor(1);
+    EXPECT_TRUE(SavedFinish(1));
+}
+
 TEST_F(GuideTest, ADelayRunsOnScaledTime) {
     Tables({"1\tEmptyTrigger\t\t0\t"}, {"101\t1\tEmptyTrigger\tDelayCommand:0.5\t\t0\t1"});
     engine::Time::set_timeScale(0);

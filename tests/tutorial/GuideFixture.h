@@ -1,7 +1,8 @@
 #pragma once
-// A headless game with the real UI root, the framework panels from the game's "ui" bundle,
-// two test screens (GuideTest/Home with the buttons Root/Start and Root/Shop, GuideTest/Shop
-// with Back), guides switched on in the settings, and guide tables written by each test.
+// A headless game with the real UI root, the framework panels from the game's "ui" bundle, a
+// one-second sound "Tick", two test screens (GuideTest/Home with the buttons Root/Start and
+// Root/Shop, GuideTest/Shop with Back), guides switched on in the settings, and guide tables
+// written by each test.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -10,12 +11,14 @@
 #include <vector>
 
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "resources/DataRecord.h"
+#include "resources/ResMgr.h"
 #include "tables/TDStartTables.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/resources/PackedBundles.h"
@@ -46,7 +49,12 @@ protected:
         fs::copy(source / "Bundles/ui", m_Root / "Bundles/ui", fs::copy_options::recursive);
         const fs::path hand = fs::path(CHOPROAD_BINARY_DIR) / "bundle_sources/ui/GuideHand.png";
         if (fs::exists(hand)) fs::copy_file(hand, m_Root / "Bundles/ui/GuideHand.png");
+        // A one-second sound "Tick" in the "sounds" bundle.
+        auto tick = engine::AudioClip::FromSamples("Tick", std::vector<std::int16_t>(1000, 0), 1, 1000);
+        const std::vector<std::uint8_t> wav = engine::EncodeWav(*tick);
+        m_Root.Write("Bundles/sounds/Tick.wav", std::string(wav.begin(), wav.end()));
         testing_support::PackAndIndexBundles(m_Root.Path(), m_Root / "data");
+        ResMgr::S()->InitResMgr();
         UIDataModule::RegisterAllPanel();
         UIDataModule::InitUIPath();
         UIDataTable::SetABMode(false);
