@@ -27,7 +27,7 @@ GuideTriggerHandler::~GuideTriggerHandler() = default;
 
 std::vector<std::shared_ptr<ITrigger>> GuideTriggerHandler::LoadTrigger(const std::string& context,
                                                                        const std::string& common) {
-    return GuideConfigParamProcess::LoadList(context, common, static_cast<GuideFactory<ITrigger>&>(GuideTriggerFactory::S()),
+    return GuideConfigParamProcess::LoadList(context, common, GuideTriggerFactory::S(),
                                              kTriggerListMessages);
 }
 
@@ -188,7 +188,7 @@ bool GuideStep::ActiveSelf() {
         RecordPtr<TDGuideStep> row = TDGuideStepTable::GetData(m_GuideStepID);
         if (!row) return false;
         auto commands = GuideConfigParamProcess::LoadList(
-            row->command(), row->commonParam(), static_cast<GuideFactory<AbstractGuideCommand>&>(GuideCommandFactory::S()),
+            row->command(), row->commonParam(), GuideCommandFactory::S(),
             kCommandListMessages);
         if (commands.empty()) return false;
         m_Commands = std::move(commands);

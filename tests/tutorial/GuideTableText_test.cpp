@@ -55,7 +55,7 @@ protected:
         RuntimeParamFactory::S().Register<ProbeParam>();
     }
     static std::vector<std::shared_ptr<ITrigger>> Triggers(std::string_view entries, std::string_view common) {
-        return GuideConfigParamProcess::LoadList(entries, common, static_cast<GuideFactory<ITrigger>&>(GuideTriggerFactory::S()),
+        return GuideConfigParamProcess::LoadList(entries, common, GuideTriggerFactory::S(),
                                                  kTriggerListMessages);
     }
     test::LogRecorder m_Log;
@@ -115,7 +115,7 @@ TEST_F(GuideTableTextTest, AListSharesItsRuntimeParametersAndEveryListBuildsItsO
 
 TEST_F(GuideTableTextTest, CommandListsNameTheirFailuresAsCommands) {
     auto commands = GuideConfigParamProcess::LoadList(
-        "Missing;ProbeCommand:#0", "Ghost:x", static_cast<GuideFactory<AbstractGuideCommand>&>(GuideCommandFactory::S()),
+        "Missing;ProbeCommand:#0", "Ghost:x", GuideCommandFactory::S(),
         kCommandListMessages);
     EXPECT_EQ(commands.size(), 1u);
     EXPECT_EQ(m_Log.Texts(), (std::vector<std::string>{"Create RuntimeParam Failed:Ghost", "Create Command Failed:Missing"}));
