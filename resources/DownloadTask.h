@@ -17,6 +17,8 @@ public:
     virtual std::int32_t fileSize() const = 0;
     virtual bool logError() const = 0;
     virtual void SetDownloadProgress(std::int32_t total, std::int32_t done) = 0;
+    // Removes the installed file. The queue never calls it before a download: the file in use
+    // stays until its verified replacement is renamed over it.
     virtual void DeleteOldResFile() = 0;
     virtual void OnDownLoadResult(bool ok) = 0;
     // Whether the fetched bytes may be saved.

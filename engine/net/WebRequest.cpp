@@ -91,11 +91,12 @@ void WebRequest::PollAll() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
         auto* request = static_cast<WebRequest*>(owner);
         std::string error;
+        // Read for a broken transfer too: its status tells what the bytes that came are.
+        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &request->m_ResponseCode);
         if (message->data.result != CURLE_OK) {
             error = curl_easy_strerror(message->data.result);
-        } else {
-            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &request->m_ResponseCode);
-            if (request->m_ResponseCode >= 400) error = "HTTP " + std::to_string(request->m_ResponseCode);
+        } else if (request->m_ResponseCode >= 400) {
+            error = "HTTP " + std::to_string(request->m_ResponseCode);
         }
         request->Finish(std::move(error));
     }
