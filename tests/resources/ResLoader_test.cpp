@@ -140,6 +140,19 @@ TEST_F(ResTest, ReleaseUnloadsAtOnceAndTheNextSweepReturnsToThePool) {
     EXPECT_EQ(res->refCount(), -1);
 }
 
+TEST_F(ResTest, ALoaderDroppedWithoutRecyclingLeavesTheActiveListAndLetsGo) {
+    const int before = ResLoader::activeResLoaderCount();
+    auto res = [] {
+        auto loader = ResLoader::Allocate("dropped");
+        loader->LoadSync("Resources/Other");
+        return ResMgr::S()->GetRes("Resources/Other", false);
+    }();
+    EXPECT_EQ(ResLoader::activeResLoaderCount(), before);
+    EXPECT_EQ(res->refCount(), 0) << "what it held is released";
+    ResLoader::DumpAllResLoaderState();  // walks the active list
+    EXPECT_FALSE(m_Log.Has("#LoaderName:dropped"));
+}
+
 TEST_F(ResTest, ListenersAreOneShotAndAReadyResourceAnswersAtOnce) {
     auto loader = ResLoader::Allocate("test");
     std::vector<std::string> heard;
