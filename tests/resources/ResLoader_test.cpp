@@ -113,6 +113,22 @@ TEST_F(ResTest, SyncLoadBringsDependenciesFirstAndBothCaseNamesLoadTheSameAsset)
     EXPECT_EQ(AssetBundleRes::activeCount(), 0);
 }
 
+TEST_F(ResTest, UnloadingTheBundlesDestroysTheObjectsTakenFromThemOnlyWhenTold) {
+    for (bool destroy : {true, false}) {
+        auto loader = ResLoader::Allocate("test");
+        loader->LoadSync("HomePanel");
+        ASSERT_EQ(AssetBundleRes::activeCount(), 2);
+        loader->UnloadImage(destroy);
+        EXPECT_EQ(AssetBundleRes::activeCount(), 0) << "the bundles go either way";
+        const auto asset = ResMgr::S()->GetRes<AssetRes>("HomePanel");
+        ASSERT_TRUE(asset) << "the loader still holds the asset";
+        EXPECT_EQ(TextOf(asset), destroy ? "<none>" : R"({"name": "HomePanel"})") << destroy;
+        EXPECT_EQ(asset->resState(), destroy ? eResState::kWaiting : eResState::kReady) << destroy;
+        loader->Recycle2Cache();
+        m_App.RunFrames(1);
+    }
+}
+
 TEST_F(ResTest, AssetWithoutItsBundleLoadedFailsWithoutChangingState) {
     auto res = ResMgr::S()->GetRes("HomePanel", true);
     res->AddRef();
