@@ -264,26 +264,24 @@ int DigitsArray::ShiftLeft(int bits) {
     for (std::int64_t bit = std::max<std::int64_t>(total - bits, 0); bit < total; ++bit)
         if ((m_Data[static_cast<std::size_t>(bit / 32)] >> (bit % 32)) & 1u)
             throw std::overflow_error("Arithmetic operation resulted in an overflow.");
-    const DigitsArray before = *this;
-    for (std::size_t j = 0; j < m_Data.size(); ++j) m_Data[j] = BitsAt(before, static_cast<std::int64_t>(j) * 32 - bits);
-    ResetDataUsed();
-    return m_DataUsed;
+    return MoveBits(bits);
 }
 
 int DigitsArray::ShiftLeftWithoutOverflow(int bits) {
     if (bits < 0) throw std::out_of_range("bits");
     // Room for the shifted digits and a sign digit above them.
     m_Data.resize(m_Data.size() + static_cast<std::size_t>(bits + 31) / 32 + 1, m_Negative ? AllBits : 0u);
-    const DigitsArray before = *this;
-    for (std::size_t j = 0; j < m_Data.size(); ++j) m_Data[j] = BitsAt(before, static_cast<std::int64_t>(j) * 32 - bits);
-    ResetDataUsed();
-    return m_DataUsed;
+    return MoveBits(bits);
 }
 
 int DigitsArray::ShiftRight(int bits) {
     if (bits < 0) throw std::out_of_range("bits");
+    return MoveBits(-static_cast<std::int64_t>(bits));
+}
+
+int DigitsArray::MoveBits(std::int64_t bits) {
     const DigitsArray before = *this;
-    for (std::size_t j = 0; j < m_Data.size(); ++j) m_Data[j] = BitsAt(before, static_cast<std::int64_t>(j) * 32 + bits);
+    for (std::size_t j = 0; j < m_Data.size(); ++j) m_Data[j] = BitsAt(before, static_cast<std::int64_t>(j) * 32 - bits);
     ResetDataUsed();
     return m_DataUsed;
 }

@@ -65,6 +65,9 @@ public:
 private:
     // DataUsed from the store: the significant digits, one sign digit above them when negative.
     void ResetDataUsed();
+    // The store's bits moved up (bits > 0) or down, the sign coming in from the top; the new
+    // used count.
+    int MoveBits(std::int64_t bits);
 
     std::vector<std::uint32_t> m_Data;
     int m_DataUsed = 0;
