@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -30,11 +31,22 @@ struct ThrowSite {
 thread_local ThrowSite t_Throws[kRememberedThrows];
 thread_local int t_NextThrow = 0;
 
-__attribute__((noinline)) void RememberThrow(const void* object) {
+// The stack from the frame that returns to `caller` outwards: the frames of the capturing
+// code itself (their number differs between builds) are left out.
+int FirstFrameOf(void* const* frames, int depth, const void* caller) {
+    for (int i = 0; i < depth; ++i)
+        if (frames[i] == caller) return i;
+    return 0;
+}
+
+void RememberThrow(const void* object, const void* thrower) {
     ThrowSite& site = t_Throws[t_NextThrow];
     t_NextThrow = (t_NextThrow + 1) % kRememberedThrows;
     site.object = object;
     site.depth = backtrace(site.frames, kStackDepth);
+    const int first = FirstFrameOf(site.frames, site.depth, thrower);
+    std::copy(site.frames + first, site.frames + site.depth, site.frames);
+    site.depth -= first;
 }
 
 const ThrowSite* ThrowSiteOf(const std::exception& error) {
@@ -93,15 +105,13 @@ std::string StackText(void* const* frames, int count) {
 }
 
 // The stack where the error was thrown when this thread saw the throw, else the stack of
-// the code logging it, marked as such.
-__attribute__((noinline)) std::string StackOf(const std::exception& error) {
-    // The throw hook's own two frames, and this function's with its caller's.
-    constexpr int kHookFrames = 2, kLoggingFrames = 2;
-    if (const ThrowSite* site = ThrowSiteOf(error))
-        return "thrown at:\n" + StackText(site->frames + kHookFrames, site->depth - kHookFrames);
+// the code logging it (from `logger` outwards), marked as such.
+std::string StackOf(const std::exception& error, const void* logger) {
+    if (const ThrowSite* site = ThrowSiteOf(error)) return "thrown at:\n" + StackText(site->frames, site->depth);
     void* frames[kStackDepth];
     const int depth = backtrace(frames, kStackDepth);
-    return "logged at (where it was thrown is not known):\n" + StackText(frames + kLoggingFrames, depth - kLoggingFrames);
+    const int first = FirstFrameOf(frames, depth, logger);
+    return "logged at (where it was thrown is not known):\n" + StackText(frames + first, depth - first);
 }
 
 } // namespace
@@ -128,9 +138,9 @@ void EngineLog::Write(LogChannel channel, std::string_view line) {
     }
 }
 
-void EngineLog::Exception(const std::exception& error) {
+__attribute__((noinline)) void EngineLog::Exception(const std::exception& error) {
     // The stack is read and named before the log's lock is taken.
-    std::string text = Demangle(typeid(error).name()) + ": " + error.what() + "\n" + StackOf(error);
+    std::string text = Demangle(typeid(error).name()) + ": " + error.what() + "\n" + StackOf(error, __builtin_return_address(0));
     Write(LogChannel::Exception, text);
 }
 
@@ -162,7 +172,7 @@ namespace __cxxabiv1 {
 extern "C" void __cxa_throw(void* object, std::type_info* type, void (*destructor)(void*)) {
     using Throw = void (*)(void*, std::type_info*, void (*)(void*));
     static const Throw next = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
-    engine::RememberThrow(object);
+    engine::RememberThrow(object, __builtin_return_address(0));
     next(object, type, destructor);
     std::abort();
 }
