@@ -1,27 +1,25 @@
 #include "platform/Analysis.h"
 
-#include <optional>
+#include "host/FirebaseQv.h"
+#include "platform/PhoneBridgeQv.h"
 
-#include "host/AndroidBridge.h"
-#include "platform/GameManager.h"
+host::FirebaseQv* Analysis::ajc = nullptr;
 
 namespace {
 
-// The handle of the analytics class, made on the first event that is sent.
-host::AndroidJavaClass& AnalyticsClass() {
-    static std::optional<host::AndroidJavaClass> ajc;
-    if (!ajc) ajc.emplace("qv.qvsdk.firebase.FirebaseQv");
-    return *ajc;
+// The analytics class, or null while nothing may be sent.
+host::FirebaseQv* Sender() {
+    if (PhoneBridgeQv::Current().IsEditorOrTestMode()) return nullptr;
+    if (!Analysis::ajc) Analysis::ajc = &host::FirebaseQv::Class();
+    return Analysis::ajc;
 }
 
 } // namespace
 
 void Analysis::Event(const std::string& ev) {
-    if (GameManager::IsEditorOrTestMode()) return;
-    AnalyticsClass().CallStatic("event", {ev});
+    if (host::FirebaseQv* sender = Sender()) sender->event(ev);
 }
 
-void Analysis::Event(const std::string& ev, long long value) {
-    if (GameManager::IsEditorOrTestMode()) return;
-    AnalyticsClass().CallStatic("event", {ev, std::to_string(value)});
+void Analysis::Event(const std::string& ev, long value) {
+    if (host::FirebaseQv* sender = Sender()) sender->event(ev, std::to_string(value));
 }
