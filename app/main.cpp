@@ -26,6 +26,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
 #include "framework/StartUpFiles.h"
+#include "host/Phone.h"
 
 namespace {
 
@@ -126,6 +127,8 @@ int Run(const Options& options) {
     engine::UISystem ui(engine);
     // Headless runs stay silent; clip lengths still run on the engine clock.
     if (windowed) engine::AudioOutput::UseDevice();
+    // The phone around the game: ads SDK, Android side, messages back.
+    host::Phone phone(engine);
 
     engine::UseSceneTemplates();
     engine::SceneManager::LoadScene("Main");

@@ -46,6 +46,15 @@ public:
             if (line.first == channel) lines.push_back(line.second);
         return lines;
     }
+    // The lines that begin with the prefix, oldest first, without it.
+    std::vector<std::string> After(std::string_view prefix) const {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        std::vector<std::string> found;
+        for (const auto& line : m_Lines) {
+            if (line.second.starts_with(prefix)) found.push_back(line.second.substr(prefix.size()));
+        }
+        return found;
+    }
     void Clear() {
         std::lock_guard<std::mutex> guard(m_Lock);
         m_Lines.clear();
