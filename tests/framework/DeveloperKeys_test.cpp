@@ -44,6 +44,18 @@ TEST_F(DeveloperKeysTest, F1AddsGoldAndF6BringsUpTheKnife) {
     EXPECT_EQ(Player().GetGoldCount(), gold + 100000) << "once per release";
 }
 
+TEST_F(DeveloperKeysTest, F5BuysTheFirstVegetableForGold) {
+    DeveloperKeys::Wire();
+    PlayerInfoMgr owner;
+    const auto& item = *Player().m_FruitInfoList->at(9);
+    Tap(KeyCode::F5);
+    EXPECT_FALSE(item.GetIsUnlock()) << "not without its price";
+    Player().AddGoldCount(item.GetGoldCost() + 5);
+    Tap(KeyCode::F5);
+    EXPECT_TRUE(item.GetIsUnlock());
+    EXPECT_EQ(Player().GetGoldCount(), 5);
+}
+
 // The fallback settings asset names release mode; the keys must not vanish with it.
 TEST_F(DeveloperKeysTest, InReleaseModeTheKeysActToo) {
     AppConfig::S()->SetAppMode(APP_MODE::ReleaseMode);
