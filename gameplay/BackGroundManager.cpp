@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/types/Instantiate.h"
 #include "engine/types/TypeRegistry.h"
+#include "gameplay/CameraControl.h"
 
 ENGINE_CLASS(QX::BackGroundManager, engine::MonoBehaviour) { c.Field("m_Background", &QX::BackGroundManager::m_Background); }
 
@@ -32,7 +34,7 @@ constexpr std::array<BackGroundManager::Look, kLooks> kByLevel{{{0, Rgb(227, 174
                                                                 {-1, Rgb(176, 203, 255)}}};
 constexpr BackGroundManager::Look kAggressive{-1, Rgb(16, 45, 103)};
 // Where the fog begins in front of the camera; the level flow sets only its end and colour.
-constexpr float kFogStart = 4;
+constexpr float kFogStart = 6.5f;
 
 } // namespace
 
@@ -53,6 +55,10 @@ void BackGroundManager::ChangeBg() {
     for (int i = 0; i < static_cast<int>(m_Background.size()); ++i)
         if (engine::GameObject* backdrop = m_Background[i].get()) backdrop->SetActive(i == look.background);
     fog.fogColor = look.fog;
+    // The sky behind the far road takes the fog's colour, so the road melts into it.
+    const CameraControl* control = CameraControl::S();
+    const engine::GameObject* play = control ? control->m_Camera.get() : nullptr;
+    if (auto* camera = play ? play->GetComponent<engine::Camera>() : nullptr) camera->backgroundColor = look.fog;
 }
 
 void CollisionEnterCreate::OnEnable() {
