@@ -10,9 +10,12 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/render/RenderSettings.h"
+#include "framework/AbstractActor.h"
 #include "framework/AudioMgr.h"
+#include "framework/DeveloperKeys.h"
 #include "framework/EventID.h"
 #include "framework/EventSystem.h"
+#include "framework/InputModule.h"
 #include "gameplay/BackGroundManager.h"
 #include "gameplay/CameraControl.h"
 #include "gameplay/EffectControl.h"
@@ -223,6 +226,15 @@ TEST_F(LevelFlowTest, ADisplayOfTheLevelJustWonStartsAfterThePan) {
     CameraControl::S()->MoveCamera(true);
     m_App.RunFor(0.2);
     EXPECT_TRUE(EffectControl::S()->m_CompleteEffect->transform().Find("Gift box")->gameObject().activeSelf());
+}
+
+TEST_F(LevelFlowTest, TheDeveloperKeyF4PansTheCameraToTheDisplay) {
+    engine::GameObject::Create("Actor")->AddComponent<AbstractModuleMgr>()->AddCom<InputModule>();
+    DeveloperKeys::WireUnlessRelease();
+    m_App.RunFrames(1);
+    m_App.Key(engine::KeyCode::F4);
+    m_App.RunFor(0.7);
+    EXPECT_NEAR(CameraX(), 10, 1e-3f);
 }
 
 class UnlockDrawTest : public LevelFlowTest {
