@@ -230,7 +230,7 @@ TEST_F(LevelFlowTest, ADisplayOfTheLevelJustWonStartsAfterThePan) {
 
 TEST_F(LevelFlowTest, TheDeveloperKeyF4PansTheCameraToTheDisplay) {
     engine::GameObject::Create("Actor")->AddComponent<AbstractModuleMgr>()->AddCom<InputModule>();
-    DeveloperKeys::WireUnlessRelease();
+    DeveloperKeys::Wire();
     m_App.RunFrames(1);
     m_App.Key(engine::KeyCode::F4);
     m_App.RunFor(0.7);
