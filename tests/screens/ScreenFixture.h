@@ -133,6 +133,9 @@ protected:
     static bool GoldText(engine::Color32 c) { return c.r > 200 && c.g > 140 && c.b < 90; }
     // Magenta, which no sprite, text or scene material of the game uses.
     static bool ErrorColour(engine::Color32 c) { return c.r > 240 && c.g < 20 && c.b > 240; }
+    // Pure white: an image whose sprite is missing draws its plain colour, and no card, sprite
+    // or text of the screens is pure white over a large area.
+    static bool MissingSprite(engine::Color32 c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 
     std::unique_ptr<host::Phone> m_Phone;
 };
