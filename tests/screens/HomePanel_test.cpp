@@ -37,6 +37,17 @@ protected:
         m_App.RunFrames(1);
     }
 
+    // An aggressive level with the goals of an aim of 300 and its chops so far, on a moving road.
+    static LevelManager* StartGoals(int chops) {
+        LevelManager* level = LevelManager::S();
+        level->m_ModeType = ModeType::Aggresive;
+        level->m_Time = {8, 15, 20};
+        level->m_AggresiveScore = {37, 150, 300};
+        level->m_KnifeCount = chops;
+        RoadManager::S()->m_RoadSpeed = 2.3f;
+        return level;
+    }
+
     HomePanel* m_Home = nullptr;
 };
 
@@ -159,12 +170,7 @@ TEST_F(HomePanelTest, TheModeButtonTipsBelowLevelThirtyAndSwitchesFromIt) {
 }
 
 TEST_F(HomePanelTest, AMissedGoalFailsTheLevelOnceAndStopsTheCountdown) {
-    LevelManager* level = LevelManager::S();
-    level->m_ModeType = ModeType::Aggresive;
-    level->m_Time = {8, 15, 20};
-    level->m_AggresiveScore = {37, 150, 300};
-    level->m_KnifeCount = 10;
-    RoadManager::S()->m_RoadSpeed = 2.3f;
+    StartGoals(10);
     SentEvents failures({EventID::False});
     EventSystem::S().Send(EventID::CheckAggresiveTime);
     EXPECT_EQ(m_Home->m_Time->text(), "8S");
@@ -178,12 +184,7 @@ TEST_F(HomePanelTest, AMissedGoalFailsTheLevelOnceAndStopsTheCountdown) {
 }
 
 TEST_F(HomePanelTest, ReachedGoalsPassOnePerTickUntilAllThreeAreDone) {
-    LevelManager* level = LevelManager::S();
-    level->m_ModeType = ModeType::Aggresive;
-    level->m_Time = {8, 15, 20};
-    level->m_AggresiveScore = {37, 150, 300};
-    level->m_KnifeCount = 40;
-    RoadManager::S()->m_RoadSpeed = 2.3f;
+    LevelManager* level = StartGoals(40);
     SentEvents failures({EventID::False});
     EventSystem::S().Send(EventID::CheckAggresiveTime);
     m_App.RunFor(1.05);
