@@ -9,22 +9,26 @@
 
 namespace engine::tween_detail {
 
-TweenManager& TweenManager::Get() {
-    static TweenManager manager;
-    return manager;
+namespace {
+
+const SubsystemRegistration registration(SubsystemSlot::Tweens, [](Engine& engine) -> std::unique_ptr<Subsystem> {
+    return std::make_unique<TweenManager>(engine);
+});
+
+} // namespace
+
+TweenManager::TweenManager(Engine& engine) {
+    engine.AddSystem(FrameStep::AfterUpdate, "tweens",
+                     [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
 }
 
-void TweenManager::AttachToFrame() {
-    Engine* engine = Engine::TryCurrent();
-    if (engine == attachedEngine_) return;
-    attachedEngine_ = engine;
-    if (!engine) return;
-    engine->AddSystem(FrameStep::AfterUpdate, "tweens",
-                      [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+TweenManager& TweenManager::Get() {
+    if (Engine* engine = Engine::TryCurrent()) return engine->subsystem<TweenManager>();
+    static TweenManager detached;
+    return detached;
 }
 
 void TweenManager::Register(std::unique_ptr<Body> body) {
-    AttachToFrame();
     body->ease = settings.defaultEase;
     body->loopType = settings.defaultLoopType;
     body->autoKill = settings.defaultAutoKill;

@@ -8,7 +8,9 @@
 #include <cstring>
 
 #include "engine/audio/SilentOutput.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -152,26 +154,53 @@ float MixerOutput::Time(int voice) const {
 
 namespace {
 
-std::unique_ptr<AudioOutput>& OutputSlot() {
-    static std::unique_ptr<AudioOutput> output;
-    return output;
-}
+// The engine's output: silent (its voices moved on by the frame's clock) until the device is
+// opened.
+class AudioSystem : public Subsystem {
+public:
+    static constexpr SubsystemSlot kSlot = SubsystemSlot::Audio;
+    explicit AudioSystem(Engine& engine) {
+        UseSilent();
+        engine.AddSystem(FrameStep::Poll, "silent audio", [this] {
+            if (silent_) silent_->Advance(Time::unscaledDeltaTime());
+        });
+    }
+    AudioOutput& output() { return *output_; }
+    void Use(std::unique_ptr<AudioOutput> output) {
+        silent_ = nullptr;
+        output_ = std::move(output);
+    }
+    void UseSilent() {
+        auto silent = std::make_unique<SilentOutput>();
+        silent_ = silent.get();
+        output_ = std::move(silent);
+    }
+
+private:
+    std::unique_ptr<AudioOutput> output_;
+    SilentOutput* silent_ = nullptr;
+};
+
+const SubsystemRegistration registration(SubsystemSlot::Audio, [](Engine& engine) -> std::unique_ptr<Subsystem> {
+    return std::make_unique<AudioSystem>(engine);
+});
 
 } // namespace
 
 AudioOutput& AudioOutput::Current() {
-    auto& slot = OutputSlot();
-    if (!slot) slot = std::make_unique<SilentOutput>();
-    return *slot;
+    if (Engine* engine = Engine::TryCurrent()) return engine->subsystem<AudioSystem>().output();
+    // Outside an engine nothing advances: voices stay where they started.
+    static SilentOutput detached;
+    return detached;
 }
 
 bool AudioOutput::UseDevice() {
     std::unique_ptr<MixerOutput> device = MixerOutput::Open();
     if (!device) return false;
-    OutputSlot() = std::move(device);
+    Engine::Current().subsystem<AudioSystem>().Use(std::move(device));
     return true;
 }
 
-void AudioOutput::UseSilent() { OutputSlot() = std::make_unique<SilentOutput>(); }
+void AudioOutput::UseSilent() { Engine::Current().subsystem<AudioSystem>().UseSilent(); }
 
 } // namespace engine

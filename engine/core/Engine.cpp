@@ -8,7 +8,22 @@
 
 namespace engine {
 
-Engine* Engine::current_ = nullptr;
+std::atomic<Engine*> Engine::current_{nullptr};
+
+namespace {
+
+using Makers = std::array<SubsystemMaker, static_cast<std::size_t>(SubsystemSlot::Count)>;
+
+Makers& RegisteredMakers() {
+    static Makers makers{};
+    return makers;
+}
+
+} // namespace
+
+SubsystemRegistration::SubsystemRegistration(SubsystemSlot slot, SubsystemMaker make) {
+    RegisteredMakers()[static_cast<std::size_t>(slot)] = make;
+}
 
 Engine::Engine(Clock& clock)
     : clock_(clock),
@@ -16,21 +31,41 @@ Engine::Engine(Clock& clock)
       activeScene_(std::make_unique<Scene>("Main")),
       keptScene_(std::make_unique<Scene>("DontDestroyOnLoad")),
       hooks_(static_cast<std::size_t>(FrameStep::EndOfFrame) + 1) {
-    if (current_) throw std::logic_error("An engine already runs in this process");
-    current_ = this;
+    Engine* none = nullptr;
+    if (!current_.compare_exchange_strong(none, this)) throw std::logic_error("An engine already runs in this process");
+    try {
+        for (std::size_t i = 0; i < subsystems_.size(); ++i)
+            if (SubsystemMaker make = RegisteredMakers()[i]) subsystems_[i] = make(*this);
+    } catch (...) {
+        for (std::size_t i = subsystems_.size(); i-- > 0;) subsystems_[i].reset();
+        current_.store(nullptr, std::memory_order_release);
+        throw;
+    }
 }
 
 Engine::~Engine() {
+    DestroyScenes();
+    for (std::size_t i = subsystems_.size(); i-- > 0;) subsystems_[i].reset();
+    current_.store(nullptr, std::memory_order_release);
+}
+
+void Engine::DestroyScenes() {
     for (Scene* scene : {activeScene_.get(), keptScene_.get()}) {
         while (scene->rootCount() > 0) DestroyNow(*scene->roots_.back());
     }
     FreeDestroyed();
-    current_ = nullptr;
+}
+
+Subsystem& Engine::SubsystemAt(SubsystemSlot slot) {
+    auto& subsystem = subsystems_[static_cast<std::size_t>(slot)];
+    if (!subsystem) throw std::logic_error("The engine has no subsystem in slot " + std::to_string(static_cast<int>(slot)));
+    return *subsystem;
 }
 
 Engine& Engine::Current() {
-    if (!current_) throw std::logic_error("No engine runs in this process");
-    return *current_;
+    Engine* engine = TryCurrent();
+    if (!engine) throw std::logic_error("No engine runs in this process");
+    return *engine;
 }
 
 // One frame, step by step as the lifecycle promises.
@@ -176,6 +211,11 @@ void Engine::KeepAcrossLoads(GameObject& root) {
 }
 
 void Engine::OnComponentAttached(Component& component) {
+    if (component.gameObject().isDying()) {
+        // Goes with its object, never woken.
+        component.MarkDying();
+        return;
+    }
     if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) {
         behaviour->slot_ = behaviours_.size();
         behaviours_.push_back(behaviour);
@@ -228,6 +268,9 @@ void Engine::ScheduleDestroy(Object& object) {
     // and children stay visible to its own OnDisable hooks.
     root.MarkDying();
     root.UpdateActiveInHierarchy();
+    // The object may already have been inactive, or going inactive when a hook destroyed it:
+    // whatever that walk has not reached yet is disabled here.
+    DisableSubtree(root);
     root.VisitSubtree(true, [](GameObject& o) {
         o.MarkDying();
         for (auto& c : o.components_) c->MarkDying();
@@ -239,6 +282,22 @@ void Engine::ScheduleDestroy(Object& object) {
         root.parent_ = nullptr;
         dyingObjects_.push_back(std::move(owned));
     }
+}
+
+void Engine::DisableSubtree(GameObject& object) {
+    // Hooks may destroy or add components and children: walk snapshots by handle.
+    std::vector<Ref<Component>> components;
+    for (auto& component : object.components_) components.emplace_back(component.get());
+    for (auto& ref : components) {
+        if (Component* component = ref.get()) {
+            EndRun(*component);
+            Deactivate(*component);
+        }
+    }
+    std::vector<Ref<GameObject>> children;
+    for (auto& child : object.children_) children.emplace_back(child.get());
+    for (auto& ref : children)
+        if (GameObject* child = ref.get()) DisableSubtree(*child);
 }
 
 void Engine::DestroyNow(Object& object) {
@@ -304,7 +363,7 @@ void Engine::Free(std::unique_ptr<GameObject> object) {
 
 void Engine::Forget(Component& component) {
     auto* behaviour = dynamic_cast<MonoBehaviour*>(&component);
-    if (!behaviour) return;
+    if (!behaviour || behaviour->slot_ >= behaviours_.size() || behaviours_[behaviour->slot_] != behaviour) return;
     behaviours_[behaviour->slot_] = nullptr;
     ++freedBehaviours_;
     std::replace(pendingStart_.begin(), pendingStart_.end(), behaviour, static_cast<MonoBehaviour*>(nullptr));

@@ -1,7 +1,10 @@
 #pragma once
-// The engine: owns the scenes, the behaviour list and the clock, and runs one frame at a
-// time. Other modules (input, physics, tweens, rendering, the window) hook into the frame
-// through named steps; the engine knows none of them.
+// The engine: owns the scenes, the behaviour list, the clock and the modules' subsystems
+// (Subsystem.h), and runs one frame at a time. Other modules (input, physics, tweens,
+// rendering, the window) hook into the frame through named steps; the engine knows none of
+// them. One engine runs at a time; another may follow once it is gone.
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -11,6 +14,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -36,17 +40,32 @@ enum class AppEvent {
 
 class Engine {
 public:
+    // Throws std::logic_error while another engine is alive.
     explicit Engine(Clock& clock);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    // Destroys every object (OnDisable, OnDestroy) and detaches from the process.
+    // Destroys every object (OnDisable, OnDestroy), then the subsystems in reverse order, and
+    // detaches from the process.
     ~Engine();
 
     // The engine of this process; throws std::logic_error when there is none.
     static Engine& Current();
-    static Engine* TryCurrent() { return current_; }
+    // Safe from any thread (log listeners ask it).
+    static Engine* TryCurrent() { return current_.load(std::memory_order_acquire); }
 
     void Frame();
+
+    // This engine's subsystem of T's kind (T::kSlot); throws std::logic_error when T's module
+    // is not linked in.
+    template <class T>
+    T& subsystem() {
+        return static_cast<T&>(SubsystemAt(T::kSlot));
+    }
+    // The same, or null when there is none (its module is not linked in, or it is gone).
+    template <class T>
+    T* findSubsystem() {
+        return static_cast<T*>(subsystems_[static_cast<std::size_t>(T::kSlot)].get());
+    }
 
     using System = std::function<void()>;
     int AddSystem(FrameStep step, std::string name, System system);
@@ -71,6 +90,9 @@ public:
     Scene& activeScene() { return *activeScene_; }
     Scene& keptScene() { return *keptScene_; }
     void LoadScene(const std::string& name);
+    // Destroys every object of both scenes at once (OnDisable, OnDestroy), as the destructor
+    // does first; a runner calls it while the window and renderer the objects use still exist.
+    void DestroyScenes();
     void SetSceneBuilder(SceneManager::SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
 
     std::optional<std::uint32_t> randomSeed() const { return randomSeed_; }
@@ -98,6 +120,7 @@ private:
         AppListener listener;
     };
 
+    Subsystem& SubsystemAt(SubsystemSlot slot);
     void Tick();
     void RunSystems(FrameStep step);
     void RunFixedSteps();
@@ -110,10 +133,12 @@ private:
     void Notify(AppEvent event, bool value);
     void FreeDestroyed();
     void Free(std::unique_ptr<GameObject> object);
+    // OnDisable for every component of the subtree that is still enabled.
+    void DisableSubtree(GameObject& object);
     void FreeComponent(GameObject& owner, Component& component);
     void Forget(Component& component);
 
-    static Engine* current_;
+    static std::atomic<Engine*> current_;
     Clock& clock_;
     TimeState time_;
     double lastNow_ = 0;
@@ -133,6 +158,7 @@ private:
     bool paused_ = false;
     bool focused_ = true;
     std::optional<std::uint32_t> randomSeed_;
+    std::array<std::unique_ptr<Subsystem>, static_cast<std::size_t>(SubsystemSlot::Count)> subsystems_;
 };
 
 } // namespace engine

@@ -18,6 +18,8 @@ public:
     static std::shared_ptr<WebRequest> Get(std::string url, const std::vector<std::string>& headers = {});
     // Advances every running transfer; the engine calls it each frame.
     static void PollAll();
+    // Ends every running transfer with the error "aborted".
+    static void AbortAll();
     // A transfer that receives no byte for this long fails, so a silent server cannot hold a
     // request for ever. Applies to requests started afterwards.
     static void SetStallTimeout(long seconds) { s_StallSeconds = seconds; }

@@ -45,10 +45,9 @@ float DampingFor(float drag, float step) {
     return std::clamp(1.f - std::pow(kept, 1.f / step), 0.f, 1.f);
 }
 
-std::unique_ptr<PhysicsWorld>& Slot() {
-    static std::unique_ptr<PhysicsWorld> world;
-    return world;
-}
+const SubsystemRegistration registration(SubsystemSlot::Physics, [](Engine& engine) -> std::unique_ptr<Subsystem> {
+    return std::make_unique<PhysicsWorld>(engine);
+});
 
 } // namespace
 
@@ -105,22 +104,15 @@ private:
     PhysicsWorld& world_;
 };
 
-PhysicsWorld& PhysicsWorld::Get() {
-    auto& slot = Slot();
-    Engine& engine = Engine::Current();
-    if (!slot || slot->engine_ != &engine) {
-        slot.reset(new PhysicsWorld());
-        slot->engine_ = &engine;
-        PhysicsWorld* world = slot.get();
-        slot->stepHook_ = engine.AddSystem(FrameStep::FixedStep, "physics",
-                                           [world] { world->Step(Time::fixedDeltaTime()); });
-    }
-    return *slot;
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().subsystem<PhysicsWorld>(); }
+
+PhysicsWorld* PhysicsWorld::Existing() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->findSubsystem<PhysicsWorld>() : nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::Existing() { return Slot().get(); }
-
-PhysicsWorld::PhysicsWorld() {
+PhysicsWorld::PhysicsWorld(Engine& engine) {
+    engine.AddSystem(FrameStep::FixedStep, "physics", [this] { Step(Time::fixedDeltaTime()); });
     std::fill(std::begin(layerCollides_), std::end(layerCollides_), 0xFFFFFFFFu);
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<LayerDispatcher>(configuration_.get(), *this);
@@ -394,6 +386,7 @@ void PhysicsWorld::WriteBack() {
 }
 
 void PhysicsWorld::Step(float seconds) {
+    if (entries_.empty() && pending_.empty() && touching_.empty()) return;
     SyncTransforms();
     world_->stepSimulation(seconds, 0, seconds);
     WriteBack();

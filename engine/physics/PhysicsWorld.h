@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subsystem.h"
 #include "engine/physics/Physics.h"
 
 class btBroadphaseInterface;
@@ -29,13 +30,16 @@ class Collider;
 class Engine;
 class Rigidbody;
 
-class PhysicsWorld {
+class PhysicsWorld : public Subsystem {
 public:
-    // The world of the current engine, made (and hooked into its fixed step) on first use.
+    static constexpr SubsystemSlot kSlot = SubsystemSlot::Physics;
+    // Hooks the step into the engine's fixed step.
+    explicit PhysicsWorld(Engine& engine);
+    // The world of the running engine.
     static PhysicsWorld& Get();
-    // The world if one was made; components leaving use it so that nothing is made late.
+    // The world while an engine runs; components leaving use it.
     static PhysicsWorld* Existing();
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
 
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
@@ -63,7 +67,6 @@ public:
     struct Entry;
 
 private:
-    PhysicsWorld();
     Entry& LoneEntry(Collider& collider);
     void Detach(Collider& collider);
     void Rebuild(Entry& entry);
@@ -74,8 +77,6 @@ private:
     void ReportContacts();
     Entry* EntryOf(const btCollisionObject* object) const;
 
-    Engine* engine_ = nullptr;
-    int stepHook_ = 0;
     std::unique_ptr<btCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;

@@ -12,12 +12,9 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace engine {
-
-std::vector<CanvasBatch> CanvasPass::batches_;
-std::unordered_map<const Canvas*, std::vector<Ref<Graphic>>> CanvasPass::byCanvas_;
-int CanvasPass::lastFrame_ = -1;
 
 namespace {
 
@@ -50,7 +47,8 @@ void CanvasPass::Prepare(GameObject& object) {
     for (int i = 0; i < t.childCount(); ++i) Prepare(t.GetChild(i)->gameObject());
 }
 
-void CanvasPass::Collect(GameObject& object, CanvasBatch& batch, Canvas* current, Rect clip, bool clipped) {
+void CanvasPass::Collect(UIRegistry& ui, GameObject& object, CanvasBatch& batch, Canvas* current, Rect clip,
+                         bool clipped) {
     if (!object.activeInHierarchy()) return;
     for (Canvas* canvas : object.GetComponents<Canvas>()) {
         if (!canvas->enabled()) continue;
@@ -58,11 +56,11 @@ void CanvasPass::Collect(GameObject& object, CanvasBatch& batch, Canvas* current
         // hit; the layers of single graphics do not matter.
         if (Camera* camera = batch.root->renderCamera(); camera && !camera->DrawsLayer(object.layer())) return;
         if (canvas != batch.canvas.get() && canvas->overrideSorting) {
-            batches_.push_back({canvas, batch.root, canvas->sortingOrder(), {}});
-            CanvasBatch nested = batches_.back();
-            std::size_t index = batches_.size() - 1;
-            Collect(object, nested, canvas, clip, clipped);
-            batches_[index].graphics = std::move(nested.graphics);
+            ui.batches.push_back({canvas, batch.root, canvas->sortingOrder(), {}});
+            CanvasBatch nested = ui.batches.back();
+            std::size_t index = ui.batches.size() - 1;
+            Collect(ui, object, nested, canvas, clip, clipped);
+            ui.batches[index].graphics = std::move(nested.graphics);
             return;
         }
         current = canvas;
@@ -77,7 +75,7 @@ void CanvasPass::Collect(GameObject& object, CanvasBatch& batch, Canvas* current
         graphic->visible_ = !hidden;
         graphic->Rebuild();
         batch.graphics.push_back(graphic);
-        byCanvas_[current].push_back(graphic);
+        ui.graphicsByCanvas[current].push_back(graphic);
     }
     for (RectMask2D* mask : object.GetComponents<RectMask2D>()) {
         if (!mask->enabled()) continue;
@@ -86,19 +84,20 @@ void CanvasPass::Collect(GameObject& object, CanvasBatch& batch, Canvas* current
         clipped = true;
     }
     Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) Collect(t.GetChild(i)->gameObject(), batch, current, clip, clipped);
+    for (int i = 0; i < t.childCount(); ++i) Collect(ui, t.GetChild(i)->gameObject(), batch, current, clip, clipped);
 }
 
 void CanvasPass::EnsureFresh() {
     Engine* engine = Engine::TryCurrent();
-    if (engine && engine->time().frameCount == lastFrame_) return;
+    if (engine && engine->time().frameCount == UIRegistry::Get().canvasPassFrame) return;
     Run();
 }
 
 void CanvasPass::Run() {
-    if (Engine* engine = Engine::TryCurrent()) lastFrame_ = engine->time().frameCount;
-    batches_.clear();
-    byCanvas_.clear();
+    UIRegistry& ui = UIRegistry::Get();
+    ui.canvasPassFrame = Engine::Current().time().frameCount;
+    ui.batches.clear();
+    ui.graphicsByCanvas.clear();
     std::vector<Canvas*> roots;
     for (Canvas* canvas : FindObjectsOfType<Canvas>())
         if (canvas->enabled() && canvas->isRootCanvas()) roots.push_back(canvas);
@@ -110,23 +109,31 @@ void CanvasPass::Run() {
     for (Canvas* root : roots) {
         RectTransform* rect = RectOf(root->gameObject());
         rect->SyncTree();
-        batches_.push_back({root, root, root->sortingOrder(), {}});
-        std::size_t index = batches_.size() - 1;
-        CanvasBatch batch = batches_.back();
-        Collect(root->gameObject(), batch, root, Rect(), false);
-        batches_[index].graphics = std::move(batch.graphics);
+        ui.batches.push_back({root, root, root->sortingOrder(), {}});
+        std::size_t index = ui.batches.size() - 1;
+        CanvasBatch batch = ui.batches.back();
+        Collect(ui, root->gameObject(), batch, root, Rect(), false);
+        ui.batches[index].graphics = std::move(batch.graphics);
     }
-    std::stable_sort(batches_.begin(), batches_.end(),
+    std::stable_sort(ui.batches.begin(), ui.batches.end(),
                      [](const CanvasBatch& a, const CanvasBatch& b) { return a.sortingOrder < b.sortingOrder; });
     int depth = 0;
-    for (CanvasBatch& batch : batches_)
+    for (CanvasBatch& batch : ui.batches)
         for (const Ref<Graphic>& graphic : batch.graphics) graphic->depth_ = depth++;
+}
+
+const std::vector<CanvasBatch>& CanvasPass::batches() {
+    static const std::vector<CanvasBatch> none;
+    UIRegistry* ui = UIRegistry::Find();
+    return ui ? ui->batches : none;
 }
 
 const std::vector<Ref<Graphic>>& CanvasPass::GraphicsOf(const Canvas& canvas) {
     static const std::vector<Ref<Graphic>> none;
-    auto it = byCanvas_.find(&canvas);
-    return it == byCanvas_.end() ? none : it->second;
+    UIRegistry* ui = UIRegistry::Find();
+    if (!ui) return none;
+    auto it = ui->graphicsByCanvas.find(&canvas);
+    return it == ui->graphicsByCanvas.end() ? none : it->second;
 }
 
 } // namespace engine

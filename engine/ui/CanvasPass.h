@@ -4,7 +4,6 @@
 // and the drawing order of every graphic (root canvases and sorting-override canvases by
 // sorting order, graphics in hierarchy order within them). Canvases on a layer their camera
 // does not draw are left out.
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,6 +14,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class GameObject;
+class UIRegistry;
 
 struct CanvasBatch {
     Ref<Canvas> canvas;  // the root or sorting-override canvas
@@ -27,7 +27,7 @@ class CanvasPass {
 public:
     static void Run();
     // Batches in drawing order, as of the last run.
-    static const std::vector<CanvasBatch>& batches() { return batches_; }
+    static const std::vector<CanvasBatch>& batches();
     // Graphics of one canvas in drawing order.
     static const std::vector<Ref<Graphic>>& GraphicsOf(const Canvas& canvas);
     // Runs the pass unless it already ran in this frame (drawing and the frame's render
@@ -37,11 +37,8 @@ public:
 private:
     static void Prepare(GameObject& object);
     // current: the nearest enabled canvas above, which the graphics found belong to.
-    static void Collect(GameObject& object, CanvasBatch& batch, Canvas* current, Rect clip, bool clipped);
-
-    static std::vector<CanvasBatch> batches_;
-    static std::unordered_map<const Canvas*, std::vector<Ref<Graphic>>> byCanvas_;
-    static int lastFrame_;
+    static void Collect(UIRegistry& ui, GameObject& object, CanvasBatch& batch, Canvas* current, Rect clip,
+                        bool clipped);
 };
 
 } // namespace engine

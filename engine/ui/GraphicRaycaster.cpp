@@ -8,16 +8,30 @@
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 
 ENGINE_CLASS(engine::GraphicRaycaster, engine::Behaviour) {}
 
-std::vector<GraphicRaycaster*> GraphicRaycaster::all_;
+GraphicRaycaster::~GraphicRaycaster() {
+    if (UIRegistry* registry = UIRegistry::Find()) std::erase(registry->raycasters, this);
+}
 
-void GraphicRaycaster::OnEnable() { all_.push_back(this); }
+void GraphicRaycaster::OnEnable() {
+    auto& raycasters = UIRegistry::Get().raycasters;
+    if (std::find(raycasters.begin(), raycasters.end(), this) == raycasters.end()) raycasters.push_back(this);
+}
 
-void GraphicRaycaster::OnDisable() { all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end()); }
+void GraphicRaycaster::OnDisable() {
+    if (UIRegistry* registry = UIRegistry::Find()) std::erase(registry->raycasters, this);
+}
+
+const std::vector<GraphicRaycaster*>& GraphicRaycaster::all() {
+    static const std::vector<GraphicRaycaster*> none;
+    UIRegistry* registry = UIRegistry::Find();
+    return registry ? registry->raycasters : none;
+}
 
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
     Canvas* canvas = gameObject().GetComponent<Canvas>();
