@@ -17,9 +17,11 @@ const SubsystemRegistration registration(SubsystemSlot::Tweens, [](Engine& engin
 
 } // namespace
 
-TweenManager::TweenManager(Engine& engine) {
-    engine.AddSystem(FrameStep::AfterUpdate, "tweens",
-                     [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+TweenManager::TweenManager(Engine& engine)
+    : engine_(&engine),
+      system_(engine.AddSystem(FrameStep::AfterUpdate, "tweens",
+                               [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); })) {
+    engine.SetSystemActive(system_, false);
 }
 
 TweenManager& TweenManager::Get() {
@@ -29,6 +31,7 @@ TweenManager& TweenManager::Get() {
 }
 
 void TweenManager::Register(std::unique_ptr<Body> body) {
+    if (engine_ && active_.empty()) engine_->SetSystemActive(system_, true);
     body->ease = settings.defaultEase;
     body->loopType = settings.defaultLoopType;
     body->autoKill = settings.defaultAutoKill;
@@ -206,6 +209,7 @@ void TweenManager::FreeKilled() {
         }
     }
     --busy_;
+    if (engine_ && active_.empty()) engine_->SetSystemActive(system_, false);
 }
 
 void TweenManager::Info(std::string_view line) const {

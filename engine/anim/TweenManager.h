@@ -99,6 +99,9 @@ private:
     std::unordered_map<std::type_index, std::vector<std::unique_ptr<Body>>> pool_;
     int busy_ = 0;
     bool activeListStale_ = false; // killed or nested bodies still listed in active_
+    // The engine's frame step that advances the tweens, running only while there are some.
+    Engine* engine_ = nullptr;
+    int system_ = 0;
 };
 
 } // namespace engine::tween_detail

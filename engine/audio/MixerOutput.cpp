@@ -159,13 +159,15 @@ namespace {
 class AudioSystem : public Subsystem {
 public:
     static constexpr SubsystemSlot kSlot = SubsystemSlot::Audio;
-    explicit AudioSystem(Engine& engine) {
+    // The silent output's clock runs only while it has voices.
+    explicit AudioSystem(Engine& engine)
+        : engine_(engine), system_(engine.AddSystem(FrameStep::Poll, "silent audio", [this] { Advance(); })) {
         UseSilent();
-        engine.AddSystem(FrameStep::Poll, "silent audio", [this] {
-            if (silent_) silent_->Advance(Time::unscaledDeltaTime());
-        });
     }
-    AudioOutput& output() { return *output_; }
+    AudioOutput& output() {
+        if (silent_ && !advancing_) SetAdvancing(true);  // a voice may start now
+        return *output_;
+    }
     void Use(std::unique_ptr<AudioOutput> output) {
         silent_ = nullptr;
         output_ = std::move(output);
@@ -177,6 +179,18 @@ public:
     }
 
 private:
+    void Advance() {
+        if (silent_) silent_->Advance(Time::unscaledDeltaTime());
+        if (!silent_ || silent_->voiceCount() == 0) SetAdvancing(false);
+    }
+    void SetAdvancing(bool advancing) {
+        advancing_ = advancing;
+        engine_.SetSystemActive(system_, advancing);
+    }
+
+    Engine& engine_;
+    int system_;
+    bool advancing_ = true;
     std::unique_ptr<AudioOutput> output_;
     SilentOutput* silent_ = nullptr;
 };

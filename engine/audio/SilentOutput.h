@@ -20,6 +20,7 @@ public:
 
     // Moves every unpaused voice on; the engine's audio subsystem calls it once a frame.
     void Advance(float seconds);
+    std::size_t voiceCount() const { return voices_.size(); }
 
 private:
     struct Voice {

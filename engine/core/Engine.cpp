@@ -21,6 +21,27 @@ Makers& RegisteredMakers() {
 
 } // namespace
 
+// The frame hooks the behaviour's class overrides, a bit per Engine::FrameHook. GCC turns a
+// virtual member bound to an object into the function it would call; elsewhere every hook
+// counts as overridden.
+std::uint8_t Engine::OverriddenFrameHooks(MonoBehaviour& behaviour) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Function = void (*)(MonoBehaviour*);
+    auto own = [](Function bound, Function base, int bit) { return bound != base ? 1u << bit : 0u; };
+    return static_cast<std::uint8_t>(
+        own((Function)(behaviour.*(&MonoBehaviour::FixedUpdate)), (Function)(&MonoBehaviour::FixedUpdate), 0) |
+        own((Function)(behaviour.*(&MonoBehaviour::Update)), (Function)(&MonoBehaviour::Update), 1) |
+        own((Function)(behaviour.*(&MonoBehaviour::LateUpdate)), (Function)(&MonoBehaviour::LateUpdate), 2) |
+        own((Function)(behaviour.*(&MonoBehaviour::OnGUI)), (Function)(&MonoBehaviour::OnGUI), 3));
+#pragma GCC diagnostic pop
+#else
+    (void)behaviour;
+    return 0xF;
+#endif
+}
+
 SubsystemRegistration::SubsystemRegistration(SubsystemSlot slot, SubsystemMaker make) {
     RegisteredMakers()[static_cast<std::size_t>(slot)] = make;
 }
@@ -30,7 +51,8 @@ Engine::Engine(Clock& clock)
       lastNow_(clock.Now()),
       activeScene_(std::make_unique<Scene>("Main")),
       keptScene_(std::make_unique<Scene>("DontDestroyOnLoad")),
-      hooks_(static_cast<std::size_t>(FrameStep::EndOfFrame) + 1) {
+      hooks_(static_cast<std::size_t>(FrameStep::EndOfFrame) + 1),
+      activeHooks_(hooks_.size(), 0) {
     Engine* none = nullptr;
     if (!current_.compare_exchange_strong(none, this)) throw std::logic_error("An engine already runs in this process");
     try {
@@ -75,12 +97,12 @@ void Engine::Frame() {
     RunSystems(FrameStep::Input);
     RunFixedSteps();
     RunStarts();
-    ForEachRunning(&MonoBehaviour::Update);
+    ForEachRunning(FrameHook::Update);
     RunSystems(FrameStep::Coroutines);
     RunSystems(FrameStep::AfterUpdate);
-    ForEachRunning(&MonoBehaviour::LateUpdate);
+    ForEachRunning(FrameHook::LateUpdate);
     RunSystems(FrameStep::Render);
-    ForEachRunning(&MonoBehaviour::OnGUI);
+    ForEachRunning(FrameHook::OnGUI);
     RunSystems(FrameStep::Present);
     RunSystems(FrameStep::EndOfFrame);
     FreeDestroyed();
@@ -99,11 +121,17 @@ void Engine::Tick() {
 }
 
 void Engine::RunSystems(FrameStep step) {
+    if (activeHooks_[static_cast<std::size_t>(step)] == 0) return;
     auto& hooks = hooks_[static_cast<std::size_t>(step)];
-    // Index walk: a system may add another.
+    // Index walk: a system may add another; one removed meanwhile is only marked.
+    ++runningSystems_;
     for (std::size_t i = 0; i < hooks.size(); ++i) {
-        System system = hooks[i].system;
-        CallGuarded(system);
+        Hook& hook = *hooks[i];
+        if (hook.active && hook.id != 0) CallGuarded(hook.system);
+    }
+    if (--runningSystems_ == 0 && hooksRemoved_) {
+        hooksRemoved_ = false;
+        for (auto& list : hooks_) std::erase_if(list, [](const auto& h) { return h->id == 0; });
     }
 }
 
@@ -112,7 +140,7 @@ void Engine::RunFixedSteps() {
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-7) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        ForEachRunning(&MonoBehaviour::FixedUpdate);
+        ForEachRunning(FrameHook::FixedUpdate);
         RunSystems(FrameStep::FixedStep);
         time_.inFixedStep = false;
     }
@@ -132,12 +160,22 @@ void Engine::RunStarts() {
     std::erase(pendingStart_, nullptr);
 }
 
-void Engine::ForEachRunning(void (MonoBehaviour::*hook)()) {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        MonoBehaviour* behaviour = behaviours_[i];
+void Engine::ForEachRunning(FrameHook hook) {
+    static constexpr void (MonoBehaviour::*kCalls[])() = {&MonoBehaviour::FixedUpdate, &MonoBehaviour::Update,
+                                                         &MonoBehaviour::LateUpdate, &MonoBehaviour::OnGUI};
+    void (MonoBehaviour::*call)() = kCalls[static_cast<std::size_t>(hook)];
+    const std::vector<std::size_t>& slots = hookSlots_[static_cast<std::size_t>(hook)];
+    // Index walk: a hook may add behaviours.
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        MonoBehaviour* behaviour = behaviours_[slots[i]];
         if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled())
-            CallGuarded([&] { (behaviour->*hook)(); });
+            CallGuarded([&] { (behaviour->*call)(); });
     }
+}
+
+void Engine::ListFrameHooks(MonoBehaviour& behaviour) {
+    for (std::size_t hook = 0; hook < hookSlots_.size(); ++hook)
+        if (behaviour.frameHooks_ & (1u << hook)) hookSlots_[hook].push_back(behaviour.slot_);
 }
 
 template <class Call>
@@ -152,8 +190,19 @@ void Engine::ForEachAwake(bool newestFirst, Call call) {
 
 int Engine::AddSystem(FrameStep step, std::string name, System system) {
     int id = nextHookId_++;
-    hooks_[static_cast<std::size_t>(step)].push_back({id, std::move(name), std::move(system)});
+    hooks_[static_cast<std::size_t>(step)].push_back(std::make_unique<Hook>(Hook{id, std::move(name), std::move(system)}));
+    ++activeHooks_[static_cast<std::size_t>(step)];
     return id;
+}
+
+void Engine::SetSystemActive(int id, bool active) {
+    for (std::size_t step = 0; step < hooks_.size(); ++step) {
+        for (auto& hook : hooks_[step]) {
+            if (hook->id != id || hook->active == active) continue;
+            hook->active = active;
+            activeHooks_[step] += active ? 1 : -1;
+        }
+    }
 }
 
 int Engine::AddListener(AppEvent event, AppListener listener) {
@@ -163,7 +212,20 @@ int Engine::AddListener(AppEvent event, AppListener listener) {
 }
 
 void Engine::Remove(int id) {
-    for (auto& hooks : hooks_) std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
+    for (std::size_t step = 0; step < hooks_.size(); ++step) {
+        auto& hooks = hooks_[step];
+        for (auto& hook : hooks) {
+            if (hook->id != id) continue;
+            if (hook->active) --activeHooks_[step];
+            if (runningSystems_ > 0) {
+                hook->id = 0;
+                hooksRemoved_ = true;
+            } else {
+                std::erase_if(hooks, [id](const auto& h) { return h->id == id; });
+            }
+            break;
+        }
+    }
     std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
@@ -218,7 +280,9 @@ void Engine::OnComponentAttached(Component& component) {
     }
     if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) {
         behaviour->slot_ = behaviours_.size();
+        behaviour->frameHooks_ = OverriddenFrameHooks(*behaviour);
         behaviours_.push_back(behaviour);
+        ListFrameHooks(*behaviour);
     }
     if (component.gameObject().activeInHierarchy()) Activate(component);
 }
@@ -260,6 +324,7 @@ void Engine::ScheduleDestroy(Object& object) {
         EndRun(*component);
         Deactivate(*component);
         component->MarkDying();
+        ++component->gameObject().componentsVersion_;
         dyingComponents_.push_back(component);
         return;
     }
@@ -338,7 +403,11 @@ void Engine::FreeDestroyed() {
     }
     if (freedBehaviours_ > 0) {
         std::erase(behaviours_, nullptr);
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+        for (auto& slots : hookSlots_) slots.clear();
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+            behaviours_[i]->slot_ = i;
+            ListFrameHooks(*behaviours_[i]);
+        }
         freedBehaviours_ = 0;
     }
 }
@@ -347,6 +416,7 @@ void Engine::FreeComponent(GameObject& owner, Component& component) {
     if (component.awake_) CallGuarded([&] { component.OnDestroy(); });
     Forget(component);
     std::erase_if(owner.components_, [&](auto& owned) { return owned.get() == &component; });
+    ++owner.componentsVersion_;
 }
 
 void Engine::Free(std::unique_ptr<GameObject> object) {

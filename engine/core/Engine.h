@@ -69,6 +69,8 @@ public:
 
     using System = std::function<void()>;
     int AddSystem(FrameStep step, std::string name, System system);
+    // A system with nothing to do can be switched off until it has (it costs nothing then).
+    void SetSystemActive(int id, bool active);
     using AppListener = std::function<void(bool)>;
     int AddListener(AppEvent event, AppListener listener);
     void Remove(int id);
@@ -107,12 +109,17 @@ public:
     void ScheduleDestroy(Object& object);
     void DestroyNow(Object& object);
     void KeepAcrossLoads(GameObject& root);
+    // Grows with every change of a transform's placement, so a module that mirrors
+    // placements (physics) can tell when nothing moved at all.
+    std::uint64_t transformMoves() const { return transformMoves_; }
+    void NoteTransformMoved() { ++transformMoves_; }
 
 private:
     struct Hook {
-        int id;
+        int id;  // 0 once removed while systems were running
         std::string name;
         System system;
+        bool active = true;
     };
     struct Listener {
         int id;
@@ -125,8 +132,12 @@ private:
     void RunSystems(FrameStep step);
     void RunFixedSteps();
     void RunStarts();
-    // Calls a hook on every started, active and enabled behaviour in creation order.
-    void ForEachRunning(void (MonoBehaviour::*hook)());
+    // The per-frame hooks; a behaviour is listed only for those its class overrides.
+    enum class FrameHook { FixedUpdate, Update, LateUpdate, OnGUI, Count };
+    // Calls a hook on every started, active and enabled behaviour that has it, in creation order.
+    void ForEachRunning(FrameHook hook);
+    static std::uint8_t OverriddenFrameHooks(MonoBehaviour& behaviour);
+    void ListFrameHooks(MonoBehaviour& behaviour);
     // Calls a hook on every awake behaviour of an active object.
     template <class Call>
     void ForEachAwake(bool newestFirst, Call call);
@@ -146,13 +157,20 @@ private:
     std::unique_ptr<Scene> keptScene_;
     SceneManager::SceneBuilder sceneBuilder_;
     std::vector<MonoBehaviour*> behaviours_;  // creation order; null where one was freed
+    // For each frame hook, the places in behaviours_ of those that override it, in order.
+    std::array<std::vector<std::size_t>, static_cast<std::size_t>(FrameHook::Count)> hookSlots_;
     std::vector<MonoBehaviour*> pendingStart_;
     std::vector<std::unique_ptr<GameObject>> dyingObjects_;
     std::vector<Component*> dyingComponents_;
-    std::vector<std::vector<Hook>> hooks_;
+    // Held by pointer, so that a system may add others while it runs.
+    std::vector<std::vector<std::unique_ptr<Hook>>> hooks_;
+    std::vector<int> activeHooks_;  // per step: a step without active systems is skipped
+    int runningSystems_ = 0;
+    bool hooksRemoved_ = false;
     std::vector<Listener> listeners_;
     std::size_t freedBehaviours_ = 0;
     int nextHookId_ = 1;
+    std::uint64_t transformMoves_ = 0;
     bool quitRequested_ = false;
     bool quitting_ = false;
     bool paused_ = false;

@@ -46,10 +46,16 @@ struct Buttons {
 class State : public Subsystem {
 public:
     static constexpr SubsystemSlot kSlot = SubsystemSlot::Input;
-    explicit State(Engine& engine) { engine.AddSystem(FrameStep::Input, "input", [this] { Step(); }); }
+    // The step runs only while something is queued or still changing.
+    explicit State(Engine& engine)
+        : engine_(engine), system_(engine.AddSystem(FrameStep::Input, "input", [this] { Step(); })) {}
     static State& Get() { return Engine::Current().subsystem<State>(); }
 
-    void Queue(Event event) { queue_.push_back(event); }
+    void Queue(Event event) {
+        if (!stepping_) engine_.SetSystemActive(system_, true);
+        stepping_ = true;
+        queue_.push_back(event);
+    }
 
     void Step() {
         keys_.NewFrame();
@@ -74,6 +80,12 @@ public:
         float dt = Time::unscaledDeltaTime();
         Smooth(horizontal_, RawKeyAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D), dt);
         Smooth(vertical_, RawKeyAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W), dt);
+        // Still needed next frame: queued events, this frame's downs and ups to clear, axes
+        // on their way, a pointer that moved (its delta goes back to zero) or a scroll.
+        bool moving = horizontal_ != 0 || vertical_ != 0 || keys_.held.any();
+        stepping_ = !queue_.empty() || keys_.down.any() || keys_.up.any() || buttons_.down.any() ||
+                    buttons_.up.any() || moving || mouse_ != previousMouse_ || scroll_ != Vector2();
+        if (!stepping_) engine_.SetSystemActive(system_, false);
     }
 
     float RawKeyAxis(KeyCode negative, KeyCode negative2, KeyCode positive, KeyCode positive2) const {
@@ -98,6 +110,9 @@ public:
     float horizontal_ = 0, vertical_ = 0;
 
 private:
+    Engine& engine_;
+    int system_;
+    bool stepping_ = true;
     std::vector<Event> queue_;
 };
 

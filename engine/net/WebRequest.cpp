@@ -28,14 +28,24 @@ struct WebRequest::Transfers {
 
 namespace {
 
-// Polls the transfers in the engine's frame; those still running when the engine goes are
-// aborted, so that none outlives the frames that would finish it.
+// Polls the transfers in the engine's frame while there are any; those still running when
+// the engine goes are aborted, so that none outlives the frames that would finish it.
 class TransferPolling : public Subsystem {
 public:
-    explicit TransferPolling(Engine& engine) {
-        engine.AddSystem(FrameStep::Poll, "web requests", [] { WebRequest::PollAll(); });
+    static constexpr SubsystemSlot kSlot = SubsystemSlot::WebRequests;
+    explicit TransferPolling(Engine& engine)
+        : engine_(engine), system_(engine.AddSystem(FrameStep::Poll, "web requests", [this] {
+              WebRequest::PollAll();
+              if (WebRequest::runningCount() == 0) engine_.SetSystemActive(system_, false);
+          })) {
+        engine.SetSystemActive(system_, false);
     }
     ~TransferPolling() override { WebRequest::AbortAll(); }
+    void Wake() { engine_.SetSystemActive(system_, true); }
+
+private:
+    Engine& engine_;
+    int system_;
 };
 
 const SubsystemRegistration registration(SubsystemSlot::WebRequests, [](Engine& engine) -> std::unique_ptr<Subsystem> {
@@ -43,6 +53,8 @@ const SubsystemRegistration registration(SubsystemSlot::WebRequests, [](Engine& 
 });
 
 } // namespace
+
+std::size_t WebRequest::runningCount() { return Transfers::Get().running.size(); }
 
 void WebRequest::AbortAll() {
     std::vector<std::shared_ptr<WebRequest>> running = Transfers::Get().running;
@@ -79,6 +91,8 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, const std::vector<s
         return request;
     }
     transfers.running.push_back(request);
+    if (Engine* engine = Engine::TryCurrent())
+        if (auto* polling = engine->findSubsystem<TransferPolling>()) polling->Wake();
     return request;
 }
 

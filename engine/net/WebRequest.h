@@ -20,6 +20,7 @@ public:
     static void PollAll();
     // Ends every running transfer with the error "aborted".
     static void AbortAll();
+    static std::size_t runningCount();
     // A transfer that receives no byte for this long fails, so a silent server cannot hold a
     // request for ever. Applies to requests started afterwards.
     static void SetStallTimeout(long seconds) { s_StallSeconds = seconds; }

@@ -16,9 +16,12 @@ namespace {
 class Scheduler : public Subsystem {
 public:
     static constexpr SubsystemSlot kSlot = SubsystemSlot::Routines;
-    explicit Scheduler(Engine& engine) {
-        engine.AddSystem(FrameStep::Coroutines, "coroutines", [this] { Step(false); });
-        engine.AddSystem(FrameStep::EndOfFrame, "end-of-frame coroutines", [this] { Step(true); });
+    // Its systems run only while there are routines.
+    explicit Scheduler(Engine& engine)
+        : engine_(engine),
+          systems_{engine.AddSystem(FrameStep::Coroutines, "coroutines", [this] { Step(false); }),
+                   engine.AddSystem(FrameStep::EndOfFrame, "end-of-frame coroutines", [this] { Step(true); })} {
+        SetRunning(false);
     }
     static Scheduler& Get() { return Engine::Current().subsystem<Scheduler>(); }
 
@@ -38,6 +41,7 @@ public:
             handle.destroy();
             return 0;
         }
+        if (entries_.empty()) SetRunning(true);
         entries_.push_back(entry);
         return entry.id;
     }
@@ -103,8 +107,15 @@ private:
             if (gone) entry.handle.destroy();
             return gone;
         });
+        if (entries_.empty()) SetRunning(false);
     }
 
+    void SetRunning(bool running) {
+        for (int system : systems_) engine_.SetSystemActive(system, running);
+    }
+
+    Engine& engine_;
+    int systems_[2];
     std::vector<Entry> entries_;
     std::vector<Entry*> starting_;  // routines inside their first run, innermost last
     RoutineId nextId_ = 1;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -291,6 +292,26 @@ TEST_F(Lifecycle, AddingNoComponentIsRefusedWithALogLine) {
     EXPECT_EQ(object->AddComponent(std::unique_ptr<Component>()), nullptr);
     EXPECT_TRUE(log.Contains(LogChannel::Error, "AddComponent"));
     EXPECT_EQ(object->components().size(), 1u);
+}
+
+// Frame hooks of its own, and one its base class brings.
+class LateOnly : public MonoBehaviour {
+protected:
+    void LateUpdate() override { journal.push_back("late"); }
+};
+class LateAndFixed : public LateOnly {
+protected:
+    void FixedUpdate() override { journal.push_back("fixed"); }
+};
+
+TEST_F(Lifecycle, ABehaviourGetsTheFrameHooksOfItsClassAndItsBases) {
+    GameObject::Create("A")->AddComponent<LateAndFixed>();
+    app.RunFrames(1);
+    journal.clear();
+    app.RunFor(0.05);  // at least two fixed steps of 0.02 s
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late"), 3);
+    EXPECT_GE(std::count(journal.begin(), journal.end(), "fixed"), 2);
+    EXPECT_EQ(journal.size(), 3u + static_cast<std::size_t>(std::count(journal.begin(), journal.end(), "fixed")));
 }
 
 TEST_F(Lifecycle, ASecondFixtureInOneProcessIsRefused) {
