@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 
@@ -28,12 +30,28 @@ ENGINE_CLASS(engine::CanvasScaler, engine::Behaviour) {
 
 Canvas* CanvasOf(const GameObject& object) {
     for (const GameObject* o = &object; o;) {
-        for (Canvas* canvas : o->GetComponents<Canvas>())
-            if (canvas->enabled()) return canvas;
+        Canvas* found = nullptr;
+        o->ForEachComponent<Canvas>([&](Canvas& canvas) {
+            if (!found && canvas.enabled()) found = &canvas;
+        });
+        if (found) return found;
         Transform* parent = o->transform().parent();
         o = parent ? &parent->gameObject() : nullptr;
     }
     return nullptr;
+}
+
+Canvas::~Canvas() {
+    if (UIRegistry* registry = UIRegistry::Find()) std::erase(registry->canvases, this);
+}
+
+void Canvas::OnEnable() {
+    auto& canvases = UIRegistry::Get().canvases;
+    if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) canvases.push_back(this);
+}
+
+void Canvas::OnDisable() {
+    if (UIRegistry* registry = UIRegistry::Find()) std::erase(registry->canvases, this);
 }
 
 namespace {

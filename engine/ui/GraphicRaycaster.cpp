@@ -39,7 +39,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     std::optional<CameraView> view;
     if (Camera* camera = canvas->rootCanvas().renderCamera()) view = camera->View();
     const CameraView* eventCamera = view ? &*view : nullptr;
-    for (const Ref<Graphic>& handle : CanvasPass::GraphicsOf(*canvas)) {
+    for (const Ref<Graphic>& handle : CanvasPass::RaycastTargetsOf(*canvas)) {
         Graphic* graphic = handle.get();
         if (!graphic || !graphic->isActiveAndEnabled() || !graphic->raycastTarget() || graphic->depth() < 0) continue;
         if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->rectTransform(), screenPoint, eventCamera))
