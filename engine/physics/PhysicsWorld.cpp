@@ -461,11 +461,14 @@ void PhysicsWorld::ReportContacts() {
         };
         Vector3 relative = velocityOf(manifold->getBody0()) - velocityOf(manifold->getBody1());
         touching_.push_back({ka < kb ? Pair{ka, kb, trigger} : Pair{kb, ka, trigger},
-                             FromBullet(touching->getPositionWorldOnB()), normal, ka < kb ? relative : -relative});
+                             FromBullet(touching->getPositionWorldOnB()), normal, ka < kb ? relative : -relative, i});
     }
     auto byPair = [](const Touch& a, const Touch& b) { return a.pair < b.pair; };
     // Several manifolds of one pair (compound children) count once, the last one's contact.
-    std::stable_sort(touching_.begin(), touching_.end(), byPair);
+    // (A plain sort by pair and manifold needs no buffer, as a stable one would.)
+    std::sort(touching_.begin(), touching_.end(), [](const Touch& a, const Touch& b) {
+        return a.pair != b.pair ? a.pair < b.pair : a.manifold < b.manifold;
+    });
     auto last = std::unique(touching_.rbegin(), touching_.rend(), [](const Touch& a, const Touch& b) { return a.pair == b.pair; });
     touching_.erase(touching_.begin(), last.base());
 

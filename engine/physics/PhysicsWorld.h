@@ -105,6 +105,7 @@ private:
     struct Touch {
         Pair pair;
         Vector3 point, normal, relativeVelocity;
+        int manifold = 0;  // place among this step's manifolds
     };
     std::vector<Touch> touching_;
     std::vector<Touch> touchingBefore_;
