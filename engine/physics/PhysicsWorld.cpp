@@ -298,14 +298,20 @@ void PhysicsWorld::Rebuild(Entry& entry) {
     entry.childShapes.clear();
     Transform& transform = entry.owner->transform();
     Vector3 scale = transform.lossyScale();
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(entry.colliders.size()));
-    for (Collider* collider : entry.colliders) {
-        auto shape = collider->CreateShape(scale);
-        btTransform local(btQuaternion::getIdentity(), ToBullet(Vector3::Scale(collider->center(), scale)));
-        compound->addChildShape(local, shape.get());
-        entry.childShapes.push_back(std::move(shape));
+    if (entry.colliders.size() == 1 && entry.colliders.front()->center() == Vector3()) {
+        // One collider at the origin needs no compound; plain shapes also meet through
+        // Bullet's exact pair tests (a sphere and a box) rather than its general one.
+        entry.shape = entry.colliders.front()->CreateShape(scale);
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(entry.colliders.size()));
+        for (Collider* collider : entry.colliders) {
+            auto shape = collider->CreateShape(scale);
+            btTransform local(btQuaternion::getIdentity(), ToBullet(Vector3::Scale(collider->center(), scale)));
+            compound->addChildShape(local, shape.get());
+            entry.childShapes.push_back(std::move(shape));
+        }
+        entry.shape = std::move(compound);
     }
-    entry.shape = std::move(compound);
     entry.builtScale = scale;
 
     if (entry.body) {
