@@ -1,7 +1,8 @@
 // Steady frames of scenes where nothing (or little) changes, with the heap allocations each
 // frame makes: a canvas of 200 unchanged graphics, 1,000 still colliders, 50 moving
-// kinematic bodies through 25 triggers; and what one physics ray and one UI ray cost
-// against the number of things they could hit. No GL context: the work before drawing.
+// kinematic bodies through 25 triggers; what one physics ray and one UI ray cost against the
+// number of things they could hit; and a preference read. No GL context: the work before
+// drawing.
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -14,6 +15,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Preferences.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
@@ -179,5 +181,12 @@ void BM_UiRaycast(benchmark::State& state) {
     DestroyAll(others);
 }
 BENCHMARK(BM_UiRaycast)->Args({50, 0})->Args({200, 0})->Args({50, 5000})->Unit(benchmark::kMicrosecond);
+
+void BM_PreferenceRead(benchmark::State& state) {
+    App();
+    Preferences::SetInt("Launch", 1);
+    for (auto _ : state) benchmark::DoNotOptimize(Preferences::GetInt("Launch"));
+}
+BENCHMARK(BM_PreferenceRead);
 
 } // namespace
