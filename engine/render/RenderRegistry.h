@@ -3,10 +3,10 @@
 // the draw sources and overlays hooked into the pipeline. Cameras and renderers leave their
 // list when disabled and again when freed, so no list keeps a freed one whatever order the
 // hooks run in.
-#include <algorithm>
 #include <utility>
 #include <vector>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/Subsystem.h"
 #include "engine/render/RenderPipeline.h"
 
@@ -27,15 +27,5 @@ public:
     std::vector<std::pair<int, RenderPipeline::DrawSource>> sources;
     std::vector<std::pair<int, RenderPipeline::Overlay>> overlays;
 };
-
-// Adds once; removes wherever it is.
-template <class T>
-void AddOnce(std::vector<T*>& list, T* item) {
-    if (std::find(list.begin(), list.end(), item) == list.end()) list.push_back(item);
-}
-template <class T>
-void RemoveFrom(std::vector<T*>& list, T* item) {
-    std::erase(list, item);
-}
 
 } // namespace engine

@@ -1,8 +1,8 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/platform/Screen.h"
@@ -42,16 +42,13 @@ Canvas* CanvasOf(const GameObject& object) {
 }
 
 Canvas::~Canvas() {
-    if (UIRegistry* registry = UIRegistry::Find()) std::erase(registry->canvases, this);
+    if (UIRegistry* registry = UIRegistry::Find()) RemoveFrom(registry->canvases, this);
 }
 
-void Canvas::OnEnable() {
-    auto& canvases = UIRegistry::Get().canvases;
-    if (std::find(canvases.begin(), canvases.end(), this) == canvases.end()) canvases.push_back(this);
-}
+void Canvas::OnEnable() { AddOnce(UIRegistry::Get().canvases, this); }
 
 void Canvas::OnDisable() {
-    if (UIRegistry* registry = UIRegistry::Find()) std::erase(registry->canvases, this);
+    if (UIRegistry* registry = UIRegistry::Find()) RemoveFrom(registry->canvases, this);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentList.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -15,16 +16,13 @@ namespace engine {
 ENGINE_CLASS(engine::GraphicRaycaster, engine::Behaviour) {}
 
 GraphicRaycaster::~GraphicRaycaster() {
-    if (UIRegistry* registry = UIRegistry::Find()) std::erase(registry->raycasters, this);
+    if (UIRegistry* registry = UIRegistry::Find()) RemoveFrom(registry->raycasters, this);
 }
 
-void GraphicRaycaster::OnEnable() {
-    auto& raycasters = UIRegistry::Get().raycasters;
-    if (std::find(raycasters.begin(), raycasters.end(), this) == raycasters.end()) raycasters.push_back(this);
-}
+void GraphicRaycaster::OnEnable() { AddOnce(UIRegistry::Get().raycasters, this); }
 
 void GraphicRaycaster::OnDisable() {
-    if (UIRegistry* registry = UIRegistry::Find()) std::erase(registry->raycasters, this);
+    if (UIRegistry* registry = UIRegistry::Find()) RemoveFrom(registry->raycasters, this);
 }
 
 const std::vector<GraphicRaycaster*>& GraphicRaycaster::all() {
