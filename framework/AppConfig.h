@@ -51,6 +51,8 @@ public:
     const std::string& resUpdateVersion() const { return m_ResUpdateVersion; }
     const std::string& KelvoAppkey() const { return m_KelvoAppKey; }
     const std::string& KelvoChannelID() const { return m_KelvoChannelID; }
+    // Where the cross-promotion list comes from ("https://host[:port]"); empty: no request.
+    const std::string& promoServer() const { return m_PromoServer; }
 
     template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
         field("m_ServerIp", self.m_ServerIp);
@@ -64,6 +66,7 @@ public:
         field("m_ResUpdateVersion", self.m_ResUpdateVersion);
         field("m_KelvoAppKey", self.m_KelvoAppKey);
         field("m_KelvoChannelID", self.m_KelvoChannelID);
+        field("m_PromoServer", self.m_PromoServer);
     }
 
 private:
@@ -78,6 +81,7 @@ private:
     std::string m_ResUpdateVersion;
     std::string m_KelvoAppKey;
     std::string m_KelvoChannelID;
+    std::string m_PromoServer;
 
     static inline std::shared_ptr<AppConfig> s_Instance;
 };

@@ -7,6 +7,9 @@
 namespace QX {
 namespace {
 
+// Far wider than any line a screen shows; a text cell cannot make one item take gigabytes.
+constexpr int kMaxWidth = 500;
+
 struct Digits {
     bool negative = false;
     std::string digits; // significant digits, no leading zeros ("0" for zero)
@@ -255,7 +258,8 @@ std::string Format(std::string_view format, const FormatArgs& args) {
         if (comma != std::string_view::npos) {
             std::string_view widthText = head.substr(comma + 1);
             auto widthParsed = std::from_chars(widthText.data(), widthText.data() + widthText.size(), width);
-            if (widthParsed.ec != std::errc()) throw FormatError("Input string was not in a correct format");
+            if (widthParsed.ec != std::errc() || width < -kMaxWidth || width > kMaxWidth)
+                throw FormatError("Input string was not in a correct format: " + std::string(format));
         }
         std::string text = args[index].ToString(spec);
         std::size_t pad = static_cast<std::size_t>(std::abs(width));

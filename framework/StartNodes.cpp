@@ -6,7 +6,7 @@
 #include "framework/ClassName.h"
 #include "framework/DeveloperKeys.h"
 #include "framework/GameMgr.h"
-#include "framework/GuideModule.h"
+#include "tutorial/GuideModule.h"
 #include "framework/InputModule.h"
 #include "framework/Log.h"
 #include "framework/RandomHelper.h"

@@ -1,6 +1,5 @@
 #include "resources/DataRecord.h"
 
-#include <algorithm>
 #include <sstream>
 
 #include "engine/platform/Preferences.h"
@@ -36,6 +35,7 @@ void DataRecord_Default::RecordCell::SetFloatValue(float value) {
 
 void DataRecord_Default::LoadFromFile() {
     m_DataMap.clear();
+    m_CellIndex.clear();
     SetSerizlizeData(engine::Preferences::GetString(std::string(DataRecord::PREFERENCE_KEY)));
 }
 
@@ -60,6 +60,7 @@ std::string DataRecord_Default::GetSerializeData() const {
 
 void DataRecord_Default::Reset() {
     m_DataMap.clear();
+    m_CellIndex.clear();
     m_IsMapDirty = true;
 }
 
@@ -71,14 +72,15 @@ void DataRecord_Default::Save() {
 }
 
 const DataRecord_Default::RecordCell* DataRecord_Default::Find(std::string_view key) const {
-    auto found = std::find_if(m_DataMap.begin(), m_DataMap.end(), [key](const RecordCell& cell) { return cell.key() == key; });
-    return found == m_DataMap.end() ? nullptr : &*found;
+    auto found = m_CellIndex.find(key);
+    return found == m_CellIndex.end() ? nullptr : &m_DataMap[found->second];
 }
 
 DataRecord_Default::RecordCell& DataRecord_Default::Write(std::string_view key) {
     m_IsMapDirty = true;
-    auto found = std::find_if(m_DataMap.begin(), m_DataMap.end(), [key](const RecordCell& cell) { return cell.key() == key; });
-    return found != m_DataMap.end() ? *found : m_DataMap.emplace_back(std::string(key));
+    auto [place, added] = m_CellIndex.try_emplace(std::string(key), m_DataMap.size());
+    if (added) m_DataMap.emplace_back(std::string(key));
+    return m_DataMap[place->second];
 }
 
 bool DataRecord_Default::GetBool(std::string_view key, bool defaultValue) const {

@@ -3,6 +3,7 @@
 // preference text "DataRecord" ("|key:value" for each key in first-entry order) and written
 // back only by Save, and only after a change.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -83,7 +84,9 @@ private:
     // The cell of the key, made when absent; marks the map dirty.
     RecordCell& Write(std::string_view key);
 
+    // Cells in first-entry order (the stored text keeps it), and each key's place among them.
     std::vector<RecordCell> m_DataMap;
+    std::map<std::string, std::size_t, std::less<>> m_CellIndex;
     bool m_IsMapDirty = false;
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/codec/Bytes.h"
+#include "engine/net/WebRequest.h"
 
 namespace QX {
 
@@ -15,6 +16,8 @@ public:
     virtual bool needDownload() const = 0;
     virtual const std::string& url() const = 0;
     virtual std::int32_t fileSize() const = 0;
+    // The largest reply the task takes; a longer one fails the download.
+    virtual std::int64_t maxBodyBytes() const { return engine::WebRequest::kDefaultMaxBodyBytes; }
     virtual bool logError() const = 0;
     virtual void SetDownloadProgress(std::int32_t total, std::int32_t done) = 0;
     virtual void DeleteOldResFile() = 0;

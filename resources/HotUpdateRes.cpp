@@ -6,10 +6,12 @@
 
 namespace QX {
 
-void HotUpdateRes::SetUpdateInfo(std::string localPath, std::string url, std::int32_t fileSize, Checker checker) {
+void HotUpdateRes::SetUpdateInfo(std::string localPath, std::string url, std::int32_t fileSize, Checker checker,
+                                 std::int64_t maxBodyBytes) {
     m_LocalPath = std::move(localPath);
     m_Url = std::move(url);
     m_FileSize = fileSize;
+    m_MaxBodyBytes = maxBodyBytes;
     m_Checker = std::move(checker);
 }
 

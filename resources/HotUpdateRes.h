@@ -19,7 +19,8 @@ public:
 
     static std::shared_ptr<HotUpdateRes> Allocate(std::string_view name) { return Take(name); }
 
-    void SetUpdateInfo(std::string localPath, std::string url, std::int32_t fileSize, Checker checker);
+    void SetUpdateInfo(std::string localPath, std::string url, std::int32_t fileSize, Checker checker,
+                       std::int64_t maxBodyBytes = engine::WebRequest::kDefaultMaxBodyBytes);
     // Without an address or a local path nothing could ever finish the load, so it fails.
     void LoadAsync() override;
     engine::Routine StartIEnumeratorTask(std::function<void()> finish) override;
@@ -29,6 +30,7 @@ public:
     bool needDownload() const override { return refCount() > 0; }
     const std::string& url() const override { return m_Url; }
     std::int32_t fileSize() const override { return m_FileSize; }
+    std::int64_t maxBodyBytes() const override { return m_MaxBodyBytes; }
     bool logError() const override { return false; }
     void SetDownloadProgress(std::int32_t total, std::int32_t done) override;
     void DeleteOldResFile() override;
@@ -47,6 +49,7 @@ private:
     std::int32_t m_DownloadSize = 0;
     std::string m_LocalPath;
     std::int32_t m_FileSize = 0;
+    std::int64_t m_MaxBodyBytes = engine::WebRequest::kDefaultMaxBodyBytes;
     Checker m_Checker;
 };
 

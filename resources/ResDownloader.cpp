@@ -62,7 +62,8 @@ void ResDownloader::TryStartNextTask() {
                 next->url(), next->localResPath(), next->fileSize(), [this](float total, float done) { OnDownloadProgress(total, done); },
                 [this](const std::string& message) { OnDownloadError(message); },
                 [this](const std::string& path, int, int) { OnDownloadFinish(path); }, nullptr,
-                [task = next](const engine::Bytes& bytes) { return task->OnValidCheck(bytes); }, next->logError());
+                [task = next](const engine::Bytes& bytes) { return task->OnValidCheck(bytes); }, next->logError(),
+                next->maxBodyBytes());
         if (!started) {
             // A task the web downloader cannot take would block the queue for good.
             Log::e("ResDownloader: Error, Download Not Started:" + next->url());

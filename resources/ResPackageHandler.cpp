@@ -21,6 +21,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The largest replies the updater takes. An index lists a few hundred bytes per bundle, so
+// 16 MiB is tens of thousands of bundles; a package archive is held whole while it downloads.
+constexpr std::int64_t kMaxIndexBytes = std::int64_t{16} << 20;
+constexpr std::int64_t kMaxPackageBytes = std::int64_t{256} << 20;
+
 // A remote index is saved only when it reads as an index whose bundle names stay inside the
 // bundle folder.
 bool IsReadableIndex(const engine::Bytes& bytes) {
@@ -100,7 +105,7 @@ void ResPackageHandler::CheckUpdateList(Listener listener) {
         CallListener(m_CheckListener);
         return;
     }
-    res->SetUpdateInfo(FilePath::persistentDownloadCachePath() + config, ResPackage::GetAssetUrl(config), 1000, IsReadableIndex);
+    res->SetUpdateInfo(FilePath::persistentDownloadCachePath() + config, ResPackage::GetAssetUrl(config), 1000, IsReadableIndex, kMaxIndexBytes);
     m_Loader->LoadAsync();
 }
 
@@ -149,7 +154,9 @@ void ResPackageHandler::StartFetch(const std::vector<ABUnit>& list) {
             continue;
         }
         const std::string relative = m_Package->GetABLocalRelativePath(unit.abName);
-        res->SetUpdateInfo(FilePath::persistentDataPath4Res() + relative, ResPackage::GetAssetUrl(relative), unit.fileSize, MatchesIndex(unit));
+        // A bundle is as large as its index says.
+        const std::int64_t cap = unit.fileSize > 0 ? unit.fileSize : engine::WebRequest::kDefaultMaxBodyBytes;
+        res->SetUpdateInfo(FilePath::persistentDataPath4Res() + relative, ResPackage::GetAssetUrl(relative), unit.fileSize, MatchesIndex(unit), cap);
     }
     m_Loader->LoadAsync([this] { OnPackageUpdateFinish(); });
 }
@@ -222,7 +229,7 @@ void ResPackageHandler::DownloadPackage(Listener listener) {
         return;
     }
     res->SetUpdateInfo(FilePath::persistentDownloadCachePath() + m_Package->relativeLocalParentFolder() + m_Package->zipFileName(),
-                       m_Package->zipUrl(), 10000, ZipMgr::IsZipData);
+                       m_Package->zipUrl(), 10000, ZipMgr::IsZipData, kMaxPackageBytes);
     m_Loader->LoadAsync();
 }
 

@@ -41,7 +41,8 @@ std::int64_t WWWDownloader::currentTimeTick() {
 }
 
 bool WWWDownloader::AddDownloadTask(const std::string& uri, const std::string& localPath, std::int32_t fileSize, OnProgress onProgress,
-                                    OnError onError, OnFinished onFinished, OnBegin onBegin, OnValidCheck onValidCheck, bool logError) {
+                                    OnError onError, OnFinished onFinished, OnBegin onBegin, OnValidCheck onValidCheck, bool logError,
+                                    std::int64_t maxBodyBytes) {
     // A result not yet handed over still belongs to the previous caller.
     if (m_IsDownloading || !m_Event.empty()) {
         Log::e("HttpDownloaderMgr is busy!");
@@ -72,7 +73,7 @@ bool WWWDownloader::AddDownloadTask(const std::string& uri, const std::string& l
     m_IsDownloading = true;
     m_PreSize = 0;
     m_LastChangeTime = currentTimeTick();
-    m_WWW = engine::WebRequest::Get(m_Uri);
+    m_WWW = engine::WebRequest::Get(m_Uri, {}, maxBodyBytes);
     engine::StartCoroutine(*this, DownloadRoutine(m_WWW, ++m_Generation));
     return true;
 }

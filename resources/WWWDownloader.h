@@ -29,8 +29,10 @@ public:
 
     // False (logged) while busy, for an empty address or path, or without the error and
     // finish callbacks.
+    // A reply of more than `maxBodyBytes` fails the download.
     bool AddDownloadTask(const std::string& uri, const std::string& localPath, std::int32_t fileSize, OnProgress onProgress,
-                         OnError onError, OnFinished onFinished, OnBegin onBegin, OnValidCheck onValidCheck, bool logError);
+                         OnError onError, OnFinished onFinished, OnBegin onBegin, OnValidCheck onValidCheck, bool logError,
+                         std::int64_t maxBodyBytes = engine::WebRequest::kDefaultMaxBodyBytes);
     // Forgets the request, the pending events and the callbacks; does nothing while a
     // download runs or its result still waits to be handed over.
     void Clear();

@@ -56,7 +56,7 @@ engine::Routine WebRes::LoadRoutine(std::shared_ptr<WebRes> self, std::function<
         finish();
         co_return;
     }
-    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(self->RequestUrl());
+    std::shared_ptr<engine::WebRequest> request = engine::WebRequest::Get(self->RequestUrl(), {}, self->maxBodyBytes());
     self->m_WWW = request;
     // The wait holds no share of the request: the routine's own local keeps it alive.
     engine::WaitUntil done{[pending = request.get()] { return pending->isDone(); }};

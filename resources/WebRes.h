@@ -8,11 +8,8 @@
 #include <string_view>
 
 #include "engine/codec/Bytes.h"
+#include "engine/net/WebRequest.h"
 #include "resources/ResKinds.h"
-
-namespace engine {
-class WebRequest;
-}
 
 namespace QX {
 
@@ -45,6 +42,8 @@ protected:
     void OnReleaseRes() override;
     // What the request opens.
     virtual std::string RequestUrl() const { return m_Url; }
+    // The largest body this kind takes; a longer reply fails the load.
+    virtual std::int64_t maxBodyBytes() const { return engine::WebRequest::kDefaultMaxBodyBytes; }
     // Whether this kind may open its URL; a refused one is logged and fails.
     virtual bool IsAllowed() const = 0;
     // Takes the body of a finished request as this kind's result; false when the body is not
@@ -85,6 +84,8 @@ public:
 protected:
     // The asset is a std::shared_ptr<engine::Texture2D>.
     bool TakeResult(const engine::WebRequest& request) override;
+    // Far above any photo or picture a screen shows.
+    std::int64_t maxBodyBytes() const override { return std::int64_t{32} << 20; }
 };
 
 class NetTextRes : public PooledRes<NetTextRes, NetWebRes> {
@@ -95,6 +96,8 @@ public:
 protected:
     // The raw asset is the body as a std::string; the asset stays empty.
     bool TakeResult(const engine::WebRequest& request) override;
+    // Texts from the server are notices and settings of a few kilobytes.
+    std::int64_t maxBodyBytes() const override { return std::int64_t{4} << 20; }
 };
 
 // An audio file (WAV or Ogg Vorbis) on the local disk.

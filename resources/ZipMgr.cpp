@@ -25,12 +25,24 @@ struct ZipWorker::State {
 
 namespace {
 
-void WriteEntry(const fs::path& target, const engine::Bytes& bytes) {
+// Streams the entry to its file, counting the bytes written; a failed entry leaves no file.
+void ExtractEntry(const engine::ZipReader& zip, const engine::ZipReader::Entry& entry, const fs::path& target,
+                  std::atomic<std::int64_t>& written) {
     std::error_code error;
     fs::create_directories(target.parent_path(), error);
     std::ofstream file(target, std::ios::binary | std::ios::trunc);
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!file) throw std::runtime_error("cannot write " + target.string());
+    bool wrote = true;
+    const bool read = zip.ReadInto(entry, [&](engine::ByteView piece) {
+        file.write(reinterpret_cast<const char*>(piece.data()), static_cast<std::streamsize>(piece.size()));
+        written.fetch_add(static_cast<std::int64_t>(piece.size()));
+        wrote = static_cast<bool>(file);
+        return wrote;
+    });
+    file.close();
+    if (read && wrote && file) return;
+    fs::remove(target, error);
+    if (!wrote || !file) throw std::runtime_error("cannot write " + target.string());
+    throw std::runtime_error("cannot inflate " + entry.name + " in " + zip.Path());
 }
 
 // A private copy of the bytes on disk, removed when it goes.
@@ -110,12 +122,8 @@ void ZipWorker::Extract(const std::string& zipPath, const std::string& outDir, C
             const auto total = static_cast<std::int64_t>(entry.size);
             counters.curFileProcessByteCount.store(0);
             counters.curFileTotalByteCount.store(total);
-            std::optional<engine::Bytes> bytes = zip->Read(entry);
-            if (!bytes) throw std::runtime_error("cannot inflate " + entry.name + " in " + zipPath);
-            WriteEntry(target, *bytes);
-            const auto processed = static_cast<std::int64_t>(bytes->size());
-            counters.curFileProcessByteCount.store(processed);
-            if (total <= 0) counters.curFileTotalByteCount.store(processed);
+            ExtractEntry(*zip, entry, target, counters.curFileProcessByteCount);
+            if (total <= 0) counters.curFileTotalByteCount.store(counters.curFileProcessByteCount.load());
         }
         counters.fileCompletedCount.fetch_add(1);
     }

@@ -8,6 +8,7 @@
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/Log.h"
 #include "framework/Singleton.h"
 #include "resources/GameObjectPool.h"
 #include "resources/GameObjectPoolMgr.h"
@@ -65,14 +66,21 @@ void FloatMessagePanel::OnUIInit() {
 
 void FloatMessagePanel::InitFloatMessage() {
     m_MsgList.clear();
-    if (GameObjectPoolMgr* pools = GameObjectPoolMgr::S())
-        m_GameObjectPool = pools->CreatePool(kPoolName, PoolPrefab(m_Prefab.get()), -1, 5, &UIPoolStrategy::S());
-    if (engine::GameObject* prefab = m_Prefab.get()) {
+    m_IsInit = true;
+    engine::GameObject* prefab = m_Prefab.get();
+    // Every copy of such a prefab would set up a pool of copies of its own.
+    if (prefab && prefab->GetComponentInChildren<FloatMessagePanel>(true)) {
+        Log::e("FloatMessagePanel: the toast prefab " + prefab->name() + " holds a toast panel; toasts stay off");
+        return;
+    }
+    if (prefab) {
+        // Asleep before the pool copies it, so that no copy wakes while being made.
         prefab->SetActive(false);
         if (auto* text = prefab->GetComponentInChildren<engine::Text>(true)) m_InitColor = text->color();
         if (auto* image = prefab->GetComponent<engine::Image>()) m_InitImageColor = image->color();
     }
-    m_IsInit = true;
+    if (GameObjectPoolMgr* pools = GameObjectPoolMgr::S())
+        m_GameObjectPool = pools->CreatePool(kPoolName, PoolPrefab(prefab), -1, 5, &UIPoolStrategy::S());
 }
 
 void FloatMessagePanel::BeforDestroy() {

@@ -13,12 +13,20 @@ using nlohmann::json;
 
 constexpr const char* kRectClass = "RectTransform";
 
-// The first problem in a node, or empty when it is well formed.
-std::string CheckNode(const json& node, const std::string& where) {
-    if (!node.is_object()) return where + " is not an object";
+// Authored templates are a dozen levels deep; the limit keeps the checks, the build and the
+// object tree's own walks off the end of the stack.
+constexpr int kMaxDepth = 256;
+
+// The first problem in a node, or empty when it is well formed. `path` is the node's parent
+// path on entry and again on return: one buffer for the whole walk.
+std::string CheckNode(const json& node, std::string& path, int depth) {
+    if (!node.is_object()) return path + " is not an object";
     auto wrongType = [&](const char* key, bool ok) { return node.contains(key) && !ok; };
-    if (wrongType("name", node.value("name", json()).is_string())) return where + ": name must be a text";
-    std::string at = where + "/" + node.value("name", std::string("GameObject"));
+    if (wrongType("name", node.value("name", json()).is_string())) return path + ": name must be a text";
+    std::size_t parentLength = path.size();
+    path += "/" + node.value("name", std::string("GameObject"));
+    const std::string& at = path;
+    if (depth > kMaxDepth) return at + ": nested deeper than " + std::to_string(kMaxDepth) + " levels";
     if (wrongType("tag", node.value("tag", json()).is_string())) return at + ": tag must be a text";
     if (wrongType("layer", node.value("layer", json()).is_number_integer())) return at + ": layer must be a number";
     if (wrongType("active", node.value("active", json()).is_boolean())) return at + ": active must be true or false";
@@ -42,8 +50,9 @@ std::string CheckNode(const json& node, const std::string& where) {
         const json& children = node["children"];
         if (!children.is_array()) return at + ": children must be an array";
         for (const json& child : children)
-            if (std::string problem = CheckNode(child, at); !problem.empty()) return problem;
+            if (std::string problem = CheckNode(child, path, depth + 1); !problem.empty()) return problem;
     }
+    path.resize(parentLength);
     return {};
 }
 
@@ -91,7 +100,8 @@ std::shared_ptr<const Template> Template::Parse(const std::string& text, const s
         EngineLog::Error("Template " + source + ": not valid JSON");
         return nullptr;
     }
-    if (std::string problem = CheckNode(root, ""); !problem.empty()) {
+    std::string path;
+    if (std::string problem = CheckNode(root, path, 1); !problem.empty()) {
         EngineLog::Error("Template " + source + ": " + problem);
         return nullptr;
     }

@@ -61,7 +61,7 @@ std::shared_ptr<AudioClip> DecodeWav(const std::vector<std::uint8_t>& bytes, con
 
 } // namespace
 
-std::shared_ptr<AudioClip> DecodeVorbis(const std::vector<std::uint8_t>& bytes, const std::string& name);
+std::shared_ptr<AudioClip> DecodeVorbis(const std::vector<std::uint8_t>& bytes, const std::string& name, std::string& error);
 
 std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> interleaved,
                                                   int channels, int frequency) {
@@ -75,8 +75,7 @@ std::shared_ptr<AudioClip> AudioClip::Decode(const std::vector<std::uint8_t>& by
     if (bytes.size() >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 && std::memcmp(&bytes[8], "WAVE", 4) == 0) {
         clip = DecodeWav(bytes, name, error);
     } else if (bytes.size() >= 4 && std::memcmp(bytes.data(), "OggS", 4) == 0) {
-        clip = DecodeVorbis(bytes, name);
-        if (!clip) error = "broken Ogg Vorbis stream";
+        clip = DecodeVorbis(bytes, name, error);
     }
     if (!clip) EngineLog::Error("Cannot decode audio clip " + name + ": " + error);
     return clip;

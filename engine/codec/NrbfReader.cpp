@@ -13,6 +13,11 @@ constexpr int kMaxDepth = 64;
 // bytes left alone; these caps bound what a small hostile file can make us allocate.
 constexpr std::int64_t kMaxArrayLength = 1 << 20;
 constexpr std::int64_t kMaxTotalElements = 1 << 22;
+// References let a few bytes stand for a whole subtree again, so the graph as its readers see
+// it (every reference expanded) is capped against the input: far above what a written graph
+// needs (about ten times its bytes), far below what a hostile one could ask for.
+constexpr std::size_t kGraphBytesPerInputByte = 64;
+constexpr std::size_t kGraphBytesFloor = std::size_t{16} << 20;
 
 struct Ref {
     std::int32_t id;
@@ -39,7 +44,8 @@ using Node = std::variant<std::string, ClassNode, ArrayNode>;
 
 class GraphReader {
 public:
-    explicit GraphReader(ByteView data) : m_Data(data) {}
+    explicit GraphReader(ByteView data)
+        : m_Data(data), m_MaxGraphBytes(kGraphBytesFloor + data.size() * kGraphBytesPerInputByte) {}
 
     ClassPtr Run() {
         if (ReadRecordType() != RecordType::SerializedStreamHeader) Fail("stream does not start with a header");
@@ -290,18 +296,32 @@ private:
         return std::monostate{};
     }
 
+    // Counts what a reader walking the graph would hold, every reference expanded.
+    void AddGraphBytes(std::size_t bytes) {
+        m_GraphBytes += bytes;
+        if (m_GraphBytes > m_MaxGraphBytes)
+            Fail("graph too large: references expand it past " + std::to_string(m_MaxGraphBytes) + " bytes");
+    }
+
     Value Resolve(std::int32_t id, int depth) {
         if (depth > kMaxDepth) Fail("references nested too deep");
-        if (auto done = m_Resolved.find(id); done != m_Resolved.end()) return done->second;
         auto found = m_Nodes.find(id);
         if (found == m_Nodes.end()) Fail("reference to a missing object " + std::to_string(id));
-        if (!m_Resolving.insert(id).second) Fail("reference cycle through object " + std::to_string(id));
-        Value value;
         if (auto* text = std::get_if<std::string>(&found->second)) {
-            value = *text;
-        } else if (auto* node = std::get_if<ClassNode>(&found->second)) {
+            AddGraphBytes(sizeof(std::string) + text->size());
+            return *text;
+        }
+        if (auto done = m_Resolved.find(id); done != m_Resolved.end()) {
+            AddGraphBytes(done->second.bytes);
+            return done->second.value;
+        }
+        if (!m_Resolving.insert(id).second) Fail("reference cycle through object " + std::to_string(id));
+        std::size_t before = m_GraphBytes;
+        Value value;
+        if (auto* node = std::get_if<ClassNode>(&found->second)) {
             auto object = std::make_shared<ClassObject>();
             object->className = node->metadata->name;
+            AddGraphBytes(sizeof(ClassObject) + object->className.size() + node->values.size() * sizeof(Member));
             for (std::size_t i = 0; i < node->values.size(); ++i)
                 object->members.push_back({node->metadata->memberNames[i], node->metadata->memberTypes[i], ResolveRaw(node->values[i], depth)});
             value = ClassPtr(std::move(object));
@@ -309,11 +329,12 @@ private:
             auto& arrayNode = std::get<ArrayNode>(found->second);
             auto array = std::make_shared<ArrayObject>();
             array->elementType = arrayNode.elementType;
+            AddGraphBytes(sizeof(ArrayObject) + arrayNode.values.size() * sizeof(Value));
             for (const auto& raw : arrayNode.values) array->elements.push_back(ResolveRaw(raw, depth));
             value = ArrayPtr(std::move(array));
         }
         m_Resolving.erase(id);
-        m_Resolved.emplace(id, value);
+        m_Resolved.emplace(id, Resolved{value, m_GraphBytes - before});
         return value;
     }
 
@@ -322,13 +343,29 @@ private:
     std::set<std::int32_t> m_Libraries;
     std::map<std::int32_t, std::shared_ptr<const ClassMetadata>> m_Metadata;
     std::map<std::int32_t, Node> m_Nodes;
-    std::map<std::int32_t, Value> m_Resolved;
+    // A class or array once built, with the bytes its expanded subtree counts for.
+    struct Resolved {
+        Value value;
+        std::size_t bytes;
+    };
+    std::map<std::int32_t, Resolved> m_Resolved;
     std::set<std::int32_t> m_Resolving;
     std::int64_t m_TotalElements = 0;
+    std::size_t m_GraphBytes = 0;
+    std::size_t m_MaxGraphBytes;
 };
 
 } // namespace
 
-ClassPtr Read(ByteView data) { return GraphReader(data).Run(); }
+ClassPtr Read(ByteView data) {
+    try {
+        return GraphReader(data).Run();
+    } catch (const NrbfError&) {
+        throw;
+    } catch (const std::exception& error) {
+        // Out of memory and the like: the caller learns only that the graph is unreadable.
+        throw NrbfError(std::string("graph could not be read: ") + error.what());
+    }
+}
 
 } // namespace engine::nrbf

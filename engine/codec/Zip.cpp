@@ -21,10 +21,11 @@ bool EqualIgnoreCase(std::string_view a, std::string_view b) {
 
 } // namespace
 
-std::unique_ptr<ZipReader> ZipReader::Open(const std::string& path) {
+std::unique_ptr<ZipReader> ZipReader::Open(const std::string& path, const ZipLimits& limits) {
     unzFile handle = unzOpen64(path.c_str());
     if (!handle) return nullptr;
-    std::unique_ptr<ZipReader> reader(new ZipReader(path, handle));
+    std::unique_ptr<ZipReader> reader(new ZipReader(path, handle, limits));
+    std::uint64_t total = 0;
     for (int status = unzGoToFirstFile(handle); status == UNZ_OK; status = unzGoToNextFile(handle)) {
         unz_file_info64 info{};
         char name[4096];
@@ -38,6 +39,11 @@ std::unique_ptr<ZipReader> ZipReader::Open(const std::string& path) {
         unzGetFilePos64(handle, &position);
         bool folder = !entryName.empty() && entryName.back() == '/';
         reader->m_Entries.push_back({entryName, folder, info.uncompressed_size, position.pos_in_zip_directory, position.num_of_file});
+        total += std::min<std::uint64_t>(info.uncompressed_size, limits.maxArchiveBytes + 1);
+    }
+    if (total > limits.maxArchiveBytes) {
+        EngineLog::Error("Zip archive refused, its entries inflate past " + std::to_string(limits.maxArchiveBytes) + " bytes: " + path);
+        return nullptr;
     }
     return reader;
 }
@@ -56,16 +62,39 @@ const ZipReader::Entry* ZipReader::FindIgnoreCase(std::string_view name) const {
     return nullptr;
 }
 
-std::optional<Bytes> ZipReader::Read(const Entry& entry) const {
+bool ZipReader::WithinLimit(const Entry& entry) const {
+    if (entry.size <= m_Limits.maxEntryBytes) return true;
+    EngineLog::Error("Zip entry refused, it inflates to " + std::to_string(entry.size) + " bytes, past " +
+                     std::to_string(m_Limits.maxEntryBytes) + ": " + entry.name + " in " + m_Path);
+    return false;
+}
+
+bool ZipReader::ReadInto(const Entry& entry, const std::function<bool(ByteView)>& sink) const {
+    if (!WithinLimit(entry)) return false;
     unz64_file_pos position{entry.directoryOffset, entry.number};
-    if (unzGoToFilePos64(m_Handle, &position) != UNZ_OK || unzOpenCurrentFile(m_Handle) != UNZ_OK) return std::nullopt;
-    Bytes data;
+    if (unzGoToFilePos64(m_Handle, &position) != UNZ_OK || unzOpenCurrentFile(m_Handle) != UNZ_OK) return false;
+    // Nothing past the listed size is taken, so the limit holds whatever the data says.
     std::uint8_t buffer[65536];
     int read = 0;
-    while ((read = unzReadCurrentFile(m_Handle, buffer, sizeof buffer)) > 0) data.insert(data.end(), buffer, buffer + read);
+    std::uint64_t total = 0;
+    bool taken = true;
+    while (taken && (read = unzReadCurrentFile(m_Handle, buffer, sizeof buffer)) > 0) {
+        total += static_cast<std::uint64_t>(read);
+        taken = total <= entry.size && sink(ByteView(buffer, static_cast<std::size_t>(read)));
+    }
     // A bad checksum shows at close.
     bool intact = unzCloseCurrentFile(m_Handle) == UNZ_OK && read == 0;
-    if (!intact) return std::nullopt;
+    return taken && intact;
+}
+
+std::optional<Bytes> ZipReader::Read(const Entry& entry) const {
+    Bytes data;
+    if (entry.size <= m_Limits.maxEntryBytes) data.reserve(static_cast<std::size_t>(entry.size));
+    bool read = ReadInto(entry, [&data](ByteView piece) {
+        data.insert(data.end(), piece.begin(), piece.end());
+        return true;
+    });
+    if (!read) return std::nullopt;
     return data;
 }
 

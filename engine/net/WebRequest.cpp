@@ -61,8 +61,8 @@ void WebRequest::AbortAll() {
     for (const auto& request : running) request->Dispose();
 }
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url, const std::vector<std::string>& headers) {
-    std::shared_ptr<WebRequest> request(new WebRequest(std::move(url)));
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, const std::vector<std::string>& headers, std::int64_t maxBodyBytes) {
+    std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), maxBodyBytes));
     Transfers& transfers = Transfers::Get();
     CURL* easy = curl_easy_init();
     if (!easy) {
@@ -102,8 +102,15 @@ std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, 
         curl_off_t length = -1;
         if (curl_easy_getinfo(request->m_Easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) request->m_Expected = length;
     }
-    request->m_Bytes.insert(request->m_Bytes.end(), data, data + size * count);
-    return size * count;
+    const std::size_t length = size * count;
+    // A short count stops the transfer: nothing past the cap is ever held.
+    if (request->m_Expected > request->m_MaxBodyBytes ||
+        static_cast<std::int64_t>(request->m_Bytes.size() + length) > request->m_MaxBodyBytes) {
+        request->m_TooLarge = true;
+        return 0;
+    }
+    request->m_Bytes.insert(request->m_Bytes.end(), data, data + length);
+    return length;
 }
 
 void WebRequest::PollAll() {
@@ -118,7 +125,10 @@ void WebRequest::PollAll() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
         auto* request = static_cast<WebRequest*>(owner);
         std::string error;
-        if (message->data.result != CURLE_OK) {
+        if (request->m_TooLarge) {
+            error = "reply larger than " + std::to_string(request->m_MaxBodyBytes) + " bytes";
+            std::vector<std::uint8_t>().swap(request->m_Bytes);
+        } else if (message->data.result != CURLE_OK) {
             error = curl_easy_strerror(message->data.result);
         } else {
             curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &request->m_ResponseCode);

@@ -13,9 +13,14 @@ class Texture2D;
 
 class WebRequest {
 public:
+    // The largest body a request takes unless its caller names a cap for what it fetches.
+    static constexpr std::int64_t kDefaultMaxBodyBytes = std::int64_t{64} << 20;
+
     // Starts the request at once; other schemes than http, https and file fail. Each header is
-    // a whole line ("Range: bytes=10-").
-    static std::shared_ptr<WebRequest> Get(std::string url, const std::vector<std::string>& headers = {});
+    // a whole line ("Range: bytes=10-"). A body that announces or reaches more than
+    // `maxBodyBytes` stops the transfer, which fails with "reply larger than N bytes".
+    static std::shared_ptr<WebRequest> Get(std::string url, const std::vector<std::string>& headers = {},
+                                           std::int64_t maxBodyBytes = kDefaultMaxBodyBytes);
     // Advances every running transfer; the engine calls it each frame.
     static void PollAll();
     // Ends every running transfer with the error "aborted".
@@ -45,7 +50,7 @@ public:
 
 private:
     struct Transfers;
-    explicit WebRequest(std::string url) : m_Url(std::move(url)) {}
+    WebRequest(std::string url, std::int64_t maxBodyBytes) : m_Url(std::move(url)), m_MaxBodyBytes(maxBodyBytes) {}
     void Finish(std::string error);
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* self);
 
@@ -57,6 +62,8 @@ private:
     long m_ResponseCode = 0;
     std::vector<std::uint8_t> m_Bytes;
     std::int64_t m_Expected = -1;
+    std::int64_t m_MaxBodyBytes;
+    bool m_TooLarge = false;
     static inline long s_StallSeconds = 30;
 };
 

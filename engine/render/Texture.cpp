@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/render/FileBytes.h"
@@ -20,6 +22,25 @@ GLint WrapParameter(TextureWrapMode mode) {
     case TextureWrapMode::Repeat: break;
     }
     return GL_REPEAT;
+}
+
+bool IsPngOrJpeg(const std::vector<std::uint8_t>& bytes) {
+    static constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    static constexpr std::uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};
+    auto startsWith = [&](const auto& magic) {
+        return bytes.size() >= std::size(magic) && std::equal(std::begin(magic), std::end(magic), bytes.begin());
+    };
+    return startsWith(kPng) || startsWith(kJpeg);
+}
+
+// One decoded pixel of 1 (grey), 2 (grey, alpha), 3 (RGB) or 4 (RGBA) channels.
+Color32 ExpandChannels(const std::uint8_t* p, int channels) {
+    switch (channels) {
+    case 1: return {p[0], p[0], p[0], 255};
+    case 2: return {p[0], p[0], p[0], p[1]};
+    case 3: return {p[0], p[1], p[2], 255};
+    default: return {p[0], p[1], p[2], p[3]};
+    }
 }
 
 void AppendBytes(void* context, void* data, int size) {
@@ -109,24 +130,36 @@ bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
 void Texture2D::Fill(Color32 c) { std::fill(pixels_.begin(), pixels_.end(), c); }
 
 bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* decoded = bytes.empty() ? nullptr
-                                     : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h,
-                                                             &channels, 4);
-    if (!decoded) {
-        EngineLog::Error(std::string("Texture2D::LoadImage: not an image: ") +
-                         (bytes.empty() ? "no bytes" : stbi_failure_reason()));
+    auto refuse = [](const std::string& why) {
+        EngineLog::Error("Texture2D::LoadImage: " + why);
         return false;
+    };
+    if (bytes.empty()) return refuse("not an image: no bytes");
+    if (!IsPngOrJpeg(bytes) || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return refuse("not an image: only PNG and JPEG are read");
+    // The header alone says how large the image is: checked before anything is decoded.
+    const int size = static_cast<int>(bytes.size());
+    int w = 0, h = 0, channels = 0;
+    if (!stbi_info_from_memory(bytes.data(), size, &w, &h, &channels))
+        return refuse(std::string("not an image: ") + stbi_failure_reason());
+    if (static_cast<std::int64_t>(w) * h > s_MaxImagePixels) {
+        return refuse("image of " + std::to_string(w) + "x" + std::to_string(h) + " is larger than the limit of " +
+                      std::to_string(s_MaxImagePixels) + " pixels");
     }
-    width_ = w;
-    height_ = h;
-    pixels_.resize(static_cast<std::size_t>(w) * h);
+    // Decoded in the file's own channels, so that the RGBA pixels are made once, here.
+    stbi_uc* decoded = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 0);
+    if (!decoded) return refuse(std::string("not an image: ") + stbi_failure_reason());
+    std::vector<Color32> pixels(static_cast<std::size_t>(w) * h);
     // Decoded rows run top-down; stored rows run bottom-up.
     for (int row = 0; row < h; ++row) {
-        const stbi_uc* src = decoded + static_cast<std::size_t>(h - 1 - row) * w * 4;
-        for (int x = 0; x < w; ++x) pixels_[Index(x, row)] = Color32(src[x * 4], src[x * 4 + 1], src[x * 4 + 2], src[x * 4 + 3]);
+        const stbi_uc* src = decoded + static_cast<std::size_t>(h - 1 - row) * w * channels;
+        Color32* out = pixels.data() + static_cast<std::size_t>(row) * w;
+        for (int x = 0; x < w; ++x, src += channels) out[x] = ExpandChannels(src, channels);
     }
     stbi_image_free(decoded);
+    width_ = w;
+    height_ = h;
+    pixels_ = std::move(pixels);
     if (format_ == TextureFormat::Alpha8) format_ = TextureFormat::RGBA32;
     if (format_ == TextureFormat::RGB24 && channels == 4) format_ = TextureFormat::RGBA32;
     uploadPending_ = true;

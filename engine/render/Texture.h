@@ -64,9 +64,13 @@ public:
     bool SetPixels32(const std::vector<Color32>& pixels);
     void Fill(Color32 c);
 
-    // Decodes PNG or JPEG bytes (any size) into this texture, which takes the image's size.
-    // False and unchanged on bytes that are no image.
+    // Decodes PNG or JPEG bytes into this texture, which takes the image's size. False
+    // (logged) and unchanged on bytes that are no PNG or JPEG, or an image of more pixels
+    // than the limit.
     bool LoadImage(const std::vector<std::uint8_t>& bytes);
+    // The most pixels an image may decode to; 4096 x 4096 (64 MiB of RGBA) unless set, above
+    // any atlas a phone's GPU takes.
+    static void SetMaxImagePixels(std::int64_t pixels) { s_MaxImagePixels = pixels; }
     std::vector<std::uint8_t> EncodeToPNG() const;
     std::vector<std::uint8_t> EncodeToJPG(int quality = 75) const;
 
@@ -91,6 +95,7 @@ private:
     GpuHandle gpu_;
     bool uploadPending_ = true;
     bool regenerateMipmaps_ = true;
+    static inline std::int64_t s_MaxImagePixels = std::int64_t{4096} * 4096;
 };
 
 // A texture from an image file, or null (logged).

@@ -2,8 +2,12 @@
 // Conversions between field values and JSON. Each supported type has a FieldCodec with
 // ToJson and FromJson (false, with a reason, when the JSON does not fit). Other modules add
 // codecs for their own value types by specialising FieldCodec.
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -37,8 +41,25 @@ struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T
     static Json ToJson(T v, const ReferenceContext&) { return v; }
     static bool FromJson(const Json& j, T& v, const ReferenceContext&, std::string& error) {
         if (!j.is_number()) { error = "expected a whole number"; return false; }
-        v = j.is_number_float() ? static_cast<T>(j.get<double>()) : j.get<T>();
-        return true;
+        bool fits = false;
+        if (j.is_number_float()) {
+            // Fractions are cut off; past the type's range the cast itself is undefined.
+            double whole = std::trunc(j.get<double>());
+            fits = whole >= static_cast<double>(std::numeric_limits<T>::min()) &&
+                   whole < std::ldexp(1.0, std::numeric_limits<T>::digits);
+            if (fits) v = static_cast<T>(whole);
+        } else if (j.is_number_unsigned()) {
+            fits = std::in_range<T>(j.get<std::uint64_t>());
+            if (fits) v = static_cast<T>(j.get<std::uint64_t>());
+        } else {
+            fits = std::in_range<T>(j.get<std::int64_t>());
+            if (fits) v = static_cast<T>(j.get<std::int64_t>());
+        }
+        if (!fits) {
+            error = j.dump() + " is out of range (" + std::to_string(std::numeric_limits<T>::min()) + " to " +
+                    std::to_string(std::numeric_limits<T>::max()) + ")";
+        }
+        return fits;
     }
 };
 

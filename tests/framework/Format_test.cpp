@@ -49,6 +49,13 @@ TEST(Format, RejectsPlaceholdersWithoutArguments) {
     EXPECT_THROW(Format("a}b", FormatArgs{}), FormatError);
 }
 
+TEST(Format, WidthsPastTheLimitAreFormatErrors) {
+    for (const char* format : {"{0,1100000000}", "{0,-2147483648}", "{0,501}", "{0,-501}", "{0,99999999999}", "{0,x}"})
+        EXPECT_THROW(Format(format, FormatArgs{1}), FormatError) << format;
+    EXPECT_EQ(Format("{0,500}", FormatArgs{1}).size(), 500u);
+    EXPECT_EQ(Format("{0,-500}", FormatArgs{1}).size(), 500u);
+}
+
 TEST(Format, IgnoresTheUserLocale) {
     std::setlocale(LC_ALL, "de_DE.UTF-8");
     EXPECT_EQ(Format("{0:F1}", 2.25), "2.2");

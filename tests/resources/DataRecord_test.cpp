@@ -67,5 +67,22 @@ TEST_F(DataRecordTest, ParsingSkipsEmptyPiecesAndSplitsAtTheFirstColon) {
     EXPECT_EQ(record.GetSerializeData(), "|a:1:2|b:|c:");
 }
 
+// A record of many keys loads in one pass; each key used to scan every key before it.
+TEST_F(DataRecordTest, ARecordOfManyKeysLoadsAndKeepsItsOrder) {
+    std::string stored;
+    for (int i = 0; i < 300000; ++i) stored += "|k" + std::to_string(i) + ":" + std::to_string(i);
+    stored += "|k7:again";
+    DataRecord_Default record;
+    record.SetSerizlizeData(stored);
+    EXPECT_EQ(record.GetInt("k0", -1), 0);
+    EXPECT_EQ(record.GetInt("k299999", -1), 299999);
+    EXPECT_EQ(record.GetString("k7", ""), "again");
+    record.SetInt("k123456", 5);
+    const std::string written = record.GetSerializeData();
+    EXPECT_EQ(written.substr(0, 19), "|k0:0|k1:1|k2:2|k3:");
+    EXPECT_NE(written.find("|k7:again|k8:8|"), std::string::npos);
+    EXPECT_NE(written.find("|k123456:5|k123457:"), std::string::npos);
+}
+
 } // namespace
 } // namespace QX

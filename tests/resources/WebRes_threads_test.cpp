@@ -34,13 +34,14 @@ std::string WavBytes(float seconds) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-// A local server with an image, a text and a non-image body, and a folder with a sound file
-// and a broken one.
+// A local server with an image, a text, a non-image body and a text too long for its kind,
+// and a folder with a sound file and a broken one.
 class WebResTest : public ::testing::Test {
 protected:
     WebResTest()
         : m_Server(std::map<std::string, std::string>{
-              {"/photo.png", testing_support::PngBytes()}, {"/notice.txt", "héllo news"}, {"/fake.png", "not an image"}}) {
+              {"/photo.png", testing_support::PngBytes()}, {"/notice.txt", "héllo news"}, {"/fake.png", "not an image"},
+              {"/endless.txt", std::string(std::size_t{5} << 20, 'x')}}) {
         m_Sound = m_Folder.Write("music/tone.wav", WavBytes(0.5f));
         m_Broken = m_Folder.Write("music/broken.wav", "not a sound");
     }
@@ -114,6 +115,7 @@ TEST_F(WebResTest, EachKindLoadsItsResultOrFailsWithALogLine) {
         {"NetImage:" + m_Server.Url("/gone.png"), false, "WWW Errors:HTTP 404"},
         {"NetText:" + m_Server.Url("/gone.txt"), false, "WWW Errors:HTTP 404"},
         {"NetImage:" + m_Server.Url("/fake.png"), false, "Invalid Content"},
+        {"NetText:" + m_Server.Url("/endless.txt"), false, "WWW Errors:reply larger than 4194304 bytes"},
         {"LocalMusic:" + m_Broken, false, "Invalid Content"},
         {"LocalMusic:" + m_Folder / "music/none.wav", false, "WWW Errors:"},
         {"NetText:file://" + m_Sound, false, "Refused Url"},

@@ -1,6 +1,6 @@
 #pragma once
 // Serves canned bodies by path on 127.0.0.1 from its own thread, 404 for any other path, and
-// counts the requests per path. A "Range: bytes=N-" request gets the rest of the body from N
+// counts the requests per path and keeps the body of the latest request per path. A "Range: bytes=N-" request gets the rest of the body from N
 // with status 206. It stops when destroyed or after ten seconds, whichever
 // comes first.
 #include <arpa/inet.h>
@@ -42,6 +42,11 @@ public:
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_Port) + path; }
+    std::string LastBody(const std::string& path) const {
+        std::lock_guard<std::mutex> guard(m_CountLock);
+        auto found = m_LastBodies.find(path);
+        return found == m_LastBodies.end() ? "" : found->second;
+    }
     int RequestCount(const std::string& path) const {
         std::lock_guard<std::mutex> guard(m_CountLock);
         auto found = m_Requests.find(path);
@@ -72,9 +77,20 @@ private:
         }
         const std::size_t start = request.find(' ') + 1;
         const std::string path = request.substr(start, request.find(' ', start) - start);
+        const std::size_t headerEnd = request.find("\r\n\r\n") + 4;
+        const std::size_t lengthAt = request.find("\r\nContent-Length: ");
+        const std::size_t length = lengthAt < headerEnd ? std::stoul(request.substr(lengthAt + 18)) : 0;
+        while (request.size() < headerEnd + length) {
+            pollfd waiting{client, POLLIN, 0};
+            if (::poll(&waiting, 1, 1000) <= 0) return;
+            const ssize_t got = ::recv(client, buffer, sizeof(buffer), 0);
+            if (got <= 0) return;
+            request.append(buffer, static_cast<std::size_t>(got));
+        }
         {
             std::lock_guard<std::mutex> guard(m_CountLock);
             ++m_Requests[path];
+            m_LastBodies[path] = request.substr(headerEnd, length);
         }
         auto found = m_Bodies.find(path);
         std::string body = found != m_Bodies.end() ? found->second : "missing";
@@ -99,6 +115,7 @@ private:
     std::thread m_Thread;
     mutable std::mutex m_CountLock;
     std::map<std::string, int> m_Requests;
+    std::map<std::string, std::string> m_LastBodies;
 };
 
 } // namespace testing_support

@@ -32,6 +32,9 @@ TEST(TDLanguageTableTest, GetAndGetFormat) {
     std::string value;
     EXPECT_FALSE(TDLanguageTable::TryGet("Absent", value));
     EXPECT_TRUE(TDLanguageTable::TryGet("Hello", value));
+    ParseLanguage(std::string(kHeader) + "Wide\t{0,1100000000}\n");
+    EXPECT_EQ(TDLanguageTable::GetFormat("Wide", {"Bob"}), "{0,1100000000}") << "a width of a billion: unformatted";
+    EXPECT_EQ(log.Count("Bad format in language text Wide: Input string was not in a correct format: {0,1100000000}"), 1);
 }
 
 TEST(TDLanguageTableTest, RowsReadByPosition) {

@@ -151,5 +151,27 @@ TEST_F(FloatMessageTest, ToastsInFlightDieQuietlyWithTheirPanel) {
     EXPECT_EQ(m_Log.Count(engine::LogChannel::Error), errorsBefore);
 }
 
+// A panel whose toast prefab is the panel's own object, or holds another toast panel.
+TEST_F(FloatMessageTest, APrefabHoldingAToastPanelIsRefused) {
+    for (bool own : {true, false}) {
+        engine::GameObject* host = engine::GameObject::Create("Toasts");
+        host->SetActive(false);
+        auto* panel = host->AddComponent<FloatMessagePanel>();
+        panel->m_Root = &host->transform();
+        engine::GameObject* item = engine::GameObject::Create("Item", &host->transform());
+        item->AddComponent<engine::Text>();
+        if (!own) item->AddComponent<FloatMessagePanel>();
+        panel->m_Prefab = own ? host : item;
+        m_Log.Clear();
+        host->SetActive(true);
+        m_App.RunFrames(1);
+        panel->ShowMsg("loop");
+        EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "holds a toast panel")) << own;
+        EXPECT_EQ(panel->animItemCount(), 0) << own;
+        engine::Object::Destroy(host);
+        m_App.RunFrames(1);
+    }
+}
+
 } // namespace
 } // namespace QX

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Scene.h"
 #include "engine/types/TypeRegistry.h"
 #include "tests/support/HeadlessApp.h"
@@ -87,6 +88,22 @@ TEST_F(TemplateTest, BadTemplatesGiveNullAndALineNamingTheFile) {
         EXPECT_TRUE(log.Contains(LogChannel::Error, c.logged)) << c.name;
     }
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+}
+
+TEST_F(TemplateTest, DeepTemplatesAreRefusedWithoutRunningOutOfStackOrMemory) {
+    // 25000 nested children: the walk used to keep a path per level and recurse per level.
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += R"({"name":"n","children":[)";
+        text += "{}";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return text;
+    };
+    testsupport::LogRecorder log;
+    EXPECT_EQ(Template::Parse(nested(25000), "UI/Deep.json"), nullptr);
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "Template UI/Deep.json: /n/n/n")) << "no line naming the file";
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "nested deeper than 256 levels"));
+    EXPECT_NE(Template::Parse(nested(200), "UI/Tall.json"), nullptr);
 }
 
 TEST_F(TemplateTest, SceneTemplateCreatesItsRootObjects) {

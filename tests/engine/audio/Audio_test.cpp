@@ -43,6 +43,83 @@ TEST(AudioClip, BadBytesGiveNoClipAndALogLine) {
     }
 }
 
+// An Ogg stream of the given pages, each a list of whole packets; the first page is marked
+// as the stream's first. Checksums stay zero: the decoder does not check them.
+std::vector<std::uint8_t> OggPages(const std::vector<std::vector<std::vector<std::uint8_t>>>& pages) {
+    std::vector<std::uint8_t> file;
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        std::vector<std::uint8_t> lacing, body;
+        for (const auto& packet : pages[page]) {
+            for (std::size_t left = packet.size();; left -= 255) {
+                lacing.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(left, 255)));
+                if (left < 255) break;
+            }
+            body.insert(body.end(), packet.begin(), packet.end());
+        }
+        file.insert(file.end(), {'O', 'g', 'g', 'S', 0, static_cast<std::uint8_t>(page == 0 ? 2 : 0)});
+        file.insert(file.end(), 8, 0);                                   // granule position
+        file.insert(file.end(), {1, 0, 0, 0, static_cast<std::uint8_t>(page), 0, 0, 0, 0, 0, 0, 0});  // serial, sequence, checksum
+        file.push_back(static_cast<std::uint8_t>(lacing.size()));
+        file.insert(file.end(), lacing.begin(), lacing.end());
+        file.insert(file.end(), body.begin(), body.end());
+    }
+    return file;
+}
+
+std::vector<std::uint8_t> VorbisHeader(std::uint8_t type, std::vector<std::uint8_t> body) {
+    std::vector<std::uint8_t> packet = {type, 'v', 'o', 'r', 'b', 'i', 's'};
+    packet.insert(packet.end(), body.begin(), body.end());
+    return packet;
+}
+
+// Packs values lowest bit first, as the setup header is written.
+class BitWriter {
+public:
+    BitWriter& Put(std::uint32_t value, int count) {
+        for (int i = 0; i < count; ++i, ++m_Bit) {
+            if (m_Bit % 8 == 0) m_Bytes.push_back(0);
+            m_Bytes.back() |= static_cast<std::uint8_t>(((value >> i) & 1) << (m_Bit % 8));
+        }
+        return *this;
+    }
+    const std::vector<std::uint8_t>& bytes() const { return m_Bytes; }
+
+private:
+    std::vector<std::uint8_t> m_Bytes;
+    int m_Bit = 0;
+};
+
+TEST(AudioClip, VorbisHeadersThatWouldOverrunTheDecoderAreRefused) {
+    // Mono, 8000 Hz, blocks of 256 and 2048 samples.
+    const auto identification = VorbisHeader(1, {0, 0, 0, 0, 1, 0x40, 0x1F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xB8, 1});
+    const auto comments = VorbisHeader(3, {0, 0, 0, 0, 0, 0, 0, 0, 1});
+    // One codebook of 65535 dimensions and 16777215 entries, all of length 24, with one
+    // lookup value: the decoder would expand it to 4 x 2^40 bytes.
+    BitWriter book;
+    book.Put(0, 8).Put(0x564342, 24).Put(65535, 16).Put(0xFFFFFF, 24).Put(1, 1).Put(23, 5).Put(0xFFFFFF, 24);
+    book.Put(1, 4).Put(0, 32).Put(0, 32).Put(0, 4).Put(0, 1).Put(0, 1);
+    const auto setup = VorbisHeader(5, book.bytes());
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"a vendor text of four gigabytes", OggPages({{identification}, {VorbisHeader(3, {0xF0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1}), setup}}),
+         "the vendor text runs past its header"},
+        {"half a billion comments", OggPages({{identification}, {VorbisHeader(3, {0, 0, 0, 0, 1, 0, 0, 0x20, 1}), setup}}),
+         "more comments than the header holds"},
+        {"a codebook too large", OggPages({{identification}, {comments, setup}}), "codebook 0: the codebooks pass the limit"},
+        {"headers cut short", OggPages({{identification}, {comments}}), "the stream ends inside its headers"},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogRecorder log;
+        EXPECT_EQ(AudioClip::Decode(c.bytes, "bomb.ogg"), nullptr) << c.what;
+        EXPECT_TRUE(log.Contains(LogChannel::Error, std::string("Cannot decode audio clip bomb.ogg: broken Ogg Vorbis headers: ") + c.logged))
+            << c.what;
+    }
+}
+
 class AudioSourceTest : public ::testing::Test {
 protected:
     AudioSourceTest() {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace engine::nrbf {
 namespace {
 
@@ -122,6 +124,60 @@ TEST(Nrbf, DeepInlineNestingIsRefused) {
     bytes.push_back(0x0A);
     bytes.push_back(0x0B);
     EXPECT_THROW(Read(bytes), NrbfError);
+}
+
+void AppendInt32(Bytes& bytes, std::int32_t value) {
+    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift));
+}
+
+// Root C { object m } whose m is object id 2, followed by the records `body` appends.
+Bytes RootOver(const std::function<void(Bytes&)>& body) {
+    Bytes bytes = Stream({0x05, 1, 0, 0, 0, 1, 'C', 1, 0, 0, 0, 1, 'm', 0x02, 2, 0, 0, 0, 0x09, 2, 0, 0, 0});
+    body(bytes);
+    bytes.push_back(0x0B);
+    return bytes;
+}
+
+TEST(Nrbf, ReferencesCannotBlowTheGraphUp) {
+    struct Case {
+        const char* what;
+        Bytes bytes;
+    };
+    const Case cases[] = {
+        // 200 KB that would expand to 2 GB of string copies.
+        {"a 64 KB string referenced 30000 times", RootOver([](Bytes& bytes) {
+             bytes.push_back(0x10);
+             AppendInt32(bytes, 2);
+             AppendInt32(bytes, 30000);
+             bytes.insert(bytes.end(), {0x06, 3, 0, 0, 0, 0x80, 0x80, 0x04});
+             bytes.insert(bytes.end(), 64 * 1024, 'x');
+             for (int i = 1; i < 30000; ++i) {
+                 bytes.push_back(0x09);
+                 AppendInt32(bytes, 3);
+             }
+         })},
+        // Each array holds two references to the one below: 2^40 leaves for whoever walks it.
+        {"arrays doubling forty levels deep", RootOver([](Bytes& bytes) {
+             for (std::int32_t level = 2; level < 42; ++level) {
+                 bytes.push_back(0x10);
+                 AppendInt32(bytes, level);
+                 AppendInt32(bytes, 2);
+                 for (int i = 0; i < 2; ++i) {
+                     bytes.push_back(0x09);
+                     AppendInt32(bytes, level + 1);
+                 }
+             }
+             bytes.insert(bytes.end(), {0x06, 42, 0, 0, 0, 1, 'x'});
+         })},
+    };
+    for (const auto& c : cases) {
+        try {
+            Read(c.bytes);
+            ADD_FAILURE() << "accepted: " << c.what;
+        } catch (const NrbfError& error) {
+            EXPECT_NE(std::string(error.what()).find("graph too large"), std::string::npos) << c.what << ": " << error.what();
+        }
+    }
 }
 
 TEST(Nrbf, SharedStringsAndForwardReferencesResolve) {

@@ -42,6 +42,63 @@ TEST(Zip, EntriesThatWouldLeaveTheirFolderAreLeftOut) {
     EXPECT_TRUE(log.Has(LogChannel::Warning, "Zip entry refused, it would leave its folder: ../up.txt"));
 }
 
+// Zeros deflate a thousandfold; small limits stand in for the default ones here.
+TEST(Zip, EntriesAndArchivesPastTheirInflatedLimitAreRefused) {
+    TempFolder folder;
+    CapturedLog log;
+    const Bytes zeros(std::size_t{3} << 20, 0);
+    ZipWriter writer(folder / "bomb.zip");
+    writer.Add("big.bin", zeros);
+    writer.Add("small.bin", ByteView(zeros).first(1 << 20));
+    writer.Close();
+
+    auto reader = ZipReader::Open(folder / "bomb.zip", ZipLimits{std::uint64_t{2} << 20, std::uint64_t{8} << 20});
+    ASSERT_TRUE(reader);
+    std::size_t taken = 0;
+    EXPECT_FALSE(reader->ReadInto(*reader->Find("big.bin"), [&](ByteView piece) {
+        taken += piece.size();
+        return true;
+    }));
+    EXPECT_EQ(taken, 0u);
+    EXPECT_FALSE(reader->Read(*reader->Find("big.bin")));
+    EXPECT_TRUE(log.Has(LogChannel::Error, "Zip entry refused, it inflates to 3145728 bytes, past 2097152: big.bin in"));
+    EXPECT_EQ(reader->Read(*reader->Find("small.bin"))->size(), std::size_t{1} << 20);
+
+    EXPECT_FALSE(ZipReader::Open(folder / "bomb.zip", ZipLimits{std::uint64_t{8} << 20, std::uint64_t{3} << 20}));
+    EXPECT_TRUE(log.Has(LogChannel::Error, "Zip archive refused, its entries inflate past 3145728 bytes: "));
+    EXPECT_TRUE(ZipReader::Open(folder / "bomb.zip"));
+}
+
+// An entry that inflates to more than its listed size stops at that size.
+TEST(Zip, AnEntryIsNeverReadPastItsListedSize) {
+    TempFolder folder;
+    {
+        ZipWriter writer(folder / "liar.zip");
+        writer.Add("a.bin", Bytes(100000, 7));
+        writer.Close();
+    }
+    // Lists the entry as 1000 bytes in the local and the central header.
+    std::string bytes = testing_support::ReadWholeFile(folder / "liar.zip");
+    auto setSize = [&](std::size_t at) {
+        const std::uint32_t listed = 1000;
+        for (int i = 0; i < 4; ++i) bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(listed >> (8 * i));
+    };
+    setSize(22);
+    const std::size_t central = bytes.find("PK\x01\x02");
+    ASSERT_NE(central, std::string::npos);
+    setSize(central + 24);
+    folder.Write("liar.zip", bytes);
+
+    auto reader = ZipReader::Open(folder / "liar.zip");
+    ASSERT_TRUE(reader);
+    std::size_t taken = 0;
+    EXPECT_FALSE(reader->ReadInto(reader->Entries()[0], [&](ByteView piece) {
+        taken += piece.size();
+        return true;
+    }));
+    EXPECT_LE(taken, 1000u);
+}
+
 TEST(Zip, NotAnArchiveOpensAsNothing) {
     TempFolder folder;
     EXPECT_FALSE(ZipReader::Open(folder.Write("plain.txt", "not a zip")));

@@ -100,6 +100,30 @@ TEST_F(WebRequestTest, EachOutcomeReportsItsBodyOrItsErrorText) {
     }
 }
 
+TEST_F(WebRequestTest, ABodyPastItsCapFailsTheRequestAndIsNotKept) {
+    const std::string body(100000, 'b');
+    LocalHttpServer server(std::map<std::string, std::string>{{"/big", body}});
+    testing_support::TempFolder folder;
+    const std::string localFile = "file://" + folder.Write("big.bin", body);
+    struct Case {
+        std::string url;
+        std::int64_t cap;
+        std::string error;
+    };
+    const Case cases[] = {
+        {server.Url("/big"), 65536, "reply larger than 65536 bytes"},
+        {localFile, 65536, "reply larger than 65536 bytes"},
+        {server.Url("/big"), 100000, ""},
+    };
+    for (const Case& c : cases) {
+        std::shared_ptr<WebRequest> request = WebRequest::Get(c.url, {}, c.cap);
+        RunUntilDone(*request);
+        ASSERT_TRUE(request->isDone()) << c.url;
+        EXPECT_EQ(request->error(), c.error) << c.url;
+        EXPECT_EQ(request->bytes().size(), c.error.empty() ? body.size() : 0u) << c.url;
+    }
+}
+
 TEST_F(WebRequestTest, AnImageBodyDecodesToATexture) {
     LocalHttpServer server({{"/image.png", PngBytes()}, {"/bytes", "not an image"}});
     std::shared_ptr<WebRequest> image = WebRequest::Get(server.Url("/image.png"));

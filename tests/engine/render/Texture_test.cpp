@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include "tests/engine/render/GLTestContext.h"
 #include "tests/support/CapturedLog.h"
@@ -51,6 +52,64 @@ TEST(Texture2D, BytesThatAreNoImageLeaveTheTextureAsItWas) {
         EXPECT_EQ(t.GetPixel32(1, 1), Pattern(2, 2, TextureFormat::RGBA32).GetPixel32(1, 1));
     }
     EXPECT_TRUE(log.Has(LogChannel::Error, "not an image"));
+}
+
+// A PNG whose header claims `w` x `h`, with an IDAT holding an empty zlib stream.
+std::vector<std::uint8_t> PngHeader(std::uint32_t w, std::uint32_t h) {
+    std::vector<std::uint8_t> png = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&](const char* type, std::vector<std::uint8_t> data) {
+        for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<std::uint8_t>(data.size() >> shift));
+        png.insert(png.end(), type, type + 4);
+        png.insert(png.end(), data.begin(), data.end());
+        png.insert(png.end(), 4, 0);  // checksum, not checked by the decoder
+    };
+    std::vector<std::uint8_t> header;
+    for (std::uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<std::uint8_t>(v >> shift));
+    header.insert(header.end(), {8, 6, 0, 0, 0});
+    chunk("IHDR", header);
+    chunk("IDAT", {0x78, 0x9C, 0x03, 0x00, 0x00, 0x00, 0x00, 0x01});
+    chunk("IEND", {});
+    return png;
+}
+
+TEST(Texture2D, ImagesTooLargeOrOfOtherFormatsAreRefusedBeforeDecoding) {
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        const char* logged;
+    };
+    // An 18-byte uncompressed true-colour image header of 65535 x 65535.
+    const std::vector<std::uint8_t> otherFormat = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 32, 0};
+    const Case cases[] = {
+        {"a PNG of 16000 x 16000", PngHeader(16000, 16000), "image of 16000x16000 is larger than the limit of 16777216 pixels"},
+        {"a PNG one pixel past the limit", PngHeader(4097, 4096), "image of 4097x4096 is larger than the limit"},
+        {"another format", otherFormat, "only PNG and JPEG are read"},
+    };
+    for (const Case& c : cases) {
+        testing_support::CapturedLog log;
+        Texture2D t(2, 2);
+        EXPECT_FALSE(t.LoadImage(c.bytes)) << c.what;
+        EXPECT_EQ(t.width(), 2) << c.what;
+        EXPECT_TRUE(log.Has(LogChannel::Error, c.logged)) << c.what;
+    }
+}
+
+TEST(Texture2D, GreyPngsDecodeToOpaqueOrTranslucentGrey) {
+    for (int channels : {1, 2}) {
+        const std::uint8_t pixels[] = {10, 200, 30, 40};  // top row first: one pixel of one or two channels
+        std::vector<std::uint8_t> png;
+        stbi_write_png_to_func([](void* out, void* data, int size) {
+            auto* bytes = static_cast<std::uint8_t*>(data);
+            static_cast<std::vector<std::uint8_t>*>(out)->insert(static_cast<std::vector<std::uint8_t>*>(out)->end(), bytes, bytes + size);
+        }, &png, 1, 2, channels, pixels, channels);
+        Texture2D t(1, 1);
+        ASSERT_TRUE(t.LoadImage(png)) << channels;
+        ASSERT_EQ(t.height(), 2);
+        // Stored rows run bottom-up: the file's first row is y = 1.
+        if (channels == 1) EXPECT_EQ(t.GetPixel32(0, 1), Color32(10, 10, 10, 255));
+        else EXPECT_EQ(t.GetPixel32(0, 1), Color32(10, 10, 10, 200));
+    }
 }
 
 TEST(Texture2D, BilinearResizeBlendsNeighbours) {

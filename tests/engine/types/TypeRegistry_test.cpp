@@ -134,6 +134,11 @@ TEST_F(Fields, BadValuesAreLoggedSkippedAndLeaveTheFieldAlone) {
     };
     const Case cases[] = {
         {R"({"count": "three"})", "Panel.count"},
+        {R"({"count": 1e30})", "Panel.count: 1e+30 is out of range"},
+        {R"({"count": -3e9})", "Panel.count: -3000000000.0 is out of range"},
+        {R"({"count": 2147483648})", "Panel.count: 2147483648 is out of range"},
+        {R"({"count": 18446744073709551615})", "Panel.count"},
+        {R"({"steps": [1, 1e300]})", "item 1: 1e+300 is out of range"},
         {R"({"mood": "Sleepy"})", "Sleepy"},
         {R"({"offset": [1, 2]})", "Panel.offset"},
         {R"({"steps": [1, "x"]})", "item 1"},
