@@ -19,6 +19,11 @@ Transform* Transform::parent() const {
     return parent ? parent->transform_ : nullptr;
 }
 
+// A root's world values are its local ones: only children need the kept placement.
+Vector3 Transform::position() const { return gameObject().parent_ ? World().position : localPosition_; }
+Quaternion Transform::rotation() const { return gameObject().parent_ ? World().rotation : localRotation_; }
+Vector3 Transform::lossyScale() const { return gameObject().parent_ ? World().lossyScale : localScale_; }
+
 void Transform::Refresh() const {
     Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
     if (Transform* p = parent()) {

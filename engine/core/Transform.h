@@ -36,14 +36,14 @@ public:
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
     void set_localEulerAngles(Vector3 e) { set_localRotation(Quaternion::Euler(e)); }
 
-    Vector3 position() const { return World().position; }
+    Vector3 position() const;
     void set_position(Vector3 p);
-    Quaternion rotation() const { return World().rotation; }
+    Quaternion rotation() const;
     void set_rotation(Quaternion q);
     Vector3 eulerAngles() const { return rotation().EulerAngles(); }
     void set_eulerAngles(Vector3 e) { set_rotation(Quaternion::Euler(e)); }
     // World scale ignoring any skew from rotated, non-uniformly scaled parents.
-    Vector3 lossyScale() const { return World().lossyScale; }
+    Vector3 lossyScale() const;
 
     Matrix4x4 localToWorldMatrix() const { return World().localToWorld; }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
