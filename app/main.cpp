@@ -25,6 +25,8 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
+#include "framework/StartUpFiles.h"
+#include "host/Phone.h"
 
 namespace {
 
@@ -98,6 +100,10 @@ int Run(const Options& options) {
     engine::Paths::Configure(paths);
     engine::Language::Override(options.language);
     engine::Resources::SetRoot(ResourcesRoot());
+    if (std::optional<std::string> missing = QX::StartUpFiles::FindMissing()) {
+        engine::EngineLog::Error(*missing);
+        return 1;
+    }
 
     engine::RealClock realClock;
     engine::ManualClock manualClock(1.0 / kFramesPerSecond);
@@ -121,6 +127,8 @@ int Run(const Options& options) {
     engine::UISystem ui(engine);
     // Headless runs stay silent; clip lengths still run on the engine clock.
     if (windowed) engine::AudioOutput::UseDevice();
+    // The phone around the game: ads SDK, Android side, messages back.
+    host::Phone phone(engine);
 
     engine::UseSceneTemplates();
     engine::SceneManager::LoadScene("Main");

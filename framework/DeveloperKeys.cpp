@@ -1,6 +1,5 @@
 #include "framework/DeveloperKeys.h"
 
-#include "framework/AppConfig.h"
 #include "framework/InputModule.h"
 #include "gameplay/KnifeManager.h"
 #include "gameplay/PlayerInfo.h"
@@ -27,14 +26,20 @@ void CloseLottery() {
 
 void BringUpKnife() { KnifeManager::S(); }
 
+// The item of index 9 (the first vegetable) bought for gold, as its shop cell would.
+void UnlockDeveloperItem() {
+    PlayerInfo* player = PlayerInfoMgr::data();
+    if (!player || !player->GetFruitInfoHelper()) return;
+    if (auto item = player->GetFruitInfoHelper()->GetFruitHandlerByIndex(9)) item->ProcessClickAction();
+}
+
 } // namespace
 
-void DeveloperKeys::WireUnlessRelease() {
-    const std::shared_ptr<AppConfig> config = AppConfig::S();
-    if (!config || config->appMode() == APP_MODE::ReleaseMode) return;
+void DeveloperKeys::Wire() {
     InputModule::SetDeveloperKeyAction(engine::KeyCode::F1, Run<>(&AddDeveloperGold));
     InputModule::SetDeveloperKeyAction(engine::KeyCode::F2, Run<>(&OpenLottery));
     InputModule::SetDeveloperKeyAction(engine::KeyCode::F3, Run<>(&CloseLottery));
+    InputModule::SetDeveloperKeyAction(engine::KeyCode::F5, Run<>(&UnlockDeveloperItem));
     InputModule::SetDeveloperKeyAction(engine::KeyCode::F6, Run<>(&BringUpKnife));
 }
 

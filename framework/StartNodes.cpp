@@ -51,7 +51,7 @@ void InitModuleNode::OnBegin() {
         root->AddCom<CommonResModule>();
         root->AddCom<GuideModule>();
     }
-    DeveloperKeys::WireUnlessRelease();
+    DeveloperKeys::Wire();
     ColorModule::S().Init();
     if (root) root->AddCom<GameplayMgr>();
     SignSystem::S().InitSignSystem();

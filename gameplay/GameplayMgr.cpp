@@ -6,28 +6,19 @@
 #include "engine/core/Scene.h"
 #include "engine/types/TypeRegistry.h"
 #include "framework/Log.h"
+#include "gameplay/EffectControl.h"
+#include "gameplay/LevelManager.h"
 #include "gameplay/PlayerInfo.h"
 #include "gameplay/RaycastCutControl.h"
+#include "gameplay/RoadManager.h"
 #include "gameplay/SimulationMgr.h"
-#include "resources/LoadedAsset.h"
+#include "gameplay/TemplateLoad.h"
 #include "resources/ResLoader.h"
 #include "resources/ResMgr.h"
 
 ENGINE_CLASS(QX::GameplayRoot, engine::MonoBehaviour) { c.Field("m_IsGame", &QX::GameplayRoot::m_IsGame); }
 
 namespace QX {
-
-namespace {
-
-// The object template a loaded bundle asset holds; none when it is not one (logged by the
-// parser).
-std::shared_ptr<const engine::Template> TemplateOf(const std::any& asset, const std::string& name) {
-    const auto* text = std::any_cast<std::shared_ptr<TextAsset>>(&asset);
-    if (!text || !*text) return nullptr;
-    return engine::Template::Parse((*text)->text, name);
-}
-
-} // namespace
 
 GameplayMgr::GameplayMgr() = default;
 
@@ -67,6 +58,10 @@ void GameplayMgr::StartGame() {
     // Every later step reads the player record.
     m_PlayerInfoMgr = std::make_unique<PlayerInfoMgr>();
     if (SimulationMgr* simulation = SimulationMgr::S()) simulation->StartSimulate();
+    if (EffectControl* effects = EffectControl::S()) effects->InitMgr();
+    if (RoadManager* road = RoadManager::S()) road->InitMgr();
+    // The level's set-up reads the level's kind before it builds the item row from it.
+    if (LevelManager* level = LevelManager::S()) level->InitMgr();
     if (RaycastCutControl* rays = RaycastCutControl::S()) rays->InitMgr();
 }
 

@@ -8,6 +8,9 @@ class KnifeManager : public TMonoSingleton<KnifeManager> {
 public:
     // Reaching the pillow leaves the knife as it is.
     void DeleteKnife() {}
+
+    // Seconds the finger has been held; the road's speed level follows it when released.
+    float m_DurCutTime = 0;
 };
 
 } // namespace QX

@@ -2,17 +2,7 @@
 // must know them by name.
 #include "engine/types/TypeRegistry.h"
 #include "gameplay/BackGroundManager.h"
-#include "gameplay/EffectControl.h"
-#include "gameplay/FruitManager.h"
 #include "gameplay/KnifeManager.h"
-#include "gameplay/LevelManager.h"
-#include "gameplay/RoadManager.h"
-#include "gameplay/SoundControl.h"
 
-ENGINE_CLASS(QX::EffectControl, engine::MonoBehaviour) {}
-ENGINE_CLASS(QX::RoadManager, engine::MonoBehaviour) {}
 ENGINE_CLASS(QX::KnifeManager, engine::MonoBehaviour) {}
-ENGINE_CLASS(QX::LevelManager, engine::MonoBehaviour) {}
-ENGINE_CLASS(QX::FruitManager, engine::MonoBehaviour) {}
-ENGINE_CLASS(QX::SoundControl, engine::MonoBehaviour) {}
 ENGINE_CLASS(QX::BackGroundManager, engine::MonoBehaviour) {}

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <stdexcept>
+#include <map>
+#include <set>
 
 #include "engine/core/Engine.h"
 #include "framework/EventID.h"
@@ -12,12 +13,6 @@
 namespace QX {
 namespace {
 
-template <typename List>
-List& Required(std::optional<List>& list, const char* name) {
-    if (!list) throw std::runtime_error(std::string("saved record without ") + name);
-    return *list;
-}
-
 template <typename Info, typename Row>
 std::vector<std::shared_ptr<Info>> OnePerRow(const std::vector<Row>& rows) {
     std::vector<std::shared_ptr<Info>> list;
@@ -26,17 +21,46 @@ std::vector<std::shared_ptr<Info>> OnePerRow(const std::vector<Row>& rows) {
     return list;
 }
 
-// Appends each record of the list at a position that has a table row to the list of its kind.
+// Joins a saved family list to its table rows by position: a missing list, an empty record
+// and a row past the list's end get fresh records of their rows (their positions are
+// returned); records past the table's end are kept for the day the table grows again.
+template <typename Info, typename Row>
+std::vector<std::size_t> JoinToRows(std::optional<std::vector<std::shared_ptr<Info>>>& saved, const std::vector<Row>& rows,
+                                    const char* name) {
+    if (!saved) saved.emplace();
+    auto& list = *saved;
+    if (list.empty() && !rows.empty()) Log::w("{0} missing from the saved record: one fresh record per table row", name);
+    std::vector<std::size_t> fresh;
+    for (std::size_t p = 0; p < list.size() && p < rows.size(); ++p) {
+        if (list[p]) continue;
+        Log::w("{0}[{1}] is empty in the saved record: a fresh record takes its place", name, p);
+        list[p] = std::make_shared<Info>();
+        list[p]->Init(rows[p], true);
+        fresh.push_back(p);
+    }
+    if (std::erase_if(list, [](const std::shared_ptr<Info>& info) { return !info; }) > 0)
+        Log::w("{0}: empty records past the table's end dropped", name);
+    if (list.size() < rows.size()) {
+        if (!list.empty()) Log::i("{0}: {1} saved records for {2} table rows, fresh records added", name, list.size(), rows.size());
+        for (std::size_t p = list.size(); p < rows.size(); ++p) {
+            list.push_back(std::make_shared<Info>());
+            list.back()->Init(rows[p], true);
+            fresh.push_back(p);
+        }
+    } else if (list.size() > rows.size()) {
+        Log::w("{0}: {1} saved records for {2} table rows, the extra records are kept", name, list.size(), rows.size());
+    }
+    return fresh;
+}
+
+// Appends each record at a position that has a table row to the list of its kind.
 template <typename Info>
-void SortByKind(const std::vector<std::shared_ptr<Info>>& all, std::size_t rows, const char* name,
+void SortByKind(const std::vector<std::shared_ptr<Info>>& all, std::size_t rows,
                 const std::vector<std::pair<std::string_view, std::vector<std::shared_ptr<Info>>*>>& kinds) {
-    if (all.size() != rows)
-        throw std::runtime_error(std::string(name) + " holds " + std::to_string(all.size()) + " records for " +
-                                 std::to_string(rows) + " table rows");
     for (const auto& kind : kinds) kind.second->clear();
-    for (const auto& info : all) {
+    for (std::size_t p = 0; p < rows && p < all.size(); ++p) {
         for (const auto& kind : kinds)
-            if (info->m_Type == kind.first) kind.second->push_back(info);
+            if (all[p]->m_Type == kind.first) kind.second->push_back(all[p]);
     }
 }
 
@@ -45,7 +69,7 @@ void WarnRepaired(std::string_view name, std::string_view was, std::string_view 
 }
 
 void RepairInt(std::string_view name, int& value, bool valid, int newValue) {
-    if (valid) return;
+    if (valid || value == newValue) return;
     WarnRepaired(name, std::to_string(value), std::to_string(newValue));
     value = newValue;
 }
@@ -103,42 +127,77 @@ void PlayerInfo::InitWithEmptyData() {
 }
 
 void PlayerInfo::OnDataLoadFinish() {
+    const std::vector<std::size_t> freshItems = JoinListsToTables();
     MakeHelpers();
     RebuildKindLists();
+    for (std::size_t p : freshItems)
+        if (p < 3) m_FruitInfoHelper->UnlockNewFruit(m_FruitInfoList->at(p)->GetId(), false);
     m_DrawShowInfoList.clear();
-    Required(m_DrawButtonInfoList, "m_DrawButtonInfoList").clear();
-    std::vector<bool>& timeReward = Required(m_TimeReward, "m_TimeReward");
-    while (timeReward.size() < kTimeRewardCount) timeReward.push_back(true);
+    if (!m_DrawButtonInfoList) m_DrawButtonInfoList.emplace();
+    m_DrawButtonInfoList->clear();
+    if (!m_TimeReward) {
+        Log::w("m_TimeReward missing from the saved record: every play-time reward counts as taken");
+        m_TimeReward.emplace();
+    }
+    while (m_TimeReward->size() < kTimeRewardCount) m_TimeReward->push_back(true);
     RepairSavedValues();
     m_LeaveTimeTimer.Post(this);
     SetDataDirty();
 }
 
+std::vector<std::size_t> PlayerInfo::JoinListsToTables() {
+    JoinToRows(m_LevelInfoList, TDLevelTable::GetLevelDataList(), "m_LevelInfoList");
+    std::vector<std::size_t> freshItems = JoinToRows(m_FruitInfoList, TDWeaponFuritTable::GetFruitDataList(), "m_FruitInfoList");
+    JoinToRows(m_WeaponInfoList, TDWeaponFuritTable::GetWeaponDataList(), "m_WeaponInfoList");
+    RepairDuplicateWeaponIndexes();
+    JoinToRows(m_TaskInfoList, TDTaskTable::GetTaskDataList(), "m_TaskInfoList");
+    JoinToRows(m_DrawInfoList, TDDrawTable::GetDrawDataList(), "m_DrawInfoList");
+    return freshItems;
+}
+
+// Weapon records keep their saved values at a load, so a saved index can repeat another's;
+// a record with a repeated index that is not its row's takes its row's index.
+void PlayerInfo::RepairDuplicateWeaponIndexes() {
+    const auto rows = TDWeaponFuritTable::GetWeaponDataList();
+    WeaponList& weapons = *m_WeaponInfoList;
+    const std::size_t joined = std::min(rows.size(), weapons.size());
+    std::map<int, int> uses;
+    for (std::size_t p = 0; p < joined; ++p) ++uses[weapons[p]->m_Index];
+    for (std::size_t p = 0; p < joined; ++p) {
+        int& index = weapons[p]->m_Index;
+        if (uses[index] < 2 || index == rows[p]->index()) continue;
+        WarnRepaired("m_WeaponInfoList", "weapon " + std::to_string(weapons[p]->m_Id) + " index " + std::to_string(index),
+                     std::to_string(rows[p]->index()));
+        --uses[index];
+        index = rows[p]->index();
+    }
+}
+
 void PlayerInfo::MakeHelpers() {
-    if (!m_LevelInfoHelper) m_LevelInfoHelper = std::make_unique<LevelInfoHelper>(Required(m_LevelInfoList, "m_LevelInfoList"), false);
+    if (!m_LevelInfoHelper) m_LevelInfoHelper = std::make_unique<LevelInfoHelper>(*m_LevelInfoList, false);
     if (!m_FruitInfoHelper) {
-        FruitList& fruits = Required(m_FruitInfoList, "m_FruitInfoList");
+        FruitList& fruits = *m_FruitInfoList;
         m_FruitInfoHelper = std::make_unique<FruitInfoHelper>(fruits, false);
         m_VegetableInfoHelper = std::make_unique<FruitInfoHelper>(fruits, false);
         m_PizzaInfoHelper = std::make_unique<FruitInfoHelper>(fruits, false);
         m_SweetInfoHelper = std::make_unique<FruitInfoHelper>(fruits, false);
     }
     if (!m_WeaponInfoHelper) {
-        WeaponList& weapons = Required(m_WeaponInfoList, "m_WeaponInfoList");
+        WeaponList& weapons = *m_WeaponInfoList;
         m_WeaponInfoHelper = std::make_unique<WeaponInfoHelper>(weapons, false);
         m_CommonInfoHelper = std::make_unique<WeaponInfoHelper>(weapons, false);
         m_SurvivalInfoHelper = std::make_unique<WeaponInfoHelper>(weapons, false);
         m_EpicInfoHelper = std::make_unique<WeaponInfoHelper>(weapons, false);
         m_LegendaryInfoHelper = std::make_unique<WeaponInfoHelper>(weapons, false);
     }
-    if (!m_TaskInfoHelper) m_TaskInfoHelper = std::make_unique<TaskInfoHelper>(Required(m_TaskInfoList, "m_TaskInfoList"), false);
-    if (!m_DrawInfoHelper) m_DrawInfoHelper = std::make_unique<DrawInfoHelper>(Required(m_DrawInfoList, "m_DrawInfoList"), false);
+    if (!m_TaskInfoHelper) m_TaskInfoHelper = std::make_unique<TaskInfoHelper>(*m_TaskInfoList, false);
+    if (!m_DrawInfoHelper) m_DrawInfoHelper = std::make_unique<DrawInfoHelper>(*m_DrawInfoList, false);
 }
 
 void PlayerInfo::RebuildKindLists() {
-    SortByKind(*m_FruitInfoList, TDWeaponFuritTable::GetFruitDataList().size(), "m_FruitInfoList",
+    SortByKind(*m_FruitInfoList, TDWeaponFuritTable::GetFruitDataList().size(),
                {{"Fruit", &m_FruitsInfoList}, {"Vegetable", &m_VegetableList}, {"Pizza", &m_PizzaList}, {"Sweet", &m_SweetList}});
-    SortByKind(*m_WeaponInfoList, TDWeaponFuritTable::GetWeaponDataList().size(), "m_WeaponInfoList",
+    SortByKind(*m_WeaponInfoList, TDWeaponFuritTable::GetWeaponDataList().size(),
                {{"Common", &m_CommonInfoList},
                 {"Survival", &m_SurvivalInfoList},
                 {"epic", &m_EpicInfoList},
@@ -150,6 +209,7 @@ void PlayerInfo::RepairSavedValues() {
     RepairInt("m_UseWeaponId", m_UseWeaponId, m_WeaponInfoHelper->GetInfoByKey(m_UseWeaponId) != nullptr,
               weapons.empty() ? 0 : weapons.front()->GetIndex());
 
+    RepairInt("m_GoldCount", m_GoldCount, m_GoldCount >= 0, 0);
     const int taskRows = TaskRowCount();
     if (!InRange(m_TaskShowNum, 0, static_cast<int>(m_CurrentTaskList.size()))) {
         RepairInt("m_TaskShowNum", m_TaskShowNum, false, kTaskShowNum);
@@ -159,9 +219,11 @@ void PlayerInfo::RepairSavedValues() {
         }
     }
     for (int& slot : m_CurrentTaskList) RepairInt("m_CurrentTaskList", slot, slot == -1 || InRange(slot, 0, taskRows - 1), -1);
-    if (m_TaskCount.size() != static_cast<std::size_t>(taskRows)) {
-        WarnRepaired("m_TaskCount", std::to_string(m_TaskCount.size()) + " counters", std::to_string(taskRows));
+    if (m_TaskCount.size() < static_cast<std::size_t>(taskRows)) {
+        Log::i("m_TaskCount: {0} saved counters for {1} tasks, counters from 0 added", m_TaskCount.size(), taskRows);
         m_TaskCount.resize(static_cast<std::size_t>(taskRows), 0);
+    } else if (m_TaskCount.size() > static_cast<std::size_t>(taskRows)) {
+        Log::w("m_TaskCount: {0} saved counters for {1} tasks, the extra counters are kept", m_TaskCount.size(), taskRows);
     }
     RepairInt("m_TaskIndex", m_TaskIndex, InRange(m_TaskIndex, 0, std::max(taskRows - 1, 0)), 0);
     RepairInt("m_SigninDay", m_SigninDay, InRange(m_SigninDay, 0, 6), 0);
@@ -183,10 +245,15 @@ void PlayerInfo::RepairSavedValues() {
 // takes that record's indexes and names when they differ.
 void PlayerInfo::RepairUsedItems(std::optional<FruitList>& list, const char* name, std::string_view kind) {
     if (!list) return;
+    std::set<int> seen;
     std::erase_if(*list, [&](const std::shared_ptr<FruitInfo>& copy) {
         std::shared_ptr<FruitInfo> record = copy ? m_FruitInfoHelper->GetInfoByKey(copy->GetId()) : nullptr;
         if (!record || (!kind.empty() && record->GetType() != kind)) {
             WarnRepaired(name, copy ? "item " + std::to_string(copy->GetId()) : "empty item", "dropped");
+            return true;
+        }
+        if (!seen.insert(copy->GetId()).second) {
+            WarnRepaired(name, "item " + std::to_string(copy->GetId()) + " again", "dropped");
             return true;
         }
         if (!copy->SameTableValues(*record)) {
@@ -319,7 +386,7 @@ int PlayerInfo::GetTaskIndex() {
 }
 
 void PlayerInfo::SetTaskIndex(int i) {
-    m_TaskIndex = i < SizeOf(m_TaskInfoList) ? i : 0;
+    m_TaskIndex = i < TaskRowCount() ? i : 0;
     SetDataDirty();
 }
 

@@ -2,8 +2,10 @@
 // The player record: level, gold, weapons, collected items, tasks, lottery, sign-in and
 // play-time rewards, plus some state of the level in play. Saved as the JSON of its public
 // fields in the order below; its progress lists are joined to the table rows by position.
-// Values read from a save that index lists or name resources are checked when a load
-// finishes and repaired with a warning; the current level is kept as saved.
+// A load joins each progress list to its table: missing or short lists get fresh records for
+// the rows they lack, longer ones keep their extra records, which nothing walks. Values read
+// from a save that index lists or name resources are checked when a load finishes and
+// repaired with a warning; the current level is kept as saved.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -122,9 +124,10 @@ public:
     int GetSurvivalCount() const { return UnlockedCount(m_SurvivalInfoList); }
     int GetEpicCount() const { return UnlockedCount(m_EpicInfoList); }
     int GetLegendaryCount() const { return UnlockedCount(m_LegendaryInfoList); }
-    int GetAllWeaponCount() const { return SizeOf(m_WeaponInfoList); }
+    // Records joined to table rows (a saved list may keep records past its table's end).
+    int GetAllWeaponCount() const { return m_WeaponInfoHelper ? m_WeaponInfoHelper->JoinedCount() : SizeOf(m_WeaponInfoList); }
 
-    int GetAllFruitCount() const { return SizeOf(m_FruitInfoList); }
+    int GetAllFruitCount() const { return m_FruitInfoHelper ? m_FruitInfoHelper->JoinedCount() : SizeOf(m_FruitInfoList); }
     int GetAllVegetableCount() const { return Count(m_VegetableList); }
     int GetPizzaCount() const { return Count(m_PizzaList); }
     int GetSweetCount() const { return Count(m_SweetList); }
@@ -283,6 +286,9 @@ private:
     static int Count(const FruitList& list) { return static_cast<int>(list.size()); }
     static int UnlockedCount(const WeaponList& list);
 
+    // Returns the positions of the item records it made fresh.
+    std::vector<std::size_t> JoinListsToTables();
+    void RepairDuplicateWeaponIndexes();
     void MakeHelpers();
     void RebuildKindLists();
     void RepairSavedValues();

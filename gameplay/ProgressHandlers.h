@@ -2,11 +2,12 @@
 // The view models of the progress records (one per record, made by the family's helper)
 // and the helpers that keep a family's saved list with its record and handler maps.
 #include <memory>
-#include <stdexcept>
+#include <algorithm>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Transform.h"
 #include "framework/Run.h"
 #include "gameplay/ProgressRecords.h"
 
@@ -66,6 +67,11 @@ public:
     bool isUnlock() const { return m_Info->GetIsUnlock(); }
     // Locked, and either advertisements still to watch or gold enough for the price.
     bool isActionAble() const;
+    // Buys a locked gold item the player can pay for, at the record's own price.
+    void ProcessClickAction();
+    // A watched advertisement counts one towards the item's cost; an advertisement cut short
+    // or not rewarded only shows a toast.
+    void ADShowResult(bool isShowSuccess, bool isRewardSuccess, const std::string& rewardID);
 };
 
 class WeaponHandler : public ProgressHandler<WeaponInfo> {
@@ -76,6 +82,18 @@ public:
     bool isUsed() const;
     // Unlocked (it can be equipped), or advertisements still to watch, or gold enough.
     bool isActionAble() const;
+    // Equips an unlocked weapon, or buys a locked gold one (which equips it); nothing for the
+    // equipped weapon or a locked advertisement weapon.
+    void ProcessClickAction();
+    // As for items; a completed unlock equips the weapon and plays the cell's effect.
+    void ADShowResult(bool isShowSuccess, bool isRewardSuccess, const std::string& rewardID);
+    // Plays the cell's unlock effect (EfeectEvent) when a cell subscribed to it.
+    void FireEffect();
+    // The weapon family's value update also plays the effect.
+    void FireValueUpdateEvent() {
+        ProgressHandler::FireValueUpdateEvent();
+        FireEffect();
+    }
 
     Run<> On_UnlockUpdateEvent;
     Run<> EfeectEvent;
@@ -86,6 +104,14 @@ public:
     using ProgressHandler::ProgressHandler;
     bool OnProcessClickAction() { return true; }
     bool isActionAble() const { return true; }
+    // Claims the task of slot `i` (its cell is `button`): the gold light flies to the
+    // screen's gold counter, the cell slides out (then FinishTask), the slot takes the next
+    // task and the reward is paid. Whether the task is finished is the cell's to check.
+    void ProcessClickAction(int i, engine::Transform* button);
+
+    static constexpr float kGoldLightTime = 0.8f;
+    static constexpr float kSlideOutTime = 0.2f;
+    static constexpr float kSlideAwayTime = 0.8f;
 };
 
 class DrawHandler : public ProgressHandler<DrawInfo> {
@@ -94,6 +120,9 @@ public:
     bool OnProcessClickAction() { return true; }
     // Fewer than three draws made in the open lottery.
     bool isActionAble() const;
+    // Counts a draw and pays the cell's prize: gold, a weapon's unlock flag, or an item's
+    // unlock (one advertisement towards an advertisement item).
+    void ProcessClickAction();
 };
 
 // A family's saved list (the player record's own list object), its records by record key
@@ -104,6 +133,8 @@ public:
     using InfoList = std::vector<std::shared_ptr<Info>>;
 
     const InfoList& infoList() const { return m_InfoList; }
+    // The records that have a table row: the list's first ones, up to the table's length.
+    int JoinedCount() const { return static_cast<int>(m_Joined); }
     std::shared_ptr<Info> GetInfoByKey(int key) const {
         auto found = m_InfoMap.find(key);
         return found == m_InfoMap.end() ? nullptr : found->second;
@@ -116,20 +147,16 @@ public:
 protected:
     explicit ProgressHelper(InfoList& infoList) : m_InfoList(infoList) {}
 
-    // Fills the record at each position from the row at the same position; a record
-    // without a row (a list longer than its table), or a missing record, cannot be filled.
+    // Fills the record at each position from the row at the same position, as far as both
+    // go; records past the table's end keep their values and stay out of the maps.
     template <typename Rows, typename Fill>
-    void FillByPosition(const Rows& rows, const char* listName, Fill fill) {
-        if (m_InfoList.size() > rows.size())
-            throw std::runtime_error(std::string(listName) + " holds " + std::to_string(m_InfoList.size()) +
-                                     " records for " + std::to_string(rows.size()) + " table rows");
-        for (std::size_t p = 0; p < m_InfoList.size(); ++p) {
-            if (!m_InfoList[p]) throw std::runtime_error(std::string(listName) + " holds an empty record");
-            fill(*m_InfoList[p], rows[p]);
-        }
+    void FillByPosition(const Rows& rows, Fill fill) {
+        m_Joined = std::min(m_InfoList.size(), rows.size());
+        for (std::size_t p = 0; p < m_Joined; ++p) fill(*m_InfoList[p], rows[p]);
     }
     void CreateMaps() {
-        for (const auto& info : m_InfoList) {
+        for (std::size_t p = 0; p < m_Joined; ++p) {
+            const std::shared_ptr<Info>& info = m_InfoList[p];
             m_InfoMap.emplace(info->RecordKey(), info);
             m_HandlerMap.emplace(info->HandlerKey(), std::make_shared<Handler>(info));
         }
@@ -138,6 +165,7 @@ protected:
     InfoList& m_InfoList;
 
 private:
+    std::size_t m_Joined = 0;
     std::unordered_map<int, std::shared_ptr<Info>> m_InfoMap;
     std::unordered_map<int, std::shared_ptr<Handler>> m_HandlerMap;
 };
@@ -165,6 +193,8 @@ public:
     std::shared_ptr<WeaponHandler> GetWeaponHandlerByIndex(int index) const { return GetHandlerByKey(index); }
     void UnlockNewWeapon(int Id, bool force);
     void UseWeapon(int Id);
+    // Every record takes its row's values again; the first weapon is unlocked and equipped.
+    void ResetAllInfo();
 };
 
 class TaskInfoHelper : public ProgressHelper<TaskInfo, TaskHandler> {

@@ -2,11 +2,41 @@
 
 #include <memory>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderFields.h"
 #include "engine/render/Texture.h"
+#include "framework/Log.h"
 #include "resources/AssetDataPackage.h"
+#include "resources/MeshRecipe.h"
+#include "resources/ResLoader.h"
+#include "resources/ResMgr.h"
 
 namespace QX {
+namespace {
+
+std::shared_ptr<engine::Material> MaterialFromText(std::string_view fileName, const std::string& text) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) {
+        Log::e("Material {0} is not a JSON object", fileName);
+        return nullptr;
+    }
+    auto material = std::make_shared<engine::Material>(json.value("shader", std::string("Lit")));
+    std::string name(fileName.substr(fileName.find_last_of('/') + 1));
+    material->set_name(name.substr(0, name.size() - 4));
+    const auto colour = json.find("color");
+    if (colour != json.end() && colour->is_array() && colour->size() == 4 && (*colour)[0].is_number())
+        material->set_color({(*colour)[0].get<float>(), (*colour)[1].get<float>(), (*colour)[2].get<float>(), (*colour)[3].get<float>()});
+    const auto floats = json.find("floats");
+    if (floats != json.end() && floats->is_object())
+        for (const auto& [key, value] : floats->items())
+            if (value.is_number()) material->SetFloat(key, value.get<float>());
+    return material;
+}
+
+} // namespace
 
 std::any AssetFromBytes(std::string_view fileName, const engine::Bytes& bytes) {
     const std::string lower = LowerAscii(fileName);
@@ -23,7 +53,41 @@ std::any AssetFromBytes(std::string_view fileName, const engine::Bytes& bytes) {
         if (!clip) return {};
         return clip;
     }
+    if (lower.ends_with(".mat")) {
+        std::shared_ptr<engine::Material> material = MaterialFromText(fileName, engine::ToText(bytes));
+        if (!material) return {};
+        return material;
+    }
+    if (lower.ends_with(".mesh")) {
+        std::shared_ptr<engine::Mesh> mesh = ItemMeshRecipe::WholeMesh(fileName, engine::ToText(bytes));
+        if (!mesh) return {};
+        return mesh;
+    }
     return std::make_shared<TextAsset>(TextAsset{engine::ToText(bytes)});
+}
+
+namespace {
+
+// A render asset by name: the loaded resource's, else loaded now (the template that names it
+// holds it from then on).
+template <typename T>
+std::shared_ptr<T> FindByName(const std::string& name) {
+    ResMgr* mgr = ResMgr::S();
+    if (!mgr) return nullptr;
+    if (auto loaded = mgr->GetAsset<T>(name)) return loaded;
+    std::shared_ptr<ResLoader> loader = ResLoader::Allocate("RenderAssetsByName");
+    const std::any asset = loader->LoadSync(name);
+    loader->Recycle2Cache();
+    const auto* found = std::any_cast<std::shared_ptr<T>>(&asset);
+    if (!found || !*found) Log::w("Not Find Render Asset:{0}", name);
+    return found ? *found : nullptr;
+}
+
+} // namespace
+
+void UseRenderAssetsByName() {
+    engine::AssetLinks<engine::Material>::SetFinder(&FindByName<engine::Material>);
+    engine::AssetLinks<engine::Mesh>::SetFinder(&FindByName<engine::Mesh>);
 }
 
 } // namespace QX

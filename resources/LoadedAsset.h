@@ -13,9 +13,16 @@ struct TextAsset {
     std::string text;
 };
 
-// Holds std::shared_ptr<engine::Texture2D> for ".png" and ".jpg" files and
-// std::shared_ptr<engine::AudioClip> for ".wav" and ".ogg" files (none when they do not
-// decode), else std::shared_ptr<TextAsset>.
+// Holds std::shared_ptr<engine::Texture2D> for ".png" and ".jpg" files,
+// std::shared_ptr<engine::AudioClip> for ".wav" and ".ogg" files and
+// std::shared_ptr<engine::Material> for ".mat" files and std::shared_ptr<engine::Mesh> for
+// ".mesh" files (an item's shape, see ItemMeshRecipe) (none when they do not decode), else
+// std::shared_ptr<TextAsset>. A material file is JSON: {"shader": "Lit", "color": [r, g, b, a],
+// "floats": {"_Glossiness": 0.5}}, colours from 0 to 1; a shader it does not name is "Lit".
 std::any AssetFromBytes(std::string_view fileName, const engine::Bytes& bytes);
+
+// Materials and meshes named in templates are found among the loaded resources, else
+// loaded by name.
+void UseRenderAssetsByName();
 
 } // namespace QX

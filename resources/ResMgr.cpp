@@ -1,6 +1,7 @@
 #include "resources/ResMgr.h"
 
 #include "framework/Log.h"
+#include "resources/LoadedAsset.h"
 #include "resources/PlatformPreferences.h"
 #include "resources/ResFactory.h"
 #include "resources/ResKinds.h"
@@ -55,6 +56,7 @@ void ResMgr::RemoveUnusedRes() {
 
 void ResMgr::InitResMgr() {
     Log::i("Init[ResMgr]");
+    UseRenderAssetsByName();
     PlatformPreferences preferences;
     ABTableReload::ReloadABTable(preferences);
 }

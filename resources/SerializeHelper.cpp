@@ -26,6 +26,10 @@ std::string_view SerializeHelper::RootName(std::string_view typeName) {
     return dot == std::string_view::npos ? typeName : typeName.substr(dot + 1);
 }
 
+void SerializeHelper::WarnFieldKept(const std::string& field, const std::string& why) {
+    Log::w("Saved field {0} cannot be read ({1}), its default is kept", field, why);
+}
+
 bool SerializeHelper::SerializeBinary(std::string_view path, const engine::nrbf::ClassObject* obj) {
     if (path.empty()) {
         Log::w("SerializeBinary Without Valid Path.");

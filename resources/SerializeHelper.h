@@ -1,6 +1,7 @@
 #pragma once
 // Records to files and back: JSON (optionally enciphered with the save cipher), MS-NRBF and XML.
-// The JSON operations never throw: failures are logged and answer false or none.
+// The JSON operations never throw: failures are logged and answer false or none; a field
+// that cannot be read keeps its default with a warning and the rest of the record loads.
 #include <istream>
 #include <iterator>
 #include <memory>
@@ -126,11 +127,13 @@ private:
     // None, silently, when there is no such file; throws when it cannot be read.
     static std::optional<std::string> ReadExistingFile(const std::string& path);
     static std::string_view RootName(std::string_view typeName);
+    // One odd field costs only itself: it keeps its default and the rest of the record loads.
+    static void WarnFieldKept(const std::string& field, const std::string& why);
 
     template <engine::Record T> static std::optional<T> FromJsonText(const std::string& text, bool decrypt) {
         if (text.empty()) return std::nullopt;
         try {
-            return engine::JsonRecord::FromText<T>(decrypt ? SaveTextCipher::Decipher(text) : text);
+            return engine::JsonRecord::FromText<T>(decrypt ? SaveTextCipher::Decipher(text) : text, &WarnFieldKept);
         } catch (const std::exception& error) {
             Log::e(error);
             Log::w("DeserializeJson Failed!");

@@ -1,9 +1,8 @@
 #include "engine/anim/AnimationClip.h"
 
 #include "engine/anim/Tweenable.h"
-#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
-#include "engine/types/TypeRegistry.h"
+#include "engine/types/SendMessage.h"
 
 #include <algorithm>
 #include <array>
@@ -196,17 +195,7 @@ void AnimationClip::FireEvents(GameObject& root, float from, float to, bool incl
 }
 
 void SendAnimationEvent(GameObject& object, const AnimationEvent& event) {
-    int receivers = 0;
-    std::vector<Ref<Component>> components;
-    for (Component* component : object.components()) components.emplace_back(component);
-    for (const Ref<Component>& ref : components) {
-        Component* component = ref.get(); // an earlier receiver may have destroyed it
-        const ClassInfo* info = component ? TypeRegistry::Of(*component) : nullptr;
-        if (!info || !info->FindMethod(event.function)) continue;
-        ++receivers;
-        CallGuarded([&] { TypeRegistry::Invoke(*component, event.function, event.parameter); });
-    }
-    if (receivers == 0) {
+    if (SendMessage(object, event.function, event.parameter) == 0) {
         EngineLog::Error("AnimationEvent '" + event.function + "' has no receiver on '" + object.name() + "'");
     }
 }

@@ -2,9 +2,15 @@
 // JSON for records (see Record.h) on nlohmann-json. Writing gives an object of every field by
 // name, in the order the record lists its fields: nested records as objects (also when shared
 // through a shared_ptr, written in full at every place), vectors as arrays, enumerations as
-// integers, an empty optional or pointer as null. Reading starts from the record as its constructor left it, sets each field
-// found, skips unknown keys and leaves missing ones alone; a value of the wrong kind throws
-// RecordError naming the field; a shared record read from the text is a new object of its own.
+// integers, an empty optional or pointer as null. Reading starts from the record as its
+// constructor left it, sets each field found, skips unknown keys and leaves missing ones alone;
+// a shared record read from the text is a new object of its own. It takes what other writers
+// of the same form plausibly wrote: null for a string (read as empty), an integral number
+// written with a fraction ("3.0") for an integer, 0 or 1 for a bool. A value that still does
+// not fit throws RecordError naming the field, or, when the reader is given a Skipped
+// callback, leaves that field (the innermost named one) as it was, reports it, and reads on.
+#include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -18,6 +24,8 @@ namespace engine {
 class JsonRecord {
 public:
     using Json = nlohmann::ordered_json;
+    // Told the path of a field that kept its value ("m_List[2].m_Name") and why.
+    using Skipped = std::function<void(const std::string& field, const std::string& why)>;
 
     template <Record T> static Json ToJson(const T& record) {
         Json object = Json::object();
@@ -25,31 +33,46 @@ public:
         return object;
     }
 
-    template <Record T> static void FromJson(const Json& json, T& record) {
-        if (!json.is_object()) throw RecordError("expected an object");
-        T::Fields(record, [&json](std::string_view name, auto& value) {
-            auto found = json.find(name);
-            if (found == json.end()) return;
-            try {
-                FromValue(*found, value);
-            } catch (const RecordError& error) {
-                throw RecordError(std::string(name) + ": " + error.what());
-            }
-        });
+    template <Record T> static void FromJson(const Json& json, T& record, const Skipped& skipped = {}) {
+        ReadRecord(json, record, Reader{skipped, {}});
     }
 
     template <Record T> static std::string ToText(const T& record) { return ToJson(record).dump(); }
 
-    // Throws RecordError for text that is not JSON or does not fit.
-    template <Record T> static T FromText(std::string_view text) {
+    // Throws RecordError for text that is not JSON or not an object, and, without a Skipped
+    // callback, for a value that does not fit.
+    template <Record T> static T FromText(std::string_view text, const Skipped& skipped = {}) {
         Json json = Json::parse(text, nullptr, false);
         if (json.is_discarded()) throw RecordError("not JSON");
         T record;
-        FromJson(json, record);
+        FromJson(json, record, skipped);
         return record;
     }
 
 private:
+    // Where the reader stands: the path of the record being read, and whom to tell of a
+    // field it leaves alone (nobody: it throws).
+    struct Reader {
+        const Skipped& skipped;
+        std::string path;
+        Reader Into(std::string_view name) const { return Reader{skipped, path + std::string(name)}; }
+    };
+
+    template <typename T> static void ReadRecord(const Json& json, T& record, const Reader& reader) {
+        if (!json.is_object()) throw RecordError("expected an object");
+        T::Fields(record, [&json, &reader](std::string_view name, auto& value) {
+            auto found = json.find(name);
+            if (found == json.end()) return;
+            const Reader field = reader.Into(name);
+            try {
+                FromValue(*found, value, field);
+            } catch (const RecordError& error) {
+                if (!reader.skipped) throw RecordError(std::string(name) + ": " + error.what());
+                reader.skipped(field.path, error.what());
+            }
+        });
+    }
+
     template <typename V> static Json ToValue(const V& value) {
         if constexpr (Record<V>) {
             return ToJson(value);
@@ -69,14 +92,14 @@ private:
         }
     }
 
-    template <typename V> static void FromValue(const Json& json, V& value) {
+    template <typename V> static void FromValue(const Json& json, V& value, const Reader& reader) {
         if constexpr (IsSharedPtr<V>::value) {
             if (json.is_null()) {
                 value.reset();
                 return;
             }
             auto fresh = std::make_shared<typename V::element_type>();
-            FromValue(json, *fresh);
+            FromValue(json, *fresh, reader);
             value = std::move(fresh);
         } else if constexpr (IsOptional<V>::value) {
             if (json.is_null()) {
@@ -84,12 +107,12 @@ private:
                 return;
             }
             typename V::value_type inner{};
-            FromValue(json, inner);
+            FromValue(json, inner, reader);
             value = std::move(inner);
         } else if constexpr (Record<V>) {
             if (json.is_null()) return;
             V fresh;
-            FromJson(json, fresh);
+            ReadRecord(json, fresh, reader.Into("."));
             value = std::move(fresh);
         } else if constexpr (IsVector<V>::value) {
             if (json.is_null()) {
@@ -99,19 +122,24 @@ private:
             if (!json.is_array()) throw RecordError("expected an array");
             V list;
             list.reserve(json.size());
-            for (const auto& element : json) {
+            for (std::size_t i = 0; i < json.size(); ++i) {
                 typename V::value_type item{};
-                FromValue(element, item);
+                FromValue(json[i], item, reader.Into("[" + std::to_string(i) + "]"));
                 list.push_back(std::move(item));
             }
             value = std::move(list);
         } else if constexpr (std::is_enum_v<V>) {
             std::underlying_type_t<V> raw{};
-            FromValue(json, raw);
+            FromValue(json, raw, reader);
             value = static_cast<V>(raw);
         } else if constexpr (std::is_same_v<V, bool>) {
-            if (!json.is_boolean()) throw RecordError("expected true or false");
-            value = json.get<bool>();
+            if (json.is_boolean()) {
+                value = json.get<bool>();
+            } else if (json.is_number() && (json.get<double>() == 0 || json.get<double>() == 1)) {
+                value = json.get<double>() == 1;
+            } else {
+                throw RecordError("expected true or false");
+            }
         } else if constexpr (std::is_integral_v<V>) {
             value = Integer<V>(json);
         } else if constexpr (std::is_floating_point_v<V>) {
@@ -119,6 +147,10 @@ private:
             value = json.get<V>();
         } else {
             static_assert(std::is_same_v<V, std::string>, "field type without a JSON form");
+            if (json.is_null()) {
+                value.clear();
+                return;
+            }
             if (!json.is_string()) throw RecordError("expected a string");
             value = json.get<std::string>();
         }
@@ -137,6 +169,12 @@ private:
             if constexpr (Limits::is_signed) fits = n >= static_cast<std::int64_t>(Limits::min()) && n <= static_cast<std::int64_t>(Limits::max());
             else fits = n >= 0 && static_cast<std::uint64_t>(n) <= static_cast<std::uint64_t>(Limits::max());
             if (!fits) throw RecordError("integer out of range");
+            return static_cast<V>(n);
+        }
+        if (json.is_number_float()) {
+            const double n = json.get<double>();
+            if (!std::isfinite(n) || n != std::trunc(n)) throw RecordError("expected an integer");
+            if (n < static_cast<double>(Limits::min()) || n >= static_cast<double>(Limits::max()) + 1.0) throw RecordError("integer out of range");
             return static_cast<V>(n);
         }
         throw RecordError("expected an integer");

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -98,7 +99,12 @@ public:
     void SetSceneBuilder(SceneManager::SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
 
     std::optional<std::uint32_t> randomSeed() const { return randomSeed_; }
-    void set_randomSeed(std::optional<std::uint32_t> seed) { randomSeed_ = seed; }
+    // Also restarts the engine's own random numbers (Random) from the seed.
+    void set_randomSeed(std::optional<std::uint32_t> seed) {
+        randomSeed_ = seed;
+        if (seed) random_.seed(*seed);
+    }
+    std::mt19937& randomEngine() { return random_; }
 
     // Lifecycle plumbing used by GameObject and Object.
     void OnComponentAttached(Component& component);
@@ -176,6 +182,7 @@ private:
     bool paused_ = false;
     bool focused_ = true;
     std::optional<std::uint32_t> randomSeed_;
+    std::mt19937 random_{std::random_device{}()};
     std::array<std::unique_ptr<Subsystem>, static_cast<std::size_t>(SubsystemSlot::Count)> subsystems_;
 };
 

@@ -23,28 +23,17 @@
 #include "gameplay/SoundControl.h"
 #include "resources/ResLoader.h"
 #include "resources/ResMgr.h"
-#include "tests/gameplay/PlayerRecordFixture.h"
-#include "tests/support/PlatformFolders.h"
+#include "tests/gameplay/PlaySceneFixture.h"
 
 namespace QX {
 namespace {
 
 using engine::GameObject;
 
-// The game's own package as the build packs it, on this test's data folder.
-void UseBuiltPackage(const testsupport::HeadlessApp& app, const std::string& package = "choproad.apk") {
-    const std::string folder = std::string(CHOPROAD_BINARY_DIR) + "/app/";
-    testing_support::UsePlatformFolders(app.dataDir().string(), folder + "StreamingAssets", folder + package);
-}
+using test::UseBuiltPackage;
 
-class PlayRootTest : public test::PlayerRecordTest {
+class PlayRootTest : public test::PlaySceneTest {
 protected:
-    // The module on an actor of its own, as the start step adds it to the game root.
-    GameplayMgr* AddModule() {
-        ResMgr::S()->InitResMgr();
-        auto* actor = GameObject::Create("Actor")->AddComponent<AbstractModuleMgr>();
-        return actor->AddCom<GameplayMgr>();
-    }
     static int PlayRootCount() {
         int count = 0;
         for (const auto& root : engine::SceneManager::GetActiveScene().GetRootGameObjects())

@@ -11,16 +11,11 @@ namespace {
 // The events a new record's operations send, in order.
 class PlayerOperationsTest : public test::PlayerRecordTest {
 protected:
-    PlayerOperationsTest() {
-        for (EventID id : {EventID::RefreshGold, EventID::ShowFruitPoint, EventID::ShowWeaponPoint, EventID::CreatGift,
-                           EventID::UnLockNewFruit, EventID::UseWeapon, EventID::CheckTaskJD, EventID::ChangeMode}) {
-            EventSystem::S().Register(id, OnEvent([this](std::int32_t key, const ObjectArray&) { m_Sent.push_back(static_cast<EventID>(key)); }));
-        }
-        m_Sent.clear();
-    }
     PlayerInfoMgr m_Owner;
     PlayerInfo& m_Player = Player();
-    std::vector<EventID> m_Sent;
+    test::SentEvents m_Events{EventID::RefreshGold,    EventID::ShowFruitPoint, EventID::ShowWeaponPoint, EventID::CreatGift,
+                              EventID::UnLockNewFruit, EventID::UseWeapon,      EventID::CheckTaskJD,     EventID::ChangeMode};
+    std::vector<EventID>& m_Sent = m_Events.sent;
 };
 
 TEST_F(PlayerOperationsTest, GoldNeverGoesBelowZeroAndAlwaysRefreshes) {

@@ -186,9 +186,12 @@ TEST_F(PlayerRecordTest, TablesWithMoreLevelsAndTasksThanTheSaveStillLoad) {
     PlayerInfo& player = Player();
     EXPECT_EQ(player.GetGoldCount(), 42);
     const int lastLevel = TDLevelTable::GetLevelDataList().back()->level();
-    EXPECT_EQ(player.GetLevelInfoHelper()->GetLevelHandlerByIndex(lastLevel), nullptr);
+    EXPECT_NE(player.GetLevelInfoHelper()->GetLevelHandlerByIndex(lastLevel), nullptr) << "a fresh record for the new row";
+    EXPECT_EQ(player.m_LevelInfoList->size(), TDLevelTable::GetLevelDataList().size());
+    EXPECT_EQ(player.m_TaskInfoList->size(), TDTaskTable::GetTaskDataList().size());
+    EXPECT_EQ(player.m_TaskInfoList->back()->GetIndex(), TDTaskTable::GetTaskDataList().back()->index());
     EXPECT_EQ(player.m_TaskCount.size(), TDTaskTable::GetTaskDataList().size()) << "one counter per task row again";
-    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "m_TaskCount"));
+    EXPECT_FALSE(m_Log.Has(engine::LogChannel::Warning, "m_TaskCount")) << "a grown table is no fault";
 }
 
 TEST_F(PlayerRecordTest, SavedIndexesAndNamesOutOfRangeAreRepairedAndTheLevelIsKept) {
@@ -240,42 +243,179 @@ TEST_F(PlayerRecordTest, TheRecordMarksItselfDirtyEveryMinuteSoTheAutosaveWrites
     EXPECT_TRUE(std::filesystem::exists(SavePath())) << "the 180 s autosave finds the record dirty";
 }
 
-// A save that cannot be joined to the tables is kept aside and a new record starts.
-struct Mismatch {
+// A save that does not match the tables, or holds odd values, keeps all the progress it has:
+// lists are joined to the tables, and a field that cannot be read costs only itself.
+struct OddSave {
     const char* name;
     void (*edit)(Json&);
+    void (*check)(const PlayerInfo&);
+    const char* warning;  // a word of the warning the load logs, or none
+    int gold = 777;       // the gold the load keeps
 };
 
-class PlayerRecordMismatchTest : public PlayerRecordTest, public ::testing::WithParamInterface<Mismatch> {};
+void PrintTo(const OddSave& save, std::ostream* out) { *out << save.name; }
 
-TEST_P(PlayerRecordMismatchTest, StartsANewRecordAndKeepsTheSaveAside) {
+class OddSaveTest : public PlayerRecordTest, public ::testing::WithParamInterface<OddSave> {};
+
+TEST_P(OddSaveTest, LoadsWithItsProgress) {
     SaveNewRecordElsewhere();
     Json json = ReadSaved();
     json["m_GoldCount"] = 777;
+    json["m_CurrentLevel"] = 12;
     GetParam().edit(json);
     WriteSaved(json);
-    const std::string saved = json.dump();
 
     PlayerInfoMgr owner;
+    const PlayerInfo& player = Player();
+    EXPECT_EQ(player.GetGoldCount(), GetParam().gold);
+    EXPECT_EQ(player.m_CurrentLevel, 12);
+    EXPECT_EQ(player.GetAllFruitCount(), static_cast<int>(TDWeaponFuritTable::GetFruitDataList().size()));
+    EXPECT_EQ(player.GetAllWeaponCount(), static_cast<int>(TDWeaponFuritTable::GetWeaponDataList().size()));
+    EXPECT_FALSE(std::filesystem::exists(SavePath() + ".bad"));
+    GetParam().check(player);
+    if (GetParam().warning) {
+        EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, GetParam().warning)) << GetParam().warning;
+    }
+
+    PlayerInfoMgr::Save(true);
+    const Json again = ReadSaved();
+    EXPECT_EQ(again["m_CurrentLevel"], 12) << "what loads is written back";
+}
+
+template <typename List> std::size_t Rows(const List& rows) { return rows.size(); }
+INSTANTIATE_TEST_SUITE_P(
+    Saves, OddSaveTest,
+    ::testing::Values(
+        OddSave{"NullFamilyList", [](Json& j) { j["m_TaskInfoList"] = nullptr; },
+                [](const PlayerInfo& p) {
+                    ASSERT_EQ(p.m_TaskInfoList->size(), Rows(TDTaskTable::GetTaskDataList()));
+                    EXPECT_NE(p.GetTaskInfoHelper()->GetTaskHandlerByIndex(0), nullptr);
+                },
+                "m_TaskInfoList"},
+        OddSave{"MissingFamilyList", [](Json& j) { j.erase("m_WeaponInfoList"); },
+                [](const PlayerInfo& p) {
+                    EXPECT_TRUE(p.m_WeaponInfoList->front()->GetIsUnlock());
+                    EXPECT_EQ(p.m_CommonInfoList.size(), 9u);
+                    EXPECT_EQ(p.m_WeaponInfoList->at(20)->GetGoldCost(), TDWeaponFuritTable::GetWeaponDataList().at(20)->goldCost())
+                        << "fresh records hold their rows' values";
+                },
+                "m_WeaponInfoList"},
+        OddSave{"MissingLevelList", [](Json& j) { j.erase("m_LevelInfoList"); },
+                [](const PlayerInfo& p) { EXPECT_NE(p.GetLevelInfoHelper()->GetLevelHandlerByIndex(1), nullptr); }, "m_LevelInfoList"},
+        OddSave{"NullTimeRewards", [](Json& j) { j["m_TimeReward"] = nullptr; },
+                [](const PlayerInfo& p) { EXPECT_EQ(*p.m_TimeReward, std::vector<bool>(7, true)); }, "m_TimeReward"},
+        OddSave{"TableHasOneMoreItem", [](Json& j) { j["m_FruitInfoList"].erase(35); },
+                [](const PlayerInfo& p) {
+                    EXPECT_EQ(p.m_FruitInfoList->at(35)->GetFruitName(), TDWeaponFuritTable::GetFruitDataList().at(35)->prefabName());
+                    EXPECT_EQ(p.m_SweetList.size(), 9u);
+                },
+                nullptr},
+        OddSave{"SaveHasOneMoreWeapon", [](Json& j) { j["m_WeaponInfoList"].push_back(j["m_WeaponInfoList"][3]); },
+                [](const PlayerInfo& p) {
+                    EXPECT_EQ(p.m_WeaponInfoList->size(), 37u) << "the extra record is kept";
+                    EXPECT_EQ(p.m_CommonInfoList.size(), 9u) << "and walked by nothing";
+                },
+                "m_WeaponInfoList"},
+        OddSave{"SaveHasOneMoreLevel", [](Json& j) { j["m_LevelInfoList"].push_back(j["m_LevelInfoList"][0]); },
+                [](const PlayerInfo& p) { EXPECT_EQ(p.m_LevelInfoList->size(), Rows(TDLevelTable::GetLevelDataList()) + 1); },
+                "m_LevelInfoList"},
+        OddSave{"EmptyDrawRecord", [](Json& j) { j["m_DrawInfoList"][0] = nullptr; },
+                [](const PlayerInfo& p) {
+                    ASSERT_TRUE(p.m_DrawInfoList->at(0));
+                    EXPECT_EQ(p.m_DrawInfoList->at(0)->GetReward(), TDDrawTable::GetDrawDataList().at(0)->reward());
+                    EXPECT_EQ(p.m_DrawInfoList->size(), Rows(TDDrawTable::GetDrawDataList())) << "no record moves";
+                },
+                "m_DrawInfoList[0]"},
+        OddSave{"OtherWritersForms",
+                [](Json& j) {
+                    j["m_GoldCount"] = 777.0;
+                    j["m_IsTan"] = 1;
+                    j["m_IsWatchAd"] = 0;
+                    j["m_CurrentType"] = nullptr;
+                    j["m_LevelInfoList"][0]["m_Type"] = nullptr;
+                    j["m_WeaponInfoList"][4]["m_WatchAdCount"] = 2.0;
+                },
+                [](const PlayerInfo& p) {
+                    EXPECT_TRUE(p.m_IsTan);
+                    EXPECT_FALSE(p.m_IsWatchAd);
+                    EXPECT_EQ(p.m_WeaponInfoList->at(4)->GetWatchAdCost(), 2);
+                    EXPECT_EQ(p.m_LevelInfoList->at(0)->GetType(), TDLevelTable::GetLevelDataList().at(0)->type());
+                },
+                nullptr},
+        OddSave{"UnreadableGold",
+                [](Json& j) {
+                    j["m_GoldCount"] = "lots";
+                    j["m_TaskIndex"] = 4;
+                    j["m_WeaponInfoList"][6]["m_IsUnlock"] = "yes";
+                    j["m_WeaponInfoList"][7]["m_IsUnlock"] = true;
+                },
+                [](const PlayerInfo& p) {
+                    EXPECT_EQ(p.m_TaskIndex, 4) << "the rest loads";
+                    EXPECT_FALSE(p.m_WeaponInfoList->at(6)->GetIsUnlock());
+                    EXPECT_TRUE(p.m_WeaponInfoList->at(7)->GetIsUnlock());
+                },
+                "m_WeaponInfoList[6].m_IsUnlock", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PlayerRecordTest, ATextThatIsNoRecordIsKeptAsideAndANewRecordStarts) {
+    std::filesystem::create_directories(std::filesystem::path(SavePath()).parent_path());
+    std::ofstream(SavePath(), std::ios::binary) << SaveTextCipher::Encipher("[1, 2");
+    PlayerInfoMgr owner;
     EXPECT_EQ(Player().GetGoldCount(), 0);
-    EXPECT_EQ(Player().m_FruitInfoList->size(), TDWeaponFuritTable::GetFruitDataList().size());
-    ASSERT_TRUE(std::filesystem::exists(SavePath() + ".bad"));
-    std::ifstream aside(SavePath() + ".bad", std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(aside)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(SaveTextCipher::Decipher(text), saved);
+    EXPECT_TRUE(std::filesystem::exists(SavePath() + ".bad"));
     EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "Unreadable Record Kept Aside"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saves, PlayerRecordMismatchTest,
-    ::testing::Values(Mismatch{"NullFamilyList", [](Json& j) { j["m_TaskInfoList"] = nullptr; }},
-                      Mismatch{"MissingFamilyList", [](Json& j) { j.erase("m_WeaponInfoList"); }},
-                      Mismatch{"NullTimeRewards", [](Json& j) { j["m_TimeReward"] = nullptr; }},
-                      Mismatch{"TableHasOneMoreItem", [](Json& j) { j["m_FruitInfoList"].erase(35); }},
-                      Mismatch{"SaveHasOneMoreWeapon", [](Json& j) { j["m_WeaponInfoList"].push_back(j["m_WeaponInfoList"][0]); }},
-                      Mismatch{"SaveHasOneMoreLevel", [](Json& j) { j["m_LevelInfoList"].push_back(j["m_LevelInfoList"][0]); }},
-                      Mismatch{"EmptyDrawRecord", [](Json& j) { j["m_DrawInfoList"][0] = nullptr; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+TEST_F(PlayerRecordTest, NegativeGoldAndRepeatedIndexesAreRepairedAfterALoad) {
+    SaveNewRecordElsewhere();
+    Json json = ReadSaved();
+    json["m_GoldCount"] = -50;
+    json["m_WeaponInfoList"][2]["m_Index"] = 7;
+    json["m_WeaponInfoList"][2]["m_IsUnlock"] = true;
+    json["m_FruitInfoList"][5]["m_Index"] = 4;
+    Json& used = json["m_UsedFruitInfoList"];
+    used.push_back(used[1]);
+    json["m_UsedFruitsInfoList"].push_back(used[1]);
+    WriteSaved(json);
+
+    PlayerInfoMgr owner;
+    PlayerInfo& player = Player();
+    EXPECT_EQ(player.GetGoldCount(), 0);
+    EXPECT_EQ(player.m_WeaponInfoList->at(2)->GetIndex(), 2) << "the record whose index is not its row's takes the row's";
+    EXPECT_TRUE(player.m_WeaponInfoList->at(2)->GetIsUnlock()) << "and keeps its progress";
+    EXPECT_EQ(player.m_WeaponInfoList->at(7)->GetIndex(), 7);
+    EXPECT_EQ(player.GetWeaponInfoHelper()->GetWeaponHandlerByIndex(2)->info(), player.m_WeaponInfoList->at(2));
+    EXPECT_EQ(player.GetWeaponInfoHelper()->GetWeaponHandlerByIndex(7)->info(), player.m_WeaponInfoList->at(7));
+    EXPECT_EQ(player.GetFruitInfoHelper()->GetFruitHandlerByIndex(5)->info(), player.m_FruitInfoList->at(5));
+    EXPECT_EQ(player.m_UsedFruitInfoList->size(), 3u) << "each item once";
+    EXPECT_EQ(player.m_UsedFruitsInfoList->size(), 3u);
+    for (const char* name : {"m_GoldCount", "m_WeaponInfoList", "m_UsedFruitInfoList", "m_UsedFruitsInfoList"})
+        EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, name)) << name;
+    PlayerInfoMgr::Save(true);
+    EXPECT_EQ(ReadSaved()["m_GoldCount"], 0) << "the repaired value is written back";
+}
+
+TEST_F(PlayerRecordTest, TheTaskIndexIsKeptBelowTheTaskTableAndOnlyAChangeWarns) {
+    const int rows = static_cast<int>(TDTaskTable::GetTaskDataList().size());
+    SaveNewRecordElsewhere();
+    Json json = ReadSaved();
+    json["m_TaskIndex"] = rows - 1;
+    json["m_TaskShowNum"] = 3;
+    json["m_CurrentTaskList"] = {1, 2};
+    json["m_TaskInfoList"].push_back(json["m_TaskInfoList"][0]);
+    WriteSaved(json);
+
+    PlayerInfoMgr owner;
+    PlayerInfo& player = Player();
+    EXPECT_EQ(player.m_TaskIndex, rows - 1) << "the last task index is in range";
+    EXPECT_EQ(player.m_CurrentTaskList, (std::vector<int>{-1, -1, -1}));
+    EXPECT_FALSE(m_Log.Has(engine::LogChannel::Warning, "m_TaskShowNum")) << "an unchanged value is not reported";
+    EXPECT_FALSE(m_Log.Has(engine::LogChannel::Warning, "m_TaskIndex"));
+    player.SetTaskIndex(rows);
+    EXPECT_EQ(player.m_TaskIndex, 0) << "the extra saved task record does not widen the range";
+    player.SetTaskIndex(rows - 1);
+    EXPECT_EQ(player.m_TaskIndex, rows - 1);
+}
 
 } // namespace
 } // namespace QX

@@ -8,6 +8,8 @@
 #include <iterator>
 #include <string>
 
+#include "framework/EventID.h"
+#include "framework/EventSystem.h"
 #include "gameplay/PlayerInfo.h"
 #include "resources/FilePath.h"
 #include "resources/SaveTextCipher.h"
@@ -24,6 +26,16 @@ inline void ParseTable(const TDTableMetaData& meta) {
     const TableBytes bytes(text.begin(), text.end());
     meta.onParse()(&bytes);
 }
+
+// The events of the given keys, in the order they are sent from now on.
+class SentEvents {
+public:
+    explicit SentEvents(std::initializer_list<EventID> ids) {
+        for (EventID id : ids)
+            EventSystem::S().Register(id, OnEvent([this](std::int32_t key, const ObjectArray&) { sent.push_back(static_cast<EventID>(key)); }));
+    }
+    std::vector<EventID> sent;
+};
 
 class PlayerRecordTest : public ::testing::Test {
 protected:

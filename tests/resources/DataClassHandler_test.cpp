@@ -160,6 +160,16 @@ TEST_F(DataClassHandlerTest, AFailedWriteLeavesTheRecordDirty) {
     EXPECT_TRUE(FileThere()) << "the next trigger tries again";
 }
 
+TEST_F(DataClassHandlerTest, AFieldThatCannotBeReadKeepsItsDefaultAndTheRestLoads) {
+    const std::string path = Handler::dataFilePath();
+    WriteAll(path, SaveTextCipher::Encipher(R"({"m_Count":"seven","m_Text":"read"})"));
+    Handler::Load();
+    EXPECT_EQ(Handler::data()->m_Text, "read");
+    EXPECT_EQ(Handler::data()->m_Count, 0);
+    EXPECT_TRUE(m_Log.Has(LogChannel::Warning, "m_Count"));
+    EXPECT_TRUE(FileThere()) << "nothing is kept aside";
+}
+
 // A file that cannot become a record is kept aside with an error line, and a new record
 // takes its place.
 struct BadFile {
@@ -191,7 +201,6 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableRecordTest,
                                            BadFile{"Truncated", [] { return SavedText(7, "read").substr(0, 12); }},
                                            BadFile{"PlainJson", [] { return std::string(R"({"m_Count":7,"m_Text":"read"})"); }},
                                            BadFile{"Empty", [] { return std::string(); }},
-                                           BadFile{"WrongKind", [] { return SaveTextCipher::Encipher(R"({"m_Count":"seven"})"); }},
                                            BadFile{"FailsItsCompletion", [] { return SavedText(-1, "read"); }}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -94,7 +94,9 @@ TEST(JsonRecord, ValuesOfTheWrongKindAreRefusedWithTheFieldName) {
         {R"({"m_Level": "5"})", "m_Level"},
         {R"({"m_Level": 3000000000})", "m_Level"},
         {R"({"m_Level": 1.5})", "m_Level"},
-        {R"({"m_Sound": 1})", "m_Sound"},
+        {R"({"m_Sound": 2})", "m_Sound"},
+        {R"({"m_Sound": "true"})", "m_Sound"},
+        {R"({"m_Gold": 1e30})", "m_Gold"},
         {R"({"m_Groups": {"m_Cells": []}})", "m_Groups"},
         {R"({"m_Groups": [{"m_Cells": [{"m_Id": "x"}]}]})", "m_Id"},
         {R"([1, 2])", "object"},
@@ -108,6 +110,43 @@ TEST(JsonRecord, ValuesOfTheWrongKindAreRefusedWithTheFieldName) {
             EXPECT_NE(std::string(error.what()).find(c.field), std::string::npos) << error.what();
         }
     }
+}
+
+TEST(JsonRecord, ReadsWhatOtherWritersOfTheFormPlausiblyWrote) {
+    Player back = JsonRecord::FromText<Player>(R"({"m_Level": 3.0, "m_Gold": -2.0, "m_Sound": 0, "m_Kind": 3.0,
+                                                  "m_Best": {"m_Id": 1, "m_Name": null},
+                                                  "m_Groups": [{"m_Cells": [{"m_Id": 2.0}], "m_Grid": [[1.0, 2]]}]})");
+    EXPECT_EQ(back.m_Level, 3);
+    EXPECT_EQ(back.m_Gold, -2);
+    EXPECT_FALSE(back.m_Sound);
+    EXPECT_EQ(back.m_Kind, Kind::Stone);
+    EXPECT_EQ(back.m_Best.m_Name, "");
+    EXPECT_EQ(back.m_Groups.at(0).m_Cells.at(0).m_Id, 2);
+    EXPECT_EQ(back.m_Groups.at(0).m_Grid, (std::vector<std::vector<int>>{{1, 2}}));
+    EXPECT_TRUE(JsonRecord::FromText<Player>(R"({"m_Sound": 1})").m_Sound);
+}
+
+TEST(JsonRecord, WithASkippedCallbackAFieldThatDoesNotFitKeepsItsValueAndTheRestIsRead) {
+    std::vector<std::string> skipped;
+    const JsonRecord::Skipped note = [&skipped](const std::string& field, const std::string&) { skipped.push_back(field); };
+    Player back = JsonRecord::FromText<Player>(R"({"m_Level": "five", "m_Gold": 7, "m_Sound": 2,
+                                                  "m_Best": {"m_Id": [], "m_Name": "best"},
+                                                  "m_Groups": [{"m_Cells": [{"m_Id": 1}, {"m_Id": 2, "m_Name": 3}]},
+                                                               {"m_Grid": [[1], ["x"]]}]})",
+                                               note);
+    EXPECT_EQ(back.m_Level, 1) << "the constructor's value";
+    EXPECT_EQ(back.m_Gold, 7);
+    EXPECT_TRUE(back.m_Sound);
+    EXPECT_EQ(back.m_Best.m_Id, 7);
+    EXPECT_EQ(back.m_Best.m_Name, "best");
+    ASSERT_EQ(back.m_Groups.size(), 2u);
+    ASSERT_EQ(back.m_Groups[0].m_Cells.size(), 2u);
+    EXPECT_EQ(back.m_Groups[0].m_Cells[1].m_Id, 2);
+    EXPECT_EQ(back.m_Groups[0].m_Cells[1].m_Name, "cell");
+    EXPECT_TRUE(back.m_Groups[1].m_Grid.empty()) << "a list with an element that does not fit stays as it was";
+    EXPECT_EQ(skipped, (std::vector<std::string>{"m_Level", "m_Sound", "m_Best.m_Id", "m_Groups[0].m_Cells[1].m_Name",
+                                                 "m_Groups[1].m_Grid"}));
+    EXPECT_THROW(JsonRecord::FromText<Player>("[]", note), RecordError) << "a document that is no record at all";
 }
 
 struct Shelf {

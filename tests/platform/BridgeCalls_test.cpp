@@ -1,0 +1,110 @@
+// The calls that leave the game for the Android side: store pages, the share sheet, the
+// privacy page; outside editor and test mode only.
+#include "platform/GameManager.h"
+
+#include "platform/Ads.h"
+#include "platform/O3dCall.h"
+#include "tests/platform/AdsFixture.h"
+#include "tests/support/FakeOpener.h"
+
+namespace adstest {
+namespace {
+
+struct StoreCase {
+    const char* name;
+    const char* settings;
+    const char* package;
+    bool testMode;
+    const char* intentData;  // the store app is asked to show this, or null
+    const char* refused;     // a log line of an address the URL opener refused, or null
+};
+
+void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.name; }
+
+class StorePage : public AdsFixture, public ::testing::WithParamInterface<StoreCase> {};
+
+const StoreCase kStoreCases[] = {
+    {"ThroughTheStoreApp", R"({"android": {"installed": ["com.android.vending"]}})", "com.example.game", false,
+     "market://details?id=com.example.game", nullptr},
+    {"ThroughTheUrlOpenerWithoutTheStoreApp", "{}", "com.example.game", false, nullptr,
+     "Not opened (only http and https addresses are): market://details?id=com.example.game"},
+    {"ThroughTheUrlOpenerWhenTheCheckFails",
+     R"({"android": {"installed": ["com.android.vending"], "throw": ["android.content.pm.PackageManager.getLaunchIntentForPackage"]}})",
+     "com.example.game", false, nullptr, "market://details?id=com.example.game"},
+    {"NotForSomethingElseThanAPackageId", R"({"android": {"installed": ["com.android.vending"]}})", "com.x;reboot", false,
+     nullptr, nullptr},
+    {"NotInTestMode", R"({"android": {"installed": ["com.android.vending"]}})", "com.example.game", true, nullptr, nullptr},
+};
+
+TEST_P(StorePage, Opens) {
+    const StoreCase& c = GetParam();
+    Boot(c.settings);
+    GameManager::SetTestMode(c.testMode);
+    AdsManager::SetResumeAd(true);
+    GameManager::OpenDownload(c.package);
+    const auto& started = Android().currentActivity().startedIntents();
+    if (c.intentData) {
+        ASSERT_EQ(started.size(), 1u);
+        EXPECT_EQ(started[0].action, "android.intent.action.VIEW");
+        EXPECT_EQ(started[0].package, "com.android.vending");
+        EXPECT_EQ(started[0].data, c.intentData);
+    } else {
+        EXPECT_TRUE(started.empty());
+    }
+    if (c.refused) {
+        EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, c.refused));
+    }
+    EXPECT_EQ(AdsFromResume::bShowAdsFromResume, c.testMode) << "leaving the app clears the ad-on-resume flag";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StorePage, ::testing::ValuesIn(kStoreCases),
+                         [](const ::testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.name); });
+
+class BridgeCalls : public AdsFixture {};
+
+TEST_F(BridgeCalls, TheShareSheetOffersTheGamesText) {
+    Boot();
+    GameManager::ShareOther();
+    const auto& started = Android().currentActivity().startedIntents();
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started[0].action, "android.intent.action.CHOOSER");
+    EXPECT_EQ(started[0].chooserTitle, "Share Games");
+    ASSERT_TRUE(started[0].target);
+    const host::Intent& share = *started[0].target;
+    EXPECT_EQ(share.action, "android.intent.action.SEND");
+    EXPECT_EQ(share.type, "text/plain");
+    EXPECT_EQ(share.flags, 0x10000000);
+    EXPECT_EQ(share.extras, (std::vector<std::pair<std::string, std::string>>{
+                                {"android.intent.extra.SUBJECT", "Brisk Nomad Tale Dust"},
+                                {"android.intent.extra.TEXT",
+                                 "Brisk Nomad Tale Dust Great Game. Download Url market://details?id=com.tavrel.plumb"}}));
+}
+
+TEST_F(BridgeCalls, ThePrivacyPageReachesTheUrlOpenerAsOneArgument) {
+    testing_support::FakeOpener opener;
+    std::string url = "https://example.com/privacy?lang=en;touch " + (opener.folder() / "ran") + " $(id) and more";
+    Boot(R"({"android": {"ids": {"privacyPolicyUrl": ")" + url + R"("}}})");
+    GameManager::OpenPrivateURL();
+    EXPECT_EQ(opener.Arguments(), (std::vector<std::string>{url, "end"}));
+    EXPECT_FALSE(std::filesystem::exists(opener.folder() / "ran"));
+    EXPECT_TRUE(Called("new com.admob.eu.consent.AdMobEUConsent()"));
+}
+
+TEST_F(BridgeCalls, ThePrivacyPageInTheEeaIsTheConsentDialog) {
+    Boot(R"({"android": {"consent": {"location": "InEea", "answerDelay": 0}}})");
+    host::AndroidJavaObject("com.admob.eu.consent.AdMobEUConsent").Call("checkConsentStatus");
+    m_App.RunFrames(1);
+    GameManager::OpenPrivateURL();
+    EXPECT_TRUE(Called("qv.qvsdk.AdsManager.showConsentDialog()"));
+}
+
+TEST_F(BridgeCalls, AFailingAndroidCallReachesItsCaller) {
+    Boot();
+    GameManager::submitScore("best", -5);
+    EXPECT_TRUE(Called("qv.qvsdk.PlayGameManager.submitScore(best, -5)"));
+    Android().ThrowOn("qv.qvsdk.PlayGameManager.submitScore");
+    EXPECT_THROW(GameManager::submitScore("best", 0), host::BridgeException);
+}
+
+} // namespace
+} // namespace adstest
