@@ -153,6 +153,8 @@ int Run(const Options& options) {
     bool saved = renderer && renderer->screenshotSaved();
     if (!screenshot.empty() && !saved) engine::TakeScreenshot(screenshot);
     engine.Quit();
+    // The scene goes while the window and renderer it draws with are still there.
+    engine.DestroyScenes();
     return 0;
 }
 
