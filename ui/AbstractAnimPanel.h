@@ -20,9 +20,11 @@ public:
     void OnUIInit() override {}
     void OnOpen() override {}
 
-    // Animated hiding and the animation of named parts are played by the templates; these
-    // entry points do nothing here.
-    void HideSelfWithAnim() {}
+    // Sets the "Hide" trigger of the panel's animator, whose hide clip calls the hide hooks;
+    // a panel without one runs both hide hooks at once, so it is never left waiting for an
+    // animation that does not exist.
+    void HideSelfWithAnim();
+    // The animation of named parts is played by the templates; these do nothing here.
     void ShowSubElements(const std::string&, const AnimListener&) {}
     void HideSubElements(const std::string&, const AnimListener&) {}
 

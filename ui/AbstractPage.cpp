@@ -10,6 +10,7 @@
 
 ENGINE_CLASS(QX::AbstractUIElement, engine::MonoBehaviour) {}
 ENGINE_CLASS(QX::AbstractPage, QX::AbstractUIElement) {
+    c.Field("m_SpritesData", &QX::AbstractPage::m_SpritesData);
     c.Field("m_PanelEventLogType", &QX::AbstractPage::m_PanelEventLogType);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/IUListView.h"
 
+#include "ui/ScrollSnap.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -16,6 +18,7 @@
 #include "framework/Log.h"
 #include "ui/GlideExtend.h"
 #include "ui/ListTaskSlots.h"
+#include "ui/ScrollSnap.h"
 
 ENGINE_CLASS(QX::IUListView, engine::MonoBehaviour) {
     c.Field("itemPrefab", &QX::IUListView::itemPrefab);
@@ -245,12 +248,9 @@ float IUListView::AxisPosition() const {
 void IUListView::Move2Target(float precent) {
     engine::ScrollRect* scroll = scrollRect();
     if (!m_Initialized || !scroll || lstCount < 2) return;
-    const float entry = std::nearbyint(std::clamp(precent, 0.f, 1.f) * static_cast<float>(lstCount - 1));
-    const float target = entry * m_CellPrecent;
     // One snap at a time: a new one takes over from a running one.
     m_AdjustTween.Kill(false);
-    m_AdjustTween = layout == Layout::Vertical ? GlideExtend::DoScrollVertical(*scroll, target, 0.25f)
-                                               : GlideExtend::DoScrollHorizontal(*scroll, target, 0.25f);
+    m_AdjustTween = SnapScroll(*scroll, layout, precent, lstCount, m_CellPrecent);
 }
 
 void IUListView::MoveToTarget(float precent) { Move2Target(precent); }

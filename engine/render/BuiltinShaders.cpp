@@ -24,9 +24,11 @@ in vec3 a_Position;
 in vec3 a_Normal;
 in vec2 a_Uv;
 in vec4 a_Color;
+in vec2 a_Uv2;
 uniform vec4 _MainTex_ST;
 out vec3 v_WorldNormal;
 out vec2 v_Uv;
+out vec2 v_Uv2;
 out vec4 v_Color;
 out float v_ViewDepth;
 out vec3 v_World;
@@ -37,6 +39,7 @@ void main() {
     v_ViewDepth = view.z;
     v_WorldNormal = mat3(transpose(inverse(u_Model))) * a_Normal;
     v_Uv = a_Uv * _MainTex_ST.xy + _MainTex_ST.zw;
+    v_Uv2 = a_Uv2;
     v_Color = a_Color;
     gl_Position = u_Projection * view;
 }
@@ -146,6 +149,24 @@ void main() {
     float narrow = exp(-d * d / max(_LittleWidth, 1e-7));
     float light = _Power * (wide + narrow) * step(d, _Lengthlitandlar);
     o_Color = vec4(c.rgb + _FlowlightColor.rgb * light * c.a, c.a);
+}
+)";
+
+// Text with inline emoji: quads with second texture coordinates show their cell of the
+// emoji atlas in its own colours; the others are glyphs of the font atlas.
+const std::string kEmojiTextFragment = kUIFragmentHead + R"(
+in vec2 v_Uv2;
+uniform sampler2D _EmojiTex;
+void main() {
+    vec4 c = UIColour();
+    if (v_Uv2.x + v_Uv2.y > 0.0) {
+        vec4 e = texture(_EmojiTex, v_Uv2);
+        c = vec4(e.rgb, e.a * _Color.a * v_Color.a);
+        if (_UseClipRect > 0.5 &&
+            (v_World.x < _ClipRect.x || v_World.y < _ClipRect.y || v_World.x > _ClipRect.z || v_World.y > _ClipRect.w))
+            c.a = 0.0;
+    }
+    o_Color = c;
 }
 )";
 
@@ -308,6 +329,8 @@ std::vector<ShaderDefinition> BuiltinShaderDefinitions() {
                               Number("_WidthRate", 1), Number("_HeightRate", 1), Number("_XOffset", 0),
                               Number("_YOffset", 0)})),
         BlendMode::AlphaBlend, false));
+    list.push_back(Blended(Surface(shaders::kEmojiText, kEmojiTextFragment, UIProperties({WhiteTexture("_EmojiTex")})),
+                           BlendMode::AlphaBlend, false));
     list.push_back(Blended(Surface(shaders::kCircleSwitch, kCircleSwitchFragment,
                                    UIProperties({Number("_Radium", 0.5f)})),
                            BlendMode::AlphaBlend, false));

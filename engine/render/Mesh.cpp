@@ -14,6 +14,7 @@ struct GpuVertex {
     float normal[3];
     float uv[2];
     std::uint8_t color[4];
+    float uv2[2];
 };
 
 } // namespace
@@ -22,7 +23,7 @@ Mesh::~Mesh() { ReleaseGpu(); }
 
 Mesh::Mesh(const Mesh& other)
     : name_(other.name_), vertices_(other.vertices_), normals_(other.normals_), uv_(other.uv_),
-      colors_(other.colors_), subMeshes_(other.subMeshes_), bounds_(other.bounds_) {}
+      uv2_(other.uv2_), colors_(other.colors_), subMeshes_(other.subMeshes_), bounds_(other.bounds_) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this != &other) {
@@ -30,6 +31,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
         vertices_ = other.vertices_;
         normals_ = other.normals_;
         uv_ = other.uv_;
+        uv2_ = other.uv2_;
         colors_ = other.colors_;
         subMeshes_ = other.subMeshes_;
         bounds_ = other.bounds_;
@@ -67,6 +69,11 @@ void Mesh::set_normals(std::vector<Vector3> v) {
 
 void Mesh::set_uv(std::vector<Vector2> v) {
     uv_ = std::move(v);
+    MarkChanged();
+}
+
+void Mesh::set_uv2(std::vector<Vector2> v) {
+    uv2_ = std::move(v);
     MarkChanged();
 }
 
@@ -117,6 +124,7 @@ void Mesh::Clear() {
     vertices_.clear();
     normals_.clear();
     uv_.clear();
+    uv2_.clear();
     colors_.clear();
     subMeshes_.assign(1, {});
     bounds_ = Bounds();
@@ -162,6 +170,8 @@ void Mesh::Append(const Mesh& other, const Matrix4x4& transform) {
         normals_.clear();
     }
     if (keepUv) uv_.insert(uv_.end(), other.uv_.begin(), other.uv_.end()); else uv_.clear();
+    const bool keepUv2 = uv2_.size() + other.uv2_.size() == vertices_.size();
+    if (keepUv2) uv2_.insert(uv2_.end(), other.uv2_.begin(), other.uv2_.end()); else uv2_.clear();
     if (keepColors) colors_.insert(colors_.end(), other.colors_.begin(), other.colors_.end()); else colors_.clear();
     for (std::uint32_t i : other.triangles()) subMeshes_[0].push_back(base + i);
     RecalculateBounds();
@@ -188,6 +198,8 @@ bool Mesh::BindForDrawing() {
         glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
         glEnableVertexAttribArray(3);
         glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+        glEnableVertexAttribArray(4);
+        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, uv2)));
         changed_ = true;
     }
     glBindVertexArray(vertexArray_.name);
@@ -196,6 +208,7 @@ bool Mesh::BindForDrawing() {
     bool hasNormals = normals_.size() == vertices_.size();
     bool hasUv = uv_.size() == vertices_.size();
     bool hasColors = colors_.size() == vertices_.size();
+    const bool hasUv2 = uv2_.size() == vertices_.size();
     std::vector<GpuVertex> packed(vertices_.size());
     for (std::size_t i = 0; i < vertices_.size(); ++i) {
         GpuVertex& g = packed[i];
@@ -209,6 +222,9 @@ bool Mesh::BindForDrawing() {
         Vector2 t = hasUv ? uv_[i] : Vector2();
         g.uv[0] = t.x;
         g.uv[1] = t.y;
+        const Vector2 t2 = hasUv2 ? uv2_[i] : Vector2();
+        g.uv2[0] = t2.x;
+        g.uv2[1] = t2.y;
         Color32 c = hasColors ? colors_[i] : Color32(255, 255, 255, 255);
         g.color[0] = c.r;
         g.color[1] = c.g;

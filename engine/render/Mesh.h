@@ -25,11 +25,14 @@ public:
     const std::vector<Vector3>& vertices() const { return vertices_; }
     const std::vector<Vector3>& normals() const { return normals_; }
     const std::vector<Vector2>& uv() const { return uv_; }
+    // The second texture coordinates (UI effects address a second atlas through them).
+    const std::vector<Vector2>& uv2() const { return uv2_; }
     const std::vector<Color32>& colors32() const { return colors_; }
     void set_vertices(std::vector<Vector3> v);
     // Streams other than positions are used only when they hold one entry per vertex.
     void set_normals(std::vector<Vector3> v);
     void set_uv(std::vector<Vector2> v);
+    void set_uv2(std::vector<Vector2> v);
     void set_colors32(std::vector<Color32> v);
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
 
@@ -63,6 +66,7 @@ private:
     std::vector<Vector3> vertices_;
     std::vector<Vector3> normals_;
     std::vector<Vector2> uv_;
+    std::vector<Vector2> uv2_;
     std::vector<Color32> colors_;
     std::vector<std::vector<std::uint32_t>> subMeshes_ = {{}};
     Bounds bounds_;

@@ -91,6 +91,7 @@ bool Shader::Build() {
     glBindAttribLocation(program, 1, "a_Normal");
     glBindAttribLocation(program, 2, "a_Uv");
     glBindAttribLocation(program, 3, "a_Color");
+    glBindAttribLocation(program, 4, "a_Uv2");
     glLinkProgram(program);
     glDeleteShader(vertex);
     glDeleteShader(fragment);

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderFields.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 ENGINE_CLASS(engine::Image, engine::Graphic) {
+    c.Property("sprite", &Image::sprite, &Image::set_sprite);
     c.Property("type", &Image::type, &Image::set_type);
     c.Property("fillMethod", &Image::fillMethod, &Image::set_fillMethod);
     c.Property("fillAmount", &Image::fillAmount, &Image::set_fillAmount);

@@ -66,12 +66,16 @@ bool Text::MeshOutdated() const {
     return f && (f.get() != builtWith_ || f->atlasVersion() != atlasVersion_);
 }
 
-void Text::OnPopulateMesh(VertexHelper& vh) {
+const TextGenerator* Text::LayoutText() {
     TextGenerationSettings s = GetGenerationSettings(rectTransform().rect());
-    if (!generator_.Populate(text_, s)) return;
+    if (!generator_.Populate(text_, s)) return nullptr;
     builtWith_ = s.font.get();
     atlasVersion_ = s.font->atlasVersion();
-    AddGlyphQuads(generator_, vh, transitionTint());
+    return &generator_;
+}
+
+void Text::OnPopulateMesh(VertexHelper& vh) {
+    if (const TextGenerator* generator = LayoutText()) AddGlyphQuads(*generator, vh, transitionTint());
 }
 
 } // namespace engine

@@ -49,6 +49,9 @@ public:
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
     bool MeshOutdated() const override;
+    // Lays the text out in the rectangle, as the mesh fill does, for text graphics that
+    // build their own mesh from the glyph quads; null without a font.
+    const TextGenerator* LayoutText();
 
 private:
     void Changed() { SetVerticesDirty(); SetLayoutDirty(); }

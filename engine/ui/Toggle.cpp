@@ -8,6 +8,7 @@ namespace engine {
 
 ENGINE_CLASS(engine::Toggle, engine::Selectable) {
     c.Property("isOn", &Toggle::isOn, &Toggle::SetIsOnWithoutNotify);
+    c.Property("graphic", &Toggle::graphicRef, &Toggle::set_graphicRef);
 }
 ENGINE_CLASS(engine::ToggleGroup, engine::Behaviour) { c.Field("allowSwitchOff", &ToggleGroup::allowSwitchOff); }
 

@@ -23,6 +23,9 @@ public:
     // The checkmark: shown while the toggle is on.
     void set_graphic(Graphic* graphic) { graphic_ = graphic; ShowGraphic(); }
     Graphic* graphic() const { return graphic_.get(); }
+    // The checkmark as templates name it.
+    Ref<Graphic> graphicRef() const { return graphic_; }
+    void set_graphicRef(Ref<Graphic> graphic) { set_graphic(graphic.get()); }
 
     void OnPointerClick(PointerEventData& data) override;
 

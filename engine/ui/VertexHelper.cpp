@@ -65,18 +65,22 @@ void VertexHelper::GetUIVertexStream(std::vector<UIVertex>& stream) const {
 void VertexHelper::FillMesh(Mesh& mesh) const {
     std::vector<Vector3> positions;
     std::vector<Vector2> uvs;
+    std::vector<Vector2> uvs2;
     std::vector<Color32> colours;
     positions.reserve(vertices_.size());
     uvs.reserve(vertices_.size());
+    uvs2.reserve(vertices_.size());
     colours.reserve(vertices_.size());
     for (const UIVertex& v : vertices_) {
         positions.push_back(v.position);
         uvs.push_back(v.uv0);
+        uvs2.push_back(v.uv1);
         colours.push_back(v.color);
     }
     mesh.Clear();
     mesh.set_vertices(std::move(positions));
     mesh.set_uv(std::move(uvs));
+    mesh.set_uv2(std::move(uvs2));
     mesh.set_colors32(std::move(colours));
     mesh.SetTriangles(indices_);
     mesh.RecalculateBounds();

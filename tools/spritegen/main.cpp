@@ -1,5 +1,6 @@
-// spritegen OUTPUT_FOLDER FONT_FOLDER: draws every atlas sprite of the catalogue and writes
-// one PNG atlas with its JSON sheet per atlas name into the output folder.
+// spritegen OUTPUT_FOLDER FONT_FOLDER EMOJI_FOLDER: draws every atlas sprite of the catalogue
+// and writes one PNG atlas with its JSON sheet per atlas name into the output folder, and the
+// inline emoji atlas with its tag file into the emoji folder.
 // spritegen --bundles BUNDLE_FOLDER FONT_FOLDER: draws the sprites that ship in asset bundles
 // and writes each as BUNDLE_FOLDER/<bundle>/<name>.png.
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "engine/render/Font.h"
 #include "engine/render/Sprite.h"
 #include "tools/spritegen/Catalogue.h"
+#include "tools/spritegen/EmojiSheet.h"
 
 namespace {
 
@@ -56,8 +58,9 @@ int WriteBundleImages(const std::vector<spritegen::SpriteSpec>& catalogue, const
 
 int main(int argc, char** argv) {
     const bool bundles = argc == 4 && std::string(argv[1]) == "--bundles";
-    if (argc != 3 && !bundles) {
-        std::fprintf(stderr, "usage: spritegen OUTPUT_FOLDER FONT_FOLDER\n       spritegen --bundles BUNDLE_FOLDER FONT_FOLDER\n");
+    if (argc != 4) {
+        std::fprintf(stderr,
+                     "usage: spritegen OUTPUT_FOLDER FONT_FOLDER EMOJI_FOLDER\n       spritegen --bundles BUNDLE_FOLDER FONT_FOLDER\n");
         return 2;
     }
     const char* output = argv[bundles ? 2 : 1];
@@ -68,6 +71,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "spritegen: no DejaVu Sans Bold in %s\n", fonts);
         return 1;
     }
-    return bundles ? WriteBundleImages(spritegen::BundleCatalogue(), output)
-                   : WriteAtlases(spritegen::Catalogue(*bold), output);
+    if (bundles) return WriteBundleImages(spritegen::BundleCatalogue(), output);
+    if (const int failed = WriteAtlases(spritegen::Catalogue(*bold), output)) return failed;
+    std::filesystem::create_directories(argv[3]);
+    if (!spritegen::WriteEmojiSheet(argv[3])) {
+        std::fprintf(stderr, "spritegen: cannot write the emoji sheet in %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
 }
