@@ -53,6 +53,28 @@ inline void ReportFrames(benchmark::State& state, std::vector<double> frames) {
     state.counters["cpu_per_frame_p99_us"] = frames[frames.size() * 99 / 100] * 1e6;
 }
 
+// CPU seconds of each frame after the warm-up, and the heap allocations they made; `each`
+// runs before every frame, outside the measurement.
+struct Measured {
+    std::vector<double> frames;
+    long long allocations = 0;
+};
+template <typename Each> Measured RunMeasured(testsupport::HeadlessApp& app, int count, int warmUp, Each&& each) {
+    Measured measured;
+    measured.frames.reserve(static_cast<std::size_t>(count));
+    for (int frame = 0; frame < count; ++frame) {
+        each();
+        const long long before = Allocations();
+        const double start = ThreadCpuSeconds();
+        app.RunFrames(1);
+        const double spent = ThreadCpuSeconds() - start;
+        if (frame < warmUp) continue;
+        measured.frames.push_back(spent);
+        measured.allocations += Allocations() - before;
+    }
+    return measured;
+}
+
 } // namespace playbench
 
 // Every heap allocation of the program is counted.

@@ -100,22 +100,10 @@ void ChopWorkload3600Frames(benchmark::State& state) {
     workload->Build();
     constexpr int kFrames = 3600;
     constexpr int kWarmUp = 60;
-    std::vector<double> frames;
-    frames.reserve(kFrames);
-    long long allocations = 0;
-    for (auto _ : state) {
-        for (int frame = 0; frame < kFrames; ++frame) {
-            const long long before = playbench::Allocations();
-            const double start = playbench::ThreadCpuSeconds();
-            app.RunFrames(1);
-            const double spent = playbench::ThreadCpuSeconds() - start;
-            if (frame < kWarmUp) continue;
-            frames.push_back(spent);
-            allocations += playbench::Allocations() - before;
-        }
-    }
-    playbench::ReportFrames(state, frames);
-    state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames.size());
+    playbench::Measured measured;
+    for (auto _ : state) measured = playbench::RunMeasured(app, kFrames, kWarmUp, [] {});
+    playbench::ReportFrames(state, measured.frames);
+    state.counters["allocations_per_frame"] = static_cast<double>(measured.allocations) / static_cast<double>(measured.frames.size());
     state.counters["hits"] = workload->m_Hits;
 }
 BENCHMARK(ChopWorkload3600Frames)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -16,24 +16,15 @@ void RoadAndRowAtTopSpeed(benchmark::State& state) {
 
     constexpr int kFrames = 60 * 60;
     constexpr int kWarmUp = 60 * 5;
-    std::vector<double> frames;
-    frames.reserve(kFrames);
-    long long steadyAllocations = 0;
+    playbench::Measured measured;
     for (auto _ : state) {
-        for (int frame = 0; frame < kFrames; ++frame) {
+        measured = playbench::RunMeasured(app, kFrames, kWarmUp, [&road] {
             road.m_SpeedLevel = QX::RoadManager::kSpeedLevels - 1;
             road.m_RoadSpeed = road.m_RoadSpeedList[road.m_SpeedLevel];
-            const long long before = playbench::Allocations();
-            const double start = playbench::ThreadCpuSeconds();
-            app.RunFrames(1);
-            const double spent = playbench::ThreadCpuSeconds() - start;
-            if (frame < kWarmUp) continue;
-            frames.push_back(spent);
-            steadyAllocations += playbench::Allocations() - before;
-        }
+        });
     }
-    playbench::ReportFrames(state, frames);
-    state.counters["allocations_per_second"] = static_cast<double>(steadyAllocations) / ((kFrames - kWarmUp) / 60.0);
+    playbench::ReportFrames(state, measured.frames);
+    state.counters["allocations_per_second"] = static_cast<double>(measured.allocations) / ((kFrames - kWarmUp) / 60.0);
 }
 BENCHMARK(RoadAndRowAtTopSpeed)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -110,6 +110,8 @@ void KnifeManager::Respawn() {
         m_Frac = engine::Ref<engine::GameObject>(frac);
     }
     Show(Blade(), true);
+    // The burst of the last clamp, ready to show again.
+    Show(transform().Find("Explosion"), false);
     knife->SetActive(true);
     if (arm) {
         arm->set_localEulerAngles(kArmRotation);

@@ -53,21 +53,45 @@ void StopRoad() {
 
 UIMgr* Screens() { return UIMgr::S(); }
 
-// The records of a list that a draw may show: locked, and, so that the claim can grant it,
-// sold for gold the player has now.
-template <typename List, typename Price> std::vector<int> Drawable(const List& list, Price price) {
-    const PlayerInfo* player = PlayerInfoMgr::data();
-    const int gold = player ? player->GetGoldCount() : 0;
-    std::vector<int> indexes;
-    for (const auto& record : list)
-        if (record && !record->GetIsUnlock() && record->GetIsNeedGold() && price(*record) <= gold) indexes.push_back(record->GetIndex());
-    return indexes;
+void OpenReward(const RecordPtr<TDWeaponFurit>& row, bool freeFruit) {
+    UIMgr* ui = Screens();
+    if (!ui) return;
+    ObjectArray args{row};
+    if (freeFruit) args.emplace_back(std::string(kFreeFruitText));
+    ui->OpenPanel(UIID::GetPanel, args);
 }
 
-template <typename List> int FirstLocked(const List& list) {
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i] && !list[i]->GetIsUnlock()) return static_cast<int>(i);
+const std::string* TabWord(const ObjectArray& param) { return param.size() == 1 ? std::any_cast<std::string>(&param[0]) : nullptr; }
+
+// A reward's unlock: the first locked record gets its flag alone and is shown; its index,
+// or -1 when every record is unlocked.
+template <typename List> int UnlockFirstLocked(const List& all) {
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!all[i] || all[i]->GetIsUnlock()) continue;
+        all[i]->m_IsUnlock = true;
+        OpenReward(all[i]->GetData(), false);
+        return static_cast<int>(i);
+    }
     return -1;
+}
+
+// A shop's draw from a tab: the records it may show are the locked ones sold for gold the
+// player has now, so that the claim can grant the prize; one of them is shown.
+template <typename List> void DrawFrom(const List& all, const List& tab, std::vector<int>& drawable, int& at) {
+    const PlayerInfo* player = PlayerInfoMgr::data();
+    const int gold = player ? player->GetGoldCount() : 0;
+    drawable.clear();
+    for (const auto& record : tab)
+        if (record && !record->GetIsUnlock() && record->GetIsNeedGold() && record->GetGoldCost() <= gold) drawable.push_back(record->GetIndex());
+    if (drawable.empty()) return;
+    at = engine::Random::Range(0, static_cast<int>(drawable.size()));
+    const int drawn = drawable[static_cast<std::size_t>(at)];
+    if (drawn >= 0 && drawn < static_cast<int>(all.size()) && all[drawn]) OpenReward(all[drawn]->GetData(), false);
+}
+
+// The index of the last draw, or -1 without one.
+int Drawn(const std::vector<int>& drawable, int at) {
+    return at >= 0 && at < static_cast<int>(drawable.size()) ? drawable[static_cast<std::size_t>(at)] : -1;
 }
 
 } // namespace
@@ -224,14 +248,6 @@ void LevelManager::OpenSuccess() {
     if (UIMgr* ui = Screens()) ui->OpenPanel(UIID::SuccessPanel, ObjectArray{});
 }
 
-void LevelManager::OpenReward(const RecordPtr<TDWeaponFurit>& row, bool freeFruit) {
-    UIMgr* ui = Screens();
-    if (!ui) return;
-    ObjectArray args{row};
-    if (freeFruit) args.emplace_back(std::string(kFreeFruitText));
-    ui->OpenPanel(UIID::GetPanel, args);
-}
-
 void LevelManager::FreeFruit(std::int32_t, const ObjectArray&) {
     PlayerInfo* player = PlayerInfoMgr::data();
     if (!player || !player->m_FruitInfoList) return;
@@ -331,29 +347,22 @@ void LevelManager::UnlockWeapon(std::int32_t, const ObjectArray& param) {
     if (!player || !player->m_WeaponInfoList) return;
     const auto& weapons = *player->m_WeaponInfoList;
     if (param.empty()) {
-        const int first = FirstLocked(weapons);
-        if (first < 0) return;
-        weapons[first]->m_IsUnlock = true;
-        player->SetUseWeaponId(first);
-        OpenReward(weapons[first]->GetData(), false);
+        const int first = UnlockFirstLocked(weapons);
+        if (first >= 0) player->SetUseWeaponId(first);
         return;
     }
-    const auto* word = param.size() == 1 ? std::any_cast<std::string>(&param[0]) : nullptr;
+    const std::string* word = TabWord(param);
     if (!word) return;
     const PlayerInfo::WeaponList& tab = *word == "Common" ? player->m_CommonInfoList
-                          : *word == "Survival" ? player->m_SurvivalInfoList
-                          : *word == "Epic"     ? player->m_EpicInfoList
-                                                : player->m_LegendaryInfoList;
-    UnlockIndexList = Drawable(tab, [](const WeaponInfo& weapon) { return weapon.GetGoldCost(); });
-    if (UnlockIndexList.empty()) return;
-    m_UnlockIndexIndex = engine::Random::Range(0, static_cast<int>(UnlockIndexList.size()));
-    const int drawn = UnlockIndexList[static_cast<std::size_t>(m_UnlockIndexIndex)];
-    if (drawn >= 0 && drawn < static_cast<int>(weapons.size()) && weapons[drawn]) OpenReward(weapons[drawn]->GetData(), false);
+                                      : *word == "Survival" ? player->m_SurvivalInfoList
+                                      : *word == "Epic"     ? player->m_EpicInfoList
+                                                            : player->m_LegendaryInfoList;
+    DrawFrom(weapons, tab, UnlockIndexList, m_UnlockIndexIndex);
 }
 
 void LevelManager::WeaponUnlockAnim(std::int32_t, const ObjectArray&) {
-    if (m_UnlockIndexIndex < 0 || m_UnlockIndexIndex >= static_cast<int>(UnlockIndexList.size())) return;
-    const int n = UnlockIndexList[static_cast<std::size_t>(m_UnlockIndexIndex)];
+    const int n = Drawn(UnlockIndexList, m_UnlockIndexIndex);
+    if (n < 0) return;
     EventSystem::S().Send(EventID::WeaponUnlockEffect, ObjectArray{n});
     const PlayerInfo* player = PlayerInfoMgr::data();
     if (const WeaponInfoHelper* weapons = player ? player->GetCommonInfoHelper() : nullptr)
@@ -369,28 +378,21 @@ void LevelManager::UnlockFruit(std::int32_t, const ObjectArray& param) {
     if (!player || !player->m_FruitInfoList) return;
     const auto& items = *player->m_FruitInfoList;
     if (param.empty()) {
-        const int first = FirstLocked(items);
-        if (first < 0) return;
-        items[first]->m_IsUnlock = true;
-        OpenReward(items[first]->GetData(), false);
+        UnlockFirstLocked(items);
         return;
     }
-    const auto* word = param.size() == 1 ? std::any_cast<std::string>(&param[0]) : nullptr;
+    const std::string* word = TabWord(param);
     if (!word) return;
     const PlayerInfo::FruitList& tab = *word == "Fruit" ? player->m_FruitsInfoList
-                         : *word == "Vegetable" ? player->m_VegetableList
-                         : *word == "Pizza"     ? player->m_PizzaList
-                                                : player->m_SweetList;
-    UnlockFruitIndexList = Drawable(tab, [](const FruitInfo& item) { return item.GetGoldCost(); });
-    if (UnlockFruitIndexList.empty()) return;
-    m_UnlockFruitIndexIndex = engine::Random::Range(0, static_cast<int>(UnlockFruitIndexList.size()));
-    const int drawn = UnlockFruitIndexList[static_cast<std::size_t>(m_UnlockFruitIndexIndex)];
-    if (drawn >= 0 && drawn < static_cast<int>(items.size()) && items[drawn]) OpenReward(items[drawn]->GetData(), false);
+                                     : *word == "Vegetable" ? player->m_VegetableList
+                                     : *word == "Pizza"     ? player->m_PizzaList
+                                                            : player->m_SweetList;
+    DrawFrom(items, tab, UnlockFruitIndexList, m_UnlockFruitIndexIndex);
 }
 
 void LevelManager::FruitUnlockAnim(std::int32_t, const ObjectArray&) {
-    if (m_UnlockFruitIndexIndex < 0 || m_UnlockFruitIndexIndex >= static_cast<int>(UnlockFruitIndexList.size())) return;
-    const int n = UnlockFruitIndexList[static_cast<std::size_t>(m_UnlockFruitIndexIndex)];
+    const int n = Drawn(UnlockFruitIndexList, m_UnlockFruitIndexIndex);
+    if (n < 0) return;
     EventSystem::S().Send(EventID::FruitUnlockEffect, ObjectArray{n});
     const PlayerInfo* player = PlayerInfoMgr::data();
     if (const FruitInfoHelper* items = player ? player->GetFruitInfoHelper() : nullptr)

@@ -90,7 +90,6 @@ private:
     void PlayLevelMusic(int level);
     void Dress();
     void Post(Run<int> callback, float delay);
-    void OpenReward(const RecordPtr<TDWeaponFurit>& row, bool freeFruit);
     void OpenSuccess();
     template <typename Visit> void ForEachHandler(Visit&& visit);
 

@@ -30,7 +30,7 @@ void RaycastCutControl::TouchPillow(std::int32_t, const ObjectArray&) {
     Timer* timer = Timer::S();
     if (!timer) return;
     m_TimeID = timer->Post2Really(Run<int>(this, &RaycastCutControl::OnPillowWatchTick), kPillowWatchInterval, -1);
-    m_WatchTimers.Add(m_TimeID);
+    m_Timers.Add(m_TimeID);
 }
 
 bool RaycastCutControl::CastDown(int i, engine::RaycastHit& hit) {
@@ -53,10 +53,11 @@ bool RaycastCutControl::Raycast(int i) {
     const std::string& tag = hit->tag();
     if (tag == "Stone") {
         const float delay = hit->name() == "Stone0" ? kBounceStoneFlag : kStoneFlag;
-        m_WatchTimers.Add(Timer::S()->Post2Really(Run<int>([](int) {
-                                                      if (PlayerInfo* player = PlayerInfoMgr::data()) player->SetIsCutStone(false);
-                                                  }),
-                                                  delay));
+        if (Timer* timer = Timer::S())
+            m_Timers.Add(timer->Post2Really(Run<int>([](int) {
+                                                if (PlayerInfo* player = PlayerInfoMgr::data()) player->SetIsCutStone(false);
+                                            }),
+                                            delay));
         engine::Transform* parent = transform().parent();
         if (KnifeManager* knife = parent ? parent->gameObject().GetComponent<KnifeManager>() : nullptr) knife->TouchStone(*hit);
         return true;
@@ -95,7 +96,7 @@ void RaycastCutControl::OnPillowWatchTick(int) {
 void RaycastCutControl::OnDestroy() {
     // Neither the bus nor the timer may call a freed control.
     EventSystem::S().UnRegister(EventID::TouchPillow, OnEvent(this, &RaycastCutControl::TouchPillow));
-    m_WatchTimers.Clear();
+    m_Timers.Clear();
 }
 
 } // namespace QX

@@ -51,8 +51,8 @@ private:
     void OnPillowWatchTick(int count);
     bool CastDown(int i, engine::RaycastHit& hit);
 
-    // Every watch posted, so that none outlives the control.
-    TimerHelper m_WatchTimers;
+    // Every timer posted (the watches, the stone flag's clear), so that none outlives the control.
+    TimerHelper m_Timers;
 };
 
 } // namespace QX
