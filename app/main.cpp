@@ -25,6 +25,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
+#include "framework/StartUpFiles.h"
 #include "host/Phone.h"
 
 namespace {
@@ -99,6 +100,10 @@ int Run(const Options& options) {
     engine::Paths::Configure(paths);
     engine::Language::Override(options.language);
     engine::Resources::SetRoot(ResourcesRoot());
+    if (std::optional<std::string> missing = QX::StartUpFiles::FindMissing()) {
+        engine::EngineLog::Error(*missing);
+        return 1;
+    }
 
     engine::RealClock realClock;
     engine::ManualClock manualClock(1.0 / kFramesPerSecond);

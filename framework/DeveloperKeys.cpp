@@ -1,6 +1,5 @@
 #include "framework/DeveloperKeys.h"
 
-#include "framework/AppConfig.h"
 #include "framework/InputModule.h"
 #include "gameplay/KnifeManager.h"
 #include "gameplay/PlayerInfo.h"
@@ -36,9 +35,7 @@ void UnlockDeveloperItem() {
 
 } // namespace
 
-void DeveloperKeys::WireUnlessRelease() {
-    const std::shared_ptr<AppConfig> config = AppConfig::S();
-    if (!config || config->appMode() == APP_MODE::ReleaseMode) return;
+void DeveloperKeys::Wire() {
     InputModule::SetDeveloperKeyAction(engine::KeyCode::F1, Run<>(&AddDeveloperGold));
     InputModule::SetDeveloperKeyAction(engine::KeyCode::F2, Run<>(&OpenLottery));
     InputModule::SetDeveloperKeyAction(engine::KeyCode::F3, Run<>(&CloseLottery));

@@ -6,7 +6,7 @@
 #include "framework/ClassName.h"
 #include "framework/DeveloperKeys.h"
 #include "framework/GameMgr.h"
-#include "framework/GuideModule.h"
+#include "tutorial/GuideModule.h"
 #include "framework/InputModule.h"
 #include "framework/Log.h"
 #include "framework/RandomHelper.h"
@@ -51,7 +51,7 @@ void InitModuleNode::OnBegin() {
         root->AddCom<CommonResModule>();
         root->AddCom<GuideModule>();
     }
-    DeveloperKeys::WireUnlessRelease();
+    DeveloperKeys::Wire();
     ColorModule::S().Init();
     if (root) root->AddCom<GameplayMgr>();
     SignSystem::S().InitSignSystem();

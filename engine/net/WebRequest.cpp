@@ -98,14 +98,15 @@ void WebRequest::PollAll() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
         auto* request = static_cast<WebRequest*>(owner);
         std::string error;
+        // Read for a broken transfer too: its status tells what the bytes that came are.
+        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &request->m_ResponseCode);
         if (request->m_TooLarge) {
             error = "reply larger than " + std::to_string(request->m_MaxBodyBytes) + " bytes";
             std::vector<std::uint8_t>().swap(request->m_Bytes);
         } else if (message->data.result != CURLE_OK) {
             error = curl_easy_strerror(message->data.result);
-        } else {
-            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &request->m_ResponseCode);
-            if (request->m_ResponseCode >= 400) error = "HTTP " + std::to_string(request->m_ResponseCode);
+        } else if (request->m_ResponseCode >= 400) {
+            error = "HTTP " + std::to_string(request->m_ResponseCode);
         }
         request->Finish(std::move(error));
     }
