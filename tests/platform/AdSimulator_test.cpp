@@ -4,8 +4,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
 #include "platform/AdTest.h"
 #include "platform/GameQv.h"
@@ -102,10 +100,7 @@ protected:
     void TapButton(const char* name) {
         engine::GameObject* button = engine::GameObject::Find(name);
         ASSERT_NE(button, nullptr) << name;
-        engine::Canvas::ForceUpdateCanvases();
-        const auto corners = engine::RectOf(*button)->GetWorldCorners();
-        m_App.Tap(engine::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
-        m_App.RunFrames(3);
+        TapOn(*button);
     }
 };
 

@@ -6,8 +6,6 @@
 #include <typeinfo>
 
 #include "engine/platform/Preferences.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "platform/AdMediationQv.h"
 #include "platform/ConsentAdmob.h"
 #include "platform/ConsentUI.h"
@@ -95,12 +93,6 @@ protected:
         m_App.BootFirstScene();
         m_App.RunFor(5);
     }
-    void TapButton(const engine::Ref<engine::Button>& button) {
-        engine::Canvas::ForceUpdateCanvases();
-        const auto corners = engine::RectOf(button->gameObject())->GetWorldCorners();
-        m_App.Tap(engine::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f));
-        m_App.RunFrames(3);
-    }
 };
 
 TEST_P(ConsentAnswer, ReachesTheNextRequestAndTheNetworks) {
@@ -110,7 +102,7 @@ TEST_P(ConsentAnswer, ReachesTheNextRequestAndTheNetworks) {
     ASSERT_FALSE(Sdk().Record("8").requests.empty());
     EXPECT_EQ(Sdk().Record("8").requests.back().extras, kNonPersonalised) << "before the answer";
 
-    TapButton(c.yes ? ConsentUI::consentUI->yesButton : ConsentUI::consentUI->noButton);
+    TapOn((c.yes ? ConsentUI::consentUI->yesButton : ConsentUI::consentUI->noButton)->gameObject());
     EXPECT_EQ(Sdk().mediationConsent(), c.networks);
     ASSERT_TRUE(AdsManager::HasRewardAds());
     RequestReward();
