@@ -139,5 +139,21 @@ TEST_F(AdsTestScene, ItsDirectButtonsReachTheAdUnitsPastTheFacade) {
     EXPECT_EQ(Sdk().openUnit(), "8");
 }
 
+// Native ads come from the phone's own ads class, which answers whether one is ready.
+TEST_F(AdsTestScene, ItsNativeButtonsReachThePhonesAdsClass) {
+    OpenScene(R"({"android": {"isNativeReady": true}})");
+    TapButton("ShowNative");
+    EXPECT_TRUE(Called("qv.qvsdk.AdsManager.showNative()"));
+    for (const char* step : {"ShouldShowNative_A_Test_v2", "LoadedNative_A_Test_v2", "ShowNative_A_Test_v2"})
+        EXPECT_TRUE(m_Log.Has(step)) << step;
+    TapButton("HideNative");
+    const auto& calls = Android().calls();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()),
+              (std::vector<std::string>{"qv.qvsdk.AdsManager.hideNative()", "qv.qvsdk.AdsManager.loadNative()"}))
+        << "hiding loads the next one";
+    EXPECT_TRUE(m_Log.Has("NativeRequest_A_Test_v2"));
+}
+
 } // namespace
 } // namespace adstest
