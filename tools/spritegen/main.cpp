@@ -1,5 +1,5 @@
-// spritegen OUTPUT_FOLDER FONT_FOLDER EMOJI_FOLDER: draws every atlas sprite of the catalogue and
-// writes one PNG atlas with its JSON sheet per atlas name into the output folder, and the
+// spritegen OUTPUT_FOLDER FONT_FOLDER EMOJI_FOLDER: draws every atlas sprite of the catalogue
+// and writes one PNG atlas with its JSON sheet per atlas name into the output folder, and the
 // inline emoji atlas with its tag file into the emoji folder.
 // spritegen --bundles BUNDLE_FOLDER FONT_FOLDER: draws the sprites that ship in asset bundles
 // and writes each as BUNDLE_FOLDER/<bundle>/<name>.png.
@@ -24,8 +24,7 @@ engine::Texture2D Draw(const spritegen::SpriteSpec& spec) {
     return image;
 }
 
-int WriteAtlases(const std::vector<spritegen::SpriteSpec>& catalogue, const std::filesystem::path& folder,
-                 const std::filesystem::path& emojiFolder) {
+int WriteAtlases(const std::vector<spritegen::SpriteSpec>& catalogue, const std::filesystem::path& folder) {
     std::map<std::string, engine::AtlasBuilder> atlases;
     for (const spritegen::SpriteSpec& spec : catalogue) {
         atlases[spec.atlas].Add(spec.name, Draw(spec), {0.5f, 0.5f}, spec.border);
@@ -36,11 +35,6 @@ int WriteAtlases(const std::vector<spritegen::SpriteSpec>& catalogue, const std:
             std::fprintf(stderr, "spritegen: cannot write atlas %s\n", name.c_str());
             return 1;
         }
-    }
-    std::filesystem::create_directories(emojiFolder);
-    if (!spritegen::WriteEmojiSheet(emojiFolder.string())) {
-        std::fprintf(stderr, "spritegen: cannot write the emoji sheet in %s\n", emojiFolder.c_str());
-        return 1;
     }
     return 0;
 }
@@ -65,10 +59,11 @@ int WriteBundleImages(const std::vector<spritegen::SpriteSpec>& catalogue, const
 int main(int argc, char** argv) {
     const bool bundles = argc == 4 && std::string(argv[1]) == "--bundles";
     if (argc != 4) {
-        std::fprintf(stderr, "usage: spritegen OUTPUT_FOLDER FONT_FOLDER EMOJI_FOLDER\n"
-                             "       spritegen --bundles BUNDLE_FOLDER FONT_FOLDER\n");
+        std::fprintf(stderr,
+                     "usage: spritegen OUTPUT_FOLDER FONT_FOLDER EMOJI_FOLDER\n       spritegen --bundles BUNDLE_FOLDER FONT_FOLDER\n");
         return 2;
     }
+    const char* output = argv[bundles ? 2 : 1];
     const char* fonts = argv[bundles ? 3 : 2];
     engine::Font::set_fontFolder(fonts);
     auto bold = engine::Font::Default(true);
@@ -76,6 +71,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "spritegen: no DejaVu Sans Bold in %s\n", fonts);
         return 1;
     }
-    return bundles ? WriteBundleImages(spritegen::BundleCatalogue(), argv[2])
-                   : WriteAtlases(spritegen::Catalogue(*bold), argv[1], argv[3]);
+    if (bundles) return WriteBundleImages(spritegen::BundleCatalogue(), output);
+    if (const int failed = WriteAtlases(spritegen::Catalogue(*bold), output)) return failed;
+    std::filesystem::create_directories(argv[3]);
+    if (!spritegen::WriteEmojiSheet(argv[3])) {
+        std::fprintf(stderr, "spritegen: cannot write the emoji sheet in %s\n", argv[3]);
+        return 1;
+    }
+    return 0;
 }
