@@ -24,6 +24,7 @@
 #include "ui/AbstractPanel.h"
 #include "ui/UIDefine.h"
 #include "ui/UIMgr.h"
+#include "ui/UIRoot.h"
 
 namespace QX::test {
 
@@ -71,10 +72,8 @@ protected:
         const auto corners = rect->GetWorldCorners();
         const engine::Vector3 span = corners[2] - corners[0];
         const engine::Vector3 at = corners[0] + engine::Vector3{span.x * fx, span.y * fy, span.z * 0.5f};
-        std::optional<engine::CameraView> view;
-        if (auto* canvas = part->gameObject().GetComponentInParent<engine::Canvas>())
-            if (engine::Camera* camera = canvas->rootCanvas().renderCamera()) view = camera->View();
-        return engine::RectTransformUtility::WorldToScreenPoint(view ? &*view : nullptr, at);
+        const engine::CameraView view = UIMgr::Existing()->uiRoot()->uiCamera()->View();
+        return engine::RectTransformUtility::WorldToScreenPoint(&view, at);
     }
 
     // A finger tap at the centre of the part (a path below the screen's root), then a few
