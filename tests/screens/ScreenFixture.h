@@ -4,6 +4,7 @@
 // finger: screens are opened by UI id with their arguments and used by tapping their parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -33,6 +34,11 @@ namespace QX::test {
 inline std::string QuickAds(double watch = 0.2, double close = 0.5) {
     return R"({"ads": {"default": {"loadDelay": 0.05, "openDelay": 0.05, "watchSeconds": )" + std::to_string(watch) +
            R"(, "closeAfter": )" + std::to_string(close) + R"(, "reward": "beforeClose"}}})";
+}
+
+// How often the recorder has heard the event.
+inline int Count(const SentEvents& events, EventID id) {
+    return static_cast<int>(std::count(events.sent.begin(), events.sent.end(), id));
 }
 
 class ScreenTest : public StartUpTest {
