@@ -260,14 +260,17 @@ LoopScrollRect::Bounds LoopScrollRect::GetBounds() const {
     return {{b.xMin(), b.yMin()}, {b.xMax(), b.yMax()}};
 }
 
-void LoopScrollRect::UpdateBounds(bool updateItems) {
+bool LoopScrollRect::UpdateBounds(bool updateItems) {
     RectTransform* view = viewRect();
-    if (!view) return;
+    if (!view) return false;
     const engine::Rect r = view->rect();
     m_ViewBounds = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMax()}};
     m_ContentBounds = GetBounds();
-    if (!m_Content) return;
-    if (engine::Application::isPlaying() && updateItems && UpdateItems(m_ViewBounds, m_ContentBounds)) {
+    if (!m_Content) return false;
+    const bool changed = engine::Application::isPlaying() && updateItems && UpdateItems(m_ViewBounds, m_ContentBounds);
+    if (changed) {
+        // Rows may have come and gone in equal numbers, or a cell moved to the front.
+        engine::LayoutRebuilder::MarkLayoutForRebuild(*m_Content);
         engine::Canvas::ForceUpdateCanvases();
         m_ContentBounds = GetBounds();
     }
@@ -279,6 +282,7 @@ void LoopScrollRect::UpdateBounds(bool updateItems) {
         At(m_ContentBounds.min, axis) -= excess * pivot;
         At(m_ContentBounds.max, axis) += excess * (1 - pivot);
     }
+    return changed;
 }
 
 Vector2 LoopScrollRect::CalculateOffset(Vector2 delta) const {
@@ -465,7 +469,11 @@ void LoopScrollRect::SetNormalizedPosition(float value, int axis) {
     else local.y += move;
     m_Content->transform().set_localPosition(local);
     At(m_Velocity, axis) = 0;
-    UpdateBounds(true);
+    // A jump may land far past the cells there are; rows follow until they cover the view
+    // again, at most one round per row of the list.
+    const int rounds = totalCount / contentConstraintCount() + 2;
+    for (int round = 0; round < rounds && UpdateBounds(true); ++round) {
+    }
 }
 
 float LoopScrollRect::horizontalNormalizedPosition() { return NormalizedPosition(0); }

@@ -145,7 +145,8 @@ private:
     // Gives the remaining cells the entries from itemTypeEnd on, and returns those left over.
     void ReuseCellsFromEnd();
     void ShiftPositions(engine::Vector2 by);
-    void UpdateBounds(bool updateItems);
+    // Answers whether rows were added or removed.
+    bool UpdateBounds(bool updateItems);
     Bounds GetBounds() const;
     engine::Vector2 CalculateOffset(engine::Vector2 delta) const;
     float NormalizedPosition(int axis);
