@@ -392,9 +392,7 @@ void LoopScrollRect::LateUpdate() {
                 float& p = At(position, axis);
                 p = engine::SmoothDamp(p, p + At(offset, axis), speed, m_Elasticity, dt);
             } else if (m_Inertia) {
-                speed *= std::pow(m_DecelerationRate, dt);
-                if (std::fabs(speed) < 1) speed = 0;
-                At(position, axis) += speed * dt;
+                engine::Coast(At(position, axis), speed, m_DecelerationRate, dt);
             } else {
                 speed = 0;
             }

@@ -1,6 +1,6 @@
 #pragma once
-// The motion rules scroll views share: how far a drag past an edge moves the content, and
-// the damped spring that pulls it back.
+// The motion rules scroll views share: how far a drag past an edge moves the content, the
+// damped spring that pulls it back and the coasting after a release.
 #include <algorithm>
 #include <cmath>
 
@@ -28,6 +28,14 @@ inline float SmoothDamp(float current, float target, float& velocity, float smoo
         velocity = 0;
     }
     return output;
+}
+
+// A released drag coasting on: the speed decays by decelerationRate per second and stops
+// below one unit per second.
+inline void Coast(float& position, float& velocity, float decelerationRate, float dt) {
+    velocity *= std::pow(decelerationRate, dt);
+    if (std::fabs(velocity) < 1) velocity = 0;
+    position += velocity * dt;
 }
 
 } // namespace engine

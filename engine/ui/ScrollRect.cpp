@@ -160,9 +160,7 @@ void ScrollRect::LateUpdate() {
                 p = SmoothDamp(p, p + At(offset, axis), v, elasticity, dt);
                 if (std::fabs(v) < 1) v = 0;
             } else if (inertia) {
-                v *= std::pow(decelerationRate, dt);
-                if (std::fabs(v) < 1) v = 0;
-                At(position, axis) += v * dt;
+                Coast(At(position, axis), v, decelerationRate, dt);
             } else {
                 v = 0;
             }
