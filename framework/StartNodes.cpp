@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/core/Application.h"
 #include "framework/AppConfig.h"
 #include "framework/ClassName.h"
 #include "framework/DeveloperKeys.h"
@@ -31,7 +32,9 @@ void InitEnvironmentNode::OnBegin() {
     if (ResMgr* resources = ResMgr::S()) resources->InitResMgr();
     // Without any settings asset (already logged as an error) the log level stays as it is.
     if (const std::shared_ptr<AppConfig> config = AppConfig::S()) config->InitAppConfig();
-    RandomHelper::SeedFromClock();
+    // A run given a seed repeats itself, so a recorded run replays the same.
+    if (const std::optional<std::uint32_t> seed = engine::Application::randomSeed()) RandomHelper::SetSeed(static_cast<std::int32_t>(*seed));
+    else RandomHelper::SeedFromClock();
     set_isFinish(true);
 }
 
