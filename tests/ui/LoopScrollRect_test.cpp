@@ -41,6 +41,8 @@ protected:
         float cellLength = 100;
         int gridColumns = 0;  // 0: a column or row layout
         bool inertia = false;
+        bool initOnStart = false;
+        bool scrollbar = false;  // a vertical bar that hides when everything fits
     };
 
     ListView* MakeList(const Setup& setup) {
@@ -81,6 +83,14 @@ protected:
         m_List->m_Inertia = setup.inertia;
         m_List->m_PrefabGameObject = m_Template;
         m_List->totalCount = setup.totalCount;
+        if (setup.initOnStart) object->AddComponent<InitOnStart>();
+        if (setup.scrollbar) {
+            engine::Image* track = MakeImage(*m_Canvas, "Bar", {200, 0}, {20, 500});
+            m_Bar = track->gameObject().AddComponent<engine::Scrollbar>();
+            m_Bar->direction = engine::SlideDirection::TopToBottom;
+            m_List->m_VerticalScrollbar = m_Bar;
+            m_List->m_VerticalScrollbarVisibility = ScrollbarVisibility::AutoHide;
+        }
         m_List->cellUpdateDelegate = [this](Transform* cell, int index) {
             m_Shown[cell] = index;
             m_Cells.insert(cell);
@@ -141,6 +151,7 @@ protected:
     GameObject* m_Template = nullptr;
     engine::LayoutElement* m_Element = nullptr;
     ListView* m_List = nullptr;
+    engine::Scrollbar* m_Bar = nullptr;
     std::map<Transform*, int> m_Shown;
     std::set<Transform*> m_Cells;
     std::vector<int> m_Rendered;
@@ -256,6 +267,32 @@ TEST_F(LoopScrollRectTest, RefillingAtAnIndexJumpsThereAndReusesTheCellsItHas) {
     app.RunFrames(60);
     EXPECT_EQ(ShownIndexes().back(), 99);
     EXPECT_NEAR(StartEdgeOf(*m_List->GetCellAtIndex(99)), -250 + 100, 0.5f) << "the estimated end is the real end";
+}
+
+TEST_F(LoopScrollRectTest, AListWithInitOnStartFillsItselfWhenTheSceneStarts) {
+    MakeList({.initOnStart = true});
+    app.RunFrames(10);
+    EXPECT_EQ(ShownIndexes(), Range(0, 6));
+}
+
+TEST_F(LoopScrollRectTest, TheScrollbarFollowsTheListAndMovesItAndHidesWhenAllFits) {
+    MakeList({.scrollbar = true});
+    m_List->RefillCells(0);
+    app.RunFrames(10);
+    ASSERT_TRUE(m_Bar->gameObject().activeSelf());
+    EXPECT_NEAR(m_Bar->size(), 500.f / 10000.f, 1e-3f) << "the view against the estimated full length";
+    Drag({0, 950});
+    app.RunFrames(10);
+    EXPECT_NEAR(m_Bar->value(), Scrolled() / 9500.f, 1e-3f);
+    // The bar runs top to bottom, as the list's own position does.
+    m_Bar->set_value(0.5f);
+    app.RunFrames(10);
+    EXPECT_NEAR(Scrolled(), 4750, 1);
+    EXPECT_NE(m_List->GetCellAtIndex(47), nullptr) << "the entry at the top of the view";
+
+    m_List->ClearCells();
+    app.RunFrames(5);
+    EXPECT_FALSE(m_Bar->gameObject().activeSelf()) << "nothing left to scroll";
 }
 
 TEST_F(LoopScrollRectTest, RefillingFiveCellsForThreeEntriesRendersThreeAndGivesTwoBack) {
