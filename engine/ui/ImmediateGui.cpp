@@ -2,14 +2,13 @@
 
 #include <vector>
 
-#include "engine/render/BuiltinShaders.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/GLContext.h"
 #include "engine/platform/Screen.h"
-#include "engine/ui/FramePool.h"
 #include "engine/ui/PointerInput.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
+#include "engine/ui/UIRegistry.h"
 #include "engine/ui/UISystem.h"
 
 namespace engine {
@@ -22,14 +21,6 @@ namespace {
 const Color kButtonFace{0.25f, 0.25f, 0.25f, 0.85f};
 const Color kButtonPressed{0.4f, 0.4f, 0.4f, 0.9f};
 
-// Meshes and materials reused from frame to frame, one per draw of the frame.
-struct DrawSlot {
-    Mesh mesh;
-    Material material{shaders::kUIDefault};
-};
-FramePool<DrawSlot> slots;
-Vector2 pressPosition;
-
 const std::shared_ptr<Font>& GuiFont() { return Text::DefaultFont(FontStyle::Normal); }
 
 std::shared_ptr<Texture> GuiFontTexture() { return GuiFont() ? GuiFont()->texture() : nullptr; }
@@ -37,9 +28,10 @@ std::shared_ptr<Texture> GuiFontTexture() { return GuiFont() ? GuiFont()->textur
 } // namespace
 
 void GUI::BeginFrame() {
-    slots.Reset();
+    UIRegistry& ui = UIRegistry::Get();
+    ui.guiSlots.Reset();
     PointerState pointer = ReadPointer();
-    if (pointer.pressedThisFrame) pressPosition = pointer.position;
+    if (pointer.pressedThisFrame) ui.guiPressPosition = pointer.position;
 }
 
 Rect GUI::ToScreen(Rect p) { return Rect(p.x, static_cast<float>(Screen::height()) - p.y - p.height, p.width, p.height); }
@@ -57,7 +49,7 @@ void GUI::AddText(VertexHelper& vh, Rect screen, std::string_view text, bool cen
 
 void GUI::Draw(const VertexHelper& vh, std::shared_ptr<Texture> texture) {
     if (!GLContext::Current() || vh.currentVertCount() == 0) return;
-    DrawSlot& slot = slots.Next();
+    GuiDrawSlot& slot = UIRegistry::Get().guiSlots.Next();
     vh.FillMesh(slot.mesh);
     slot.material.set_mainTexture(std::move(texture));
     ViewSetup view;
@@ -77,6 +69,7 @@ bool GUI::Button(Rect position, std::string_view text) {
     Rect screen = ToScreen(position);
     PointerState pointer = ReadPointer();
     bool over = screen.Contains(pointer.position);
+    Vector2 pressPosition = UIRegistry::Get().guiPressPosition;
     bool held = pointer.pressed && over && screen.Contains(pressPosition);
     VertexHelper face;
     face.AddRect(screen, Rect(0, 0, 1, 1), Color32::From((held ? kButtonPressed : kButtonFace) * color));

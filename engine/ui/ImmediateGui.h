@@ -5,6 +5,9 @@
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -29,6 +32,12 @@ private:
     static Rect ToScreen(Rect position);
     static void AddText(VertexHelper& vh, Rect screen, std::string_view text, bool centred);
     static void Draw(const VertexHelper& vh, std::shared_ptr<Texture> texture);
+};
+
+// A mesh and material of one immediate-mode draw, reused from frame to frame.
+struct GuiDrawSlot {
+    Mesh mesh;
+    Material material{shaders::kUIDefault};
 };
 
 } // namespace engine

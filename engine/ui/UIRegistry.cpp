@@ -8,6 +8,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/ImmediateGui.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -18,6 +19,9 @@ const SubsystemRegistration registration(SubsystemSlot::UI, [](Engine&) -> std::
 });
 
 } // namespace
+
+UIRegistry::UIRegistry() = default;
+UIRegistry::~UIRegistry() = default;
 
 UIRegistry* UIRegistry::Find() {
     Engine* engine = Engine::TryCurrent();

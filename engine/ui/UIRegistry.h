@@ -1,15 +1,18 @@
 #pragma once
 // What the UI module keeps for one engine: the enabled canvases and raycasters, the layouts
-// waiting for the canvas pass, the pass's batches and lists, and the event system in use.
+// waiting for the canvas pass, the pass's batches and lists, the event system in use, and the
+// meshes canvases and the immediate-mode GUI draw with (kept from frame to frame).
 // Canvases and raycasters leave their lists when disabled and again when freed, so no list
 // keeps a freed one.
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Subsystem.h"
 #include "engine/ui/CanvasPass.h"
+#include "engine/ui/FramePool.h"
 
 namespace engine {
 
@@ -18,6 +21,8 @@ class GameObject;
 class GraphicRaycaster;
 class LayoutGroup;
 class Mask;
+class Mesh;
+struct GuiDrawSlot;
 class RectMask2D;
 class RectTransform;
 
@@ -27,6 +32,8 @@ public:
     // The running engine's, or null without one.
     static UIRegistry* Find();
     static UIRegistry& Get();
+    UIRegistry();
+    ~UIRegistry() override;
 
     // The pass's lists of one canvas as of its last run, or null.
     struct CanvasLists {
@@ -61,6 +68,9 @@ public:
     int passNumber = 0;
     std::unordered_map<std::uint64_t, ObjectParts> partsByObject;  // by object handle
     Ref<EventSystem> eventSystem;
+    FramePool<Mesh> batchMeshes;       // merged canvas meshes, handed out again on each draw
+    FramePool<GuiDrawSlot> guiSlots;   // one per immediate-mode draw of the frame
+    Vector2 guiPressPosition;          // where the pointer went down, for GUI buttons
 };
 
 } // namespace engine

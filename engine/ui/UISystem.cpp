@@ -8,14 +8,12 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPass.h"
-#include "engine/ui/FramePool.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 namespace {
-
-FramePool<Mesh> batchMeshes;
 
 // Appends a graphic's triangles in world space.
 void AppendWorld(VertexHelper& batch, Graphic& graphic) {
@@ -68,6 +66,7 @@ CameraView UISystem::OverlayView() {
 
 void UISystem::CollectCanvasItems(const Camera* camera, std::vector<DrawItem>& items) {
     CanvasPass::EnsureFresh();
+    FramePool<Mesh>& batchMeshes = UIRegistry::Get().batchMeshes;
     batchMeshes.Reset();
     for (const CanvasBatch& batch : CanvasPass::batches()) {
         Canvas* root = batch.root.get();
