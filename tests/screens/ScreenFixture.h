@@ -64,7 +64,10 @@ protected:
     // A finger tap at the centre of the part (a path below the screen's root), then a few
     // frames for the UI to answer. False when the part is not there or not shown.
     bool Tap(const AbstractPanel* screen, const std::string& path) {
-        engine::Transform* part = screen ? screen->transform().Find(path) : nullptr;
+        return Tap(screen ? screen->transform().Find(path) : nullptr);
+    }
+    // The same for a part found otherwise (a list cell, one of many clones of one name).
+    bool Tap(engine::Transform* part) {
         if (!part || !part->gameObject().activeInHierarchy()) return false;
         auto* rect = part->gameObject().GetComponent<engine::RectTransform>();
         if (!rect) return false;
