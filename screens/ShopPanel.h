@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/EventID.h"
+#include "gameplay/PlayerInfo.h"
 #include "screens/GameScreen.h"
 #include "ui/IUListView.h"
 
@@ -72,14 +73,40 @@ protected:
     // The end of the close animation.
     void CloseShop() { CloseSelfPanel(); }
 
+    engine::Button* TabButton(int tab) const { return m_TabButtons[tab] ? m_TabButtons[tab]->get() : nullptr; }
+    IUListView* TabList(int tab) const { return m_TabLists[tab] ? m_TabLists[tab]->get() : nullptr; }
+
     virtual const std::array<ShopTab, kTabs>& Tabs() const = 0;
-    virtual engine::Button* TabButton(int tab) const = 0;
-    virtual IUListView* TabList(int tab) const = 0;
     // The size of the tab's player list and whether its record at a position is unlocked.
     virtual int TabCount(int tab) const = 0;
     virtual bool IsUnlocked(int tab, int position) const = 0;
     virtual void BindCell(int tab, engine::RectTransform* root, int position) = 0;
     virtual EventID DrawEvent() const = 0;
+
+    // The record lists of the tabs as the player record holds them.
+    template <class InfoList>
+    static int CountOf(InfoList PlayerInfo::*list) {
+        const PlayerInfo* player = PlayerInfoMgr::data();
+        return player ? static_cast<int>((player->*list).size()) : 0;
+    }
+    template <class InfoList>
+    static bool UnlockedAt(InfoList PlayerInfo::*list, int position) {
+        const PlayerInfo* player = PlayerInfoMgr::data();
+        return player && position >= 0 && position < static_cast<int>((player->*list).size()) &&
+               (player->*list)[static_cast<std::size_t>(position)]->GetIsUnlock();
+    }
+    // Binds the cell of a root to the handler of a record index from the tab's helper.
+    template <class Cell, class Helper>
+    void BindTo(Helper* (PlayerInfo::*helperOf)() const, engine::RectTransform* root, int index) {
+        const PlayerInfo* player = PlayerInfoMgr::data();
+        Helper* helper = player ? (player->*helperOf)() : nullptr;
+        auto* cell = root ? root->gameObject().GetComponent<Cell>() : nullptr;
+        if (helper && cell) cell->SetUpgradeHandler(this, helper->GetHandlerByKey(index));
+    }
+
+    // Set by each shop when it is made: its own four lists and tab buttons.
+    std::array<engine::Ref<IUListView>*, kTabs> m_TabLists{};
+    std::array<engine::Ref<engine::Button>*, kTabs> m_TabButtons{};
 
 private:
     void SetTabArt(engine::Button* button, bool selected);

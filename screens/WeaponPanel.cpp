@@ -28,29 +28,23 @@ constexpr std::array<ShopTab, ShopPanel::kTabs> kWeaponTabs = {{
     {"Legendary", 2000, "2000", "2000_An", 27},
 }};
 
-const PlayerInfo::WeaponList* PlayerListOf(int tab) {
-    const PlayerInfo* player = PlayerInfoMgr::data();
-    if (!player) return nullptr;
-    switch (tab) {
-    case 0: return &player->m_CommonInfoList;
-    case 1: return &player->m_SurvivalInfoList;
-    case 2: return &player->m_EpicInfoList;
-    default: return &player->m_LegendaryInfoList;
-    }
-}
-
-WeaponInfoHelper* HelperOf(int tab) {
-    const PlayerInfo* player = PlayerInfoMgr::data();
-    if (!player) return nullptr;
-    switch (tab) {
-    case 0: return player->GetWeaponInfoHelper();
-    case 1: return player->GetSurvivalInfoHelper();
-    case 2: return player->GetEpicInfoHelper();
-    default: return player->GetLegendaryInfoHelper();
-    }
-}
+constexpr PlayerInfo::WeaponList PlayerInfo::*kPlayerLists[] = {
+    &PlayerInfo::m_CommonInfoList,
+    &PlayerInfo::m_SurvivalInfoList,
+    &PlayerInfo::m_EpicInfoList,
+    &PlayerInfo::m_LegendaryInfoList};
+constexpr WeaponInfoHelper* (PlayerInfo::*kHelpers[])() const = {
+    &PlayerInfo::GetWeaponInfoHelper,
+    &PlayerInfo::GetSurvivalInfoHelper,
+    &PlayerInfo::GetEpicInfoHelper,
+    &PlayerInfo::GetLegendaryInfoHelper};
 
 } // namespace
+
+WeaponPanel::WeaponPanel() {
+    m_TabLists = {&m_WeaponListView, &m_SurvivalListView, &m_EpicListView, &m_LegendaryListView};
+    m_TabButtons = {&m_CommonButton, &m_SurvivalButton, &m_EpicButton, &m_LegendaryButton};
+}
 
 void WeaponPanel::OnUIInit() {
     ShopPanel::OnUIInit();
@@ -68,31 +62,12 @@ void WeaponPanel::RefreshWeaponUI(std::int32_t, const ObjectArray&) { RefreshLis
 
 const std::array<ShopTab, ShopPanel::kTabs>& WeaponPanel::TabTable() { return kWeaponTabs; }
 
-engine::Button* WeaponPanel::TabButton(int tab) const {
-    const engine::Ref<engine::Button>* buttons[] = {&m_CommonButton, &m_SurvivalButton, &m_EpicButton, &m_LegendaryButton};
-    return buttons[tab]->get();
-}
+int WeaponPanel::TabCount(int tab) const { return CountOf(kPlayerLists[tab]); }
 
-IUListView* WeaponPanel::TabList(int tab) const {
-    const engine::Ref<IUListView>* lists[] = {&m_WeaponListView, &m_SurvivalListView, &m_EpicListView, &m_LegendaryListView};
-    return lists[tab]->get();
-}
-
-int WeaponPanel::TabCount(int tab) const {
-    const auto* list = PlayerListOf(tab);
-    return list ? static_cast<int>(list->size()) : 0;
-}
-
-bool WeaponPanel::IsUnlocked(int tab, int position) const {
-    const auto* list = PlayerListOf(tab);
-    return list && position < static_cast<int>(list->size()) && (*list)[position]->GetIsUnlock();
-}
+bool WeaponPanel::IsUnlocked(int tab, int position) const { return UnlockedAt(kPlayerLists[tab], position); }
 
 void WeaponPanel::BindCell(int tab, engine::RectTransform* root, int position) {
-    WeaponInfoHelper* helper = HelperOf(tab);
-    auto* cell = root ? root->gameObject().GetComponent<WeaponButton>() : nullptr;
-    if (!helper || !cell) return;
-    cell->SetUpgradeHandler(this, helper->GetWeaponHandlerByIndex(kWeaponTabs[tab].firstIndex + position));
+    BindTo<WeaponButton>(kHelpers[tab], root, TabTable()[tab].firstIndex + position);
 }
 
 } // namespace QX

@@ -7,6 +7,7 @@ namespace QX {
 
 class WeaponPanel : public ShopPanel {
 public:
+    WeaponPanel();
     void OnUIInit() override;
     void OnOpen() override;
     // The end of the close animation.
@@ -26,8 +27,6 @@ public:
 
 protected:
     const std::array<ShopTab, kTabs>& Tabs() const override { return TabTable(); }
-    engine::Button* TabButton(int tab) const override;
-    IUListView* TabList(int tab) const override;
     int TabCount(int tab) const override;
     bool IsUnlocked(int tab, int position) const override;
     void BindCell(int tab, engine::RectTransform* root, int position) override;

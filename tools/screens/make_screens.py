@@ -178,3 +178,9 @@ def gold_tip():
 
 
 write("GoldTipPanel", gold_tip())
+write("FruitPanel", shop(
+    "FruitPanel", "FruitButton",
+    [("m_FruitButton", "UI_Fruit_Fruit"), ("m_VegetableButton", "UI_Fruit_Vegetable"),
+     ("m_PizzaButton", "UI_Fruit_Pizza"), ("m_SweetButton", "UI_Fruit_Sweet")],
+    ["m_FruitListView", "m_VegetableListView", "m_PizzaListView", "m_SweetListView"],
+    "UI_Fruit_Title", "UI_Fruit_Unlock", "ItemsSprites", "ItemsSprites/Fruit0", "CloseFruit", False))
