@@ -20,6 +20,7 @@ const std::map<std::string, std::function<std::unique_ptr<ButtonUpdater>()>, std
     static const std::map<std::string, std::function<std::unique_ptr<ButtonUpdater>()>, std::less<>> creators = {
         {ButtonUpdater_Weapon::kName, [] { return std::make_unique<ButtonUpdater_Weapon>(); }},
         {ButtonUpdater_Fruit::kName, [] { return std::make_unique<ButtonUpdater_Fruit>(); }},
+        {ButtonUpdater_Draw::kName, [] { return std::make_unique<ButtonUpdater_Draw>(); }},
     };
     return creators;
 }

@@ -14,8 +14,10 @@ namespace QX {
 class AbstractPanel;
 class WeaponButton;
 class FruitButton;
+class DrawButton;
 class WeaponHandler;
 class FruitHandler;
+class DrawHandler;
 
 class ButtonUpdater {
 public:
@@ -37,6 +39,11 @@ public:
         (void)panel;
     }
     virtual void UpdateFruitButtonUI(FruitButton& cell, FruitHandler& handler, AbstractPanel* panel) {
+        (void)cell;
+        (void)handler;
+        (void)panel;
+    }
+    virtual void UpdateDrawButtonUI(DrawButton& cell, DrawHandler& handler, AbstractPanel* panel) {
         (void)cell;
         (void)handler;
         (void)panel;
@@ -63,6 +70,13 @@ class ButtonUpdater_Fruit : public ButtonUpdater {
 public:
     static constexpr const char* kName = "QX.ButtonUpdater_Fruit";
     void UpdateFruitButtonUI(FruitButton& cell, FruitHandler& handler, AbstractPanel* panel) override;
+};
+
+// The lottery cell draws its prize itself when it is bound.
+class ButtonUpdater_Draw : public ButtonUpdater {
+public:
+    static constexpr const char* kName = "QX.ButtonUpdater_Draw";
+    void UpdateDrawButtonUI(DrawButton&, DrawHandler&, AbstractPanel* panel) override { m_Panel = panel; }
 };
 
 } // namespace QX

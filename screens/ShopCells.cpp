@@ -4,13 +4,13 @@
 #include "gameplay/KnifeManager.h"
 #include "screens/ButtonUpdater.h"
 
-ENGINE_CLASS(QX::ShopCell, QX::IUListItemView) {
-    c.Field("m_CenterImage", &QX::ShopCell::m_CenterImage);
-    c.Field("m_ActionButton", &QX::ShopCell::m_ActionButton);
-    c.Field("m_ButtonBg", &QX::ShopCell::m_ButtonBg);
-    c.Field("m_ButtonIcon", &QX::ShopCell::m_ButtonIcon);
-    c.Field("m_LockedImage", &QX::ShopCell::m_LockedImage);
+ENGINE_CLASS(QX::ListCell, QX::IUListItemView) {
+    c.Field("m_CenterImage", &QX::ListCell::m_CenterImage);
+    c.Field("m_ActionButton", &QX::ListCell::m_ActionButton);
+    c.Field("m_ButtonBg", &QX::ListCell::m_ButtonBg);
+    c.Field("m_ButtonIcon", &QX::ListCell::m_ButtonIcon);
 }
+ENGINE_CLASS(QX::ShopCell, QX::ListCell) { c.Field("m_LockedImage", &QX::ShopCell::m_LockedImage); }
 ENGINE_CLASS(QX::WeaponButton, QX::ShopCell) {
     c.Field("m_EffectObj", &QX::WeaponButton::m_EffectObj);
     c.Field("m_UsingImage", &QX::WeaponButton::m_UsingImage);
@@ -19,7 +19,7 @@ ENGINE_CLASS(QX::FruitButton, QX::ShopCell) {}
 
 namespace QX {
 
-void ShopCell::Awake() {
+void ListCell::Awake() {
     IUListItemView::Awake();
     if (m_ActionButton) {
         m_ActionButton->onClick.RemoveAllListeners();
@@ -29,24 +29,24 @@ void ShopCell::Awake() {
     }
 }
 
-void ShopCell::UpdateUI(int, const ObjectArray&) {
+void ListCell::UpdateUI(int, const ObjectArray&) {
     if (!m_Updeter || !HasHandler()) return;
     Draw();
     m_IsActionAble = HandlerActionAble();
 }
 
-void ShopCell::Update() {
+void ListCell::Update() {
     if (!m_Updeter || !HasHandler()) return;
     if (HandlerActionAble() != m_IsActionAble) UpdateUI();
 }
 
-void ShopCell::OnDestroy() {
+void ListCell::OnDestroy() {
     Unlisten();
     m_BgScaleSequence.Kill();
     IUListItemView::OnDestroy();
 }
 
-void ShopCell::Rebind(AbstractPanel* panel, const std::string& strategyName, const std::string& uiName) {
+void ListCell::Rebind(AbstractPanel* panel, const std::string& strategyName, const std::string& uiName) {
     m_HolderPanel = panel;
     m_ButtonUpdaterClassName = strategyName;
     m_Updeter = ButtonUpdater::GetUpdater(m_ButtonUpdaterClassName);
@@ -58,7 +58,7 @@ void ShopCell::Rebind(AbstractPanel* panel, const std::string& strategyName, con
     }
 }
 
-void ShopCell::ShowAnim() {
+void ListCell::ShowAnim() {
     m_BgScaleSequence.Kill();
     m_BgScaleSequence = engine::Tweens::NewSequence();
 }

@@ -17,8 +17,9 @@ namespace QX {
 
 class ButtonUpdater;
 
-// What both shop cells hold and how they bind; the handler type is the subclass's.
-class ShopCell : public IUListItemView {
+// What the cells of the progress lists hold and how they bind; the handler type is the
+// subclass's.
+class ListCell : public IUListItemView {
 public:
     // Redraws through the strategy; the arguments are ignored so it can serve as an event handler.
     void UpdateUI(int key = 0, const ObjectArray& args = {});
@@ -30,7 +31,6 @@ public:
     engine::Ref<engine::Button> m_ActionButton;
     engine::Ref<engine::Image> m_ButtonBg;
     engine::Ref<engine::Image> m_ButtonIcon;
-    engine::Ref<engine::GameObject> m_LockedImage;
     ButtonUpdater* m_Updeter = nullptr;
     std::string m_ButtonUpdaterClassName;
     engine::Ref<AbstractPanel> m_HolderPanel;
@@ -52,6 +52,12 @@ protected:
     virtual void Draw() = 0;
     virtual void Unlisten() = 0;
     virtual void OnClickActionButton() = 0;
+};
+
+// The shop cells add the lock overlay.
+class ShopCell : public ListCell {
+public:
+    engine::Ref<engine::GameObject> m_LockedImage;
 };
 
 class WeaponButton : public ShopCell {
