@@ -25,6 +25,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
+#include "framework/StartUpFiles.h"
 #include "host/Phone.h"
 
 namespace {
@@ -99,6 +100,10 @@ int Run(const Options& options) {
     engine::Paths::Configure(paths);
     engine::Language::Override(options.language);
     engine::Resources::SetRoot(ResourcesRoot());
+    if (std::optional<std::string> missing = QX::StartUpFiles::FindMissing()) {
+        engine::EngineLog::Error(*missing);
+        return 1;
+    }
 
     engine::RealClock realClock;
     engine::ManualClock manualClock(1.0 / kFramesPerSecond);
@@ -148,6 +153,8 @@ int Run(const Options& options) {
     bool saved = renderer && renderer->screenshotSaved();
     if (!screenshot.empty() && !saved) engine::TakeScreenshot(screenshot);
     engine.Quit();
+    // The scene goes while the window and renderer it draws with are still there.
+    engine.DestroyScenes();
     return 0;
 }
 

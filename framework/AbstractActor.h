@@ -25,12 +25,12 @@ public:
     void AddCom(std::shared_ptr<AbstractCom> com);
     void AddCom(AbstractMonoCom* com);
 
+    // The actor's T: the new one, or the one already there when a duplicate is refused
+    // (the refused one is freed at once).
     template <typename T>
     T* AddCom() {
-        auto com = std::make_shared<T>();
-        T* raw = com.get();
-        AddCom(std::shared_ptr<AbstractCom>(std::move(com)));
-        return raw;
+        AddCom(std::shared_ptr<AbstractCom>(std::make_shared<T>()));
+        return dynamic_cast<T*>(GetCom(typeid(T)));
     }
     // A new T on the actor's own scene object, added as a component.
     template <typename T>

@@ -30,7 +30,7 @@ std::shared_ptr<AppConfig> AppConfig::S() {
 
 std::shared_ptr<AppConfig> AppConfig::LoadInstance() {
     std::shared_ptr<ResLoader> loader = ResLoader::Allocate("AppConfig");
-    const std::string& path = ProjectPathConfig::S().appConfigPath();
+    const std::string path = ProjectPathConfig::S()->appConfigPath();
     std::shared_ptr<AppConfig> config = ReadSettings(loader->LoadSync(path), path);
     if (!config) {
         Log::w("Not Find App Config, Will Use Default App Config.");

@@ -216,10 +216,74 @@ T Narrow(const BigInteger& value, const char* typeName) {
 
 DigitsArray::DigitsArray(std::vector<std::uint32_t> store) : m_Data(std::move(store)) {
     if (m_Data.empty()) m_Data.push_back(0);
-    m_Negative = (m_Data.back() & HiBitSet) != 0;
+    ResetDataUsed();
+}
+
+DigitsArray DigitsArray::WithSize(std::size_t size, std::size_t used) {
+    if (used > size) throw std::out_of_range("used");
+    DigitsArray digits;
+    digits.m_Data.assign(size, 0);
+    digits.m_DataUsed = static_cast<int>(used);
+    digits.m_Negative = false;
+    return digits;
+}
+
+void DigitsArray::ResetDataUsed() {
+    m_Negative = !m_Data.empty() && (m_Data.back() & HiBitSet) != 0;
     const std::uint32_t filler = m_Negative ? AllBits : 0u;
-    while (m_Data.size() > 1 && m_Data.back() == filler) m_Data.pop_back();
-    if (m_Negative) m_Data.push_back(AllBits);
+    std::size_t used = m_Data.size();
+    while (used > 1 && m_Data[used - 1] == filler) --used;
+    if (m_Negative && used < m_Data.size()) ++used;
+    m_DataUsed = static_cast<int>(used);
+}
+
+bool DigitsArray::operator==(const DigitsArray& other) const {
+    if (m_Negative != other.m_Negative || m_DataUsed != other.m_DataUsed) return false;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(m_DataUsed); ++i)
+        if (m_Data[i] != other.m_Data[i]) return false;
+    return true;
+}
+
+void DigitsArray::CopyFrom(std::span<const std::uint32_t> source, std::size_t sourceOffset, std::size_t offset, std::size_t length) {
+    if (sourceOffset > source.size() || length > source.size() - sourceOffset) throw std::out_of_range("sourceOffset");
+    if (offset > m_Data.size() || length > m_Data.size() - offset) throw std::out_of_range("offset");
+    std::copy_n(source.begin() + static_cast<std::ptrdiff_t>(sourceOffset), length, m_Data.begin() + static_cast<std::ptrdiff_t>(offset));
+    ResetDataUsed();
+}
+
+void DigitsArray::CopyTo(std::span<std::uint32_t> array, std::size_t offset, std::size_t length) const {
+    if (length > m_Data.size()) throw std::out_of_range("length");
+    if (offset > array.size() || length > array.size() - offset) throw std::out_of_range("offset");
+    std::copy_n(m_Data.begin(), length, array.begin() + static_cast<std::ptrdiff_t>(offset));
+}
+
+int DigitsArray::ShiftLeft(int bits) {
+    if (bits < 0) throw std::out_of_range("bits");
+    const std::int64_t total = static_cast<std::int64_t>(m_Data.size()) * DataSizeBits;
+    // Bits at or above total - bits would leave the store.
+    for (std::int64_t bit = std::max<std::int64_t>(total - bits, 0); bit < total; ++bit)
+        if ((m_Data[static_cast<std::size_t>(bit / 32)] >> (bit % 32)) & 1u)
+            throw std::overflow_error("Arithmetic operation resulted in an overflow.");
+    return MoveBits(bits);
+}
+
+int DigitsArray::ShiftLeftWithoutOverflow(int bits) {
+    if (bits < 0) throw std::out_of_range("bits");
+    // Room for the shifted digits and a sign digit above them.
+    m_Data.resize(m_Data.size() + static_cast<std::size_t>(bits + 31) / 32 + 1, m_Negative ? AllBits : 0u);
+    return MoveBits(bits);
+}
+
+int DigitsArray::ShiftRight(int bits) {
+    if (bits < 0) throw std::out_of_range("bits");
+    return MoveBits(-static_cast<std::int64_t>(bits));
+}
+
+int DigitsArray::MoveBits(std::int64_t bits) {
+    const DigitsArray before = *this;
+    for (std::size_t j = 0; j < m_Data.size(); ++j) m_Data[j] = BitsAt(before, static_cast<std::int64_t>(j) * 32 - bits);
+    ResetDataUsed();
+    return m_DataUsed;
 }
 
 BigInteger BigInteger::FromInt64(std::int64_t value) {

@@ -20,9 +20,10 @@ public:
     DivideByZeroError() : std::domain_error("Attempted to divide by zero.") {}
 };
 
-// The digits of a value, least significant first. Only the significant digits are kept:
-// above them a negative value reads as all ones and a non-negative one as zeros. A negative
-// value keeps exactly one all-ones digit above its significant digits.
+// The digits of a value in two's complement, least significant first, in a store of
+// Count() digits of which DataUsed() are significant: above them a negative value reads as
+// all ones and a non-negative one as zeros, and a negative value keeps exactly one all-ones
+// digit above its significant digits. The sign is the top bit of the store's last digit.
 class DigitsArray {
 public:
     static constexpr std::uint32_t AllBits = 0xFFFFFFFFu;
@@ -30,20 +31,46 @@ public:
     static constexpr int DataSizeOf = 4;
     static constexpr int DataSizeBits = 32;
 
-    DigitsArray() : m_Data{0} {}
-    // Normalises a full two's-complement digit store; its top digit carries the sign.
+    DigitsArray() : m_Data{0}, m_DataUsed(1) {}
+    // Normalises a full two's-complement digit store.
     explicit DigitsArray(std::vector<std::uint32_t> store);
+    // A store of `size` zero digits with the given used count (0 by default).
+    static DigitsArray WithSize(std::size_t size, std::size_t used = 0);
 
     std::uint32_t operator[](std::size_t index) const {
-        return index < m_Data.size() ? m_Data[index] : m_Negative ? AllBits : 0u;
+        return index < static_cast<std::size_t>(m_DataUsed) ? m_Data[index] : m_Negative ? AllBits : 0u;
     }
-    int DataUsed() const { return static_cast<int>(m_Data.size()); }
+    int DataUsed() const { return m_DataUsed; }
+    int Count() const { return static_cast<int>(m_Data.size()); }
     bool IsNegative() const { return m_Negative; }
-    bool IsZero() const { return !m_Negative && m_Data.size() == 1 && m_Data[0] == 0; }
-    bool operator==(const DigitsArray&) const = default;
+    bool IsZero() const { return m_DataUsed == 0 || (m_DataUsed == 1 && m_Data[0] == 0); }
+    // The same value, whatever the stores' sizes.
+    bool operator==(const DigitsArray& other) const;
+
+    // Copies `length` digits of the source from sourceOffset into the store from offset, and
+    // normalises; throws std::out_of_range past either end.
+    void CopyFrom(std::span<const std::uint32_t> source, std::size_t sourceOffset, std::size_t offset, std::size_t length);
+    // Copies the store's first `length` digits into the array from offset.
+    void CopyTo(std::span<std::uint32_t> array, std::size_t offset, std::size_t length) const;
+
+    // The store's bits moved up by `bits`, inside the store; std::overflow_error (and nothing
+    // changed) when set bits would leave it. The new used count.
+    int ShiftLeft(int bits);
+    // As ShiftLeft, growing the store so that nothing leaves it.
+    int ShiftLeftWithoutOverflow(int bits);
+    // The store's bits moved down by `bits`, the sign copied in from the top (so a negative
+    // value stays sign-filled). The new used count.
+    int ShiftRight(int bits);
 
 private:
+    // DataUsed from the store: the significant digits, one sign digit above them when negative.
+    void ResetDataUsed();
+    // The store's bits moved up (bits > 0) or down, the sign coming in from the top; the new
+    // used count.
+    int MoveBits(std::int64_t bits);
+
     std::vector<std::uint32_t> m_Data;
+    int m_DataUsed = 0;
     bool m_Negative = false;
 };
 

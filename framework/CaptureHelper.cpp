@@ -123,6 +123,13 @@ engine::Routine CaptureHelper::CaptureScreenTexture(std::string prefixName, int 
 
 void CaptureHelper::SaveScreenRect(const std::string& prefixName, int capX, int capY, int width, int height,
                                    const CaptureCallback& callBack, bool sendEvent) {
+    // A screen that hid itself for the picture shows again on failure too.
+    bool endSent = false;
+    const auto sendEnd = [&] {
+        if (!sendEvent || endSent) return;
+        endSent = true;
+        EventSystem::S().Send(EngineEventID::OnShareCaptureEnd);
+    };
     try {
         RequireContext();
         if (width < 1 || height < 1)
@@ -137,12 +144,13 @@ void CaptureHelper::SaveScreenRect(const std::string& prefixName, int capX, int 
                            0, 0);
         engine::RenderTexture::set_active(previousActive);
         picture.Apply();
-        if (sendEvent) EventSystem::S().Send(EngineEventID::OnShareCaptureEnd);
+        sendEnd();
         const std::string path = GetTextureSavePath(prefixName);
         WriteJpeg(picture, path);
         if (callBack) callBack(true, path);
     } catch (const std::exception& error) {
         Log::e(error);
+        sendEnd();
         if (callBack) callBack(false, std::string());
     }
 }

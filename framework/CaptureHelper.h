@@ -33,7 +33,8 @@ public:
     static engine::Routine Capture(engine::Ref<engine::Camera> camera, bool autoSave, CaptureListener listener);
     // The screen rectangle between where the UI root's camera sees the two transforms. With
     // sendEvent, OnShareCaptureBegin goes out at once and OnShareCaptureEnd once the pixels
-    // are read. Without a UI camera the callback hears of the failure at once.
+    // are read, or once the capture has failed. Without a UI camera the callback hears of
+    // the failure at once.
     static engine::Routine CaptureAsUITransform(std::string prefixName, const engine::Transform& leftBottom,
                                                 const engine::Transform& topRight, CaptureCallback callBack,
                                                 bool sendEvent);

@@ -1,7 +1,7 @@
 #include "framework/DeveloperKeys.h"
 
-#include "framework/AppConfig.h"
 #include "framework/InputModule.h"
+#include "gameplay/CameraControl.h"
 #include "gameplay/KnifeManager.h"
 #include "gameplay/PlayerInfo.h"
 #include "ui/UIDefine.h"
@@ -27,6 +27,10 @@ void CloseLottery() {
 
 void BringUpKnife() { KnifeManager::S(); }
 
+void PanCamera() {
+    if (CameraControl* camera = CameraControl::S()) camera->MoveCamera(true);
+}
+
 // The item of index 9 (the first vegetable) bought for gold, as its shop cell would.
 void UnlockDeveloperItem() {
     PlayerInfo* player = PlayerInfoMgr::data();
@@ -36,12 +40,11 @@ void UnlockDeveloperItem() {
 
 } // namespace
 
-void DeveloperKeys::WireUnlessRelease() {
-    const std::shared_ptr<AppConfig> config = AppConfig::S();
-    if (!config || config->appMode() == APP_MODE::ReleaseMode) return;
+void DeveloperKeys::Wire() {
     InputModule::SetDeveloperKeyAction(engine::KeyCode::F1, Run<>(&AddDeveloperGold));
     InputModule::SetDeveloperKeyAction(engine::KeyCode::F2, Run<>(&OpenLottery));
     InputModule::SetDeveloperKeyAction(engine::KeyCode::F3, Run<>(&CloseLottery));
+    InputModule::SetDeveloperKeyAction(engine::KeyCode::F4, Run<>(&PanCamera));
     InputModule::SetDeveloperKeyAction(engine::KeyCode::F5, Run<>(&UnlockDeveloperItem));
     InputModule::SetDeveloperKeyAction(engine::KeyCode::F6, Run<>(&BringUpKnife));
 }

@@ -33,6 +33,10 @@ void InputModule::SetDeveloperKeyAction(engine::KeyCode key, Run<> action) {
     Log::w("Not A Developer Key:{0}", static_cast<int>(key));
 }
 
+void InputModule::OnSceneLoadResult(const std::string& sceneName, bool result) {
+    Log::i("SceneLoad:" + sceneName + " " + (result ? "True" : "False"));
+}
+
 void InputModule::OnComAwake() {
     m_KeyCodeTracker = std::make_unique<KeyCodeTracker>();
     m_KeyboardInputter = std::make_unique<KeyboardInputter>();

@@ -2,6 +2,7 @@
 // The game root's module for keys: the back-key tracker and the keyboard's developer keys
 // F1 to F6, which act when released. Both run after each frame's updates.
 #include <memory>
+#include <string>
 
 #include "engine/input/Input.h"
 #include "framework/Com.h"
@@ -15,6 +16,9 @@ public:
     // What a developer key does, wired by the service it acts on; a key without an action
     // does nothing. Only F1 to F6 are watched.
     static void SetDeveloperKeyAction(engine::KeyCode key, Run<> action);
+
+    // Logs "SceneLoad:<name> True" (or False); nothing registers it.
+    void OnSceneLoadResult(const std::string& sceneName, bool result);
 
     KeyCodeTracker& keyCodeTracker() { return *m_KeyCodeTracker; }
     IInputter& keyboardInputter() { return *m_KeyboardInputter; }

@@ -2,11 +2,12 @@
 
 #include <typeinfo>
 
+#include "engine/core/Application.h"
 #include "framework/AppConfig.h"
 #include "framework/ClassName.h"
 #include "framework/DeveloperKeys.h"
 #include "framework/GameMgr.h"
-#include "framework/GuideModule.h"
+#include "tutorial/GuideModule.h"
 #include "framework/InputModule.h"
 #include "framework/Log.h"
 #include "framework/RandomHelper.h"
@@ -31,7 +32,9 @@ void InitEnvironmentNode::OnBegin() {
     if (ResMgr* resources = ResMgr::S()) resources->InitResMgr();
     // Without any settings asset (already logged as an error) the log level stays as it is.
     if (const std::shared_ptr<AppConfig> config = AppConfig::S()) config->InitAppConfig();
-    RandomHelper::SeedFromClock();
+    // A run given a seed repeats itself, so a recorded run replays the same.
+    if (const std::optional<std::uint32_t> seed = engine::Application::randomSeed()) RandomHelper::SetSeed(static_cast<std::int32_t>(*seed));
+    else RandomHelper::SeedFromClock();
     set_isFinish(true);
 }
 
@@ -51,7 +54,7 @@ void InitModuleNode::OnBegin() {
         root->AddCom<CommonResModule>();
         root->AddCom<GuideModule>();
     }
-    DeveloperKeys::WireUnlessRelease();
+    DeveloperKeys::Wire();
     ColorModule::S().Init();
     if (root) root->AddCom<GameplayMgr>();
     SignSystem::S().InitSignSystem();

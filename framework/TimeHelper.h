@@ -20,7 +20,8 @@ public:
     static std::int32_t PassSecond(std::string_view target, const WallClock& clock = WallClock::System());
     static TimeSpan GetSurplusTime(DateTime targetTime, const WallClock& clock = WallClock::System());
     static TimeSpan GetPastTime(DateTime targetTime, const WallClock& clock = WallClock::System());
-    // Calendar-day tests against the local date.
+    // Calendar-day tests against the local date: the whole date counts, so the same day of
+    // another month is not today and the last day of a month is yesterday on the 1st.
     static bool IsToday(DateTime targetTime, const WallClock& clock = WallClock::System());
     static bool IsYesterday(DateTime targetTime, const WallClock& clock = WallClock::System());
 };

@@ -2,10 +2,14 @@
 
 #include <memory>
 
+#include "engine/anim/ObjectTweens.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/types/TypeRegistry.h"
 #include "framework/Timer.h"
 #include "gameplay/EffectControl.h"
+#include "gameplay/LevelManager.h"
+#include "gameplay/PlayerInfo.h"
 #include "gameplay/RoadManager.h"
 #include "resources/GameObjectPoolMgr.h"
 
@@ -15,6 +19,39 @@ ENGINE_CLASS(QX::CameraControl, QX::ISimulateControl) {
 }
 
 namespace QX {
+
+void CameraControl::MoveCamera(bool b) {
+    engine::GameObject* camera = m_Camera.get();
+    if (!camera) return;
+    engine::TweenLocalMoveAxis(camera->transform(), engine::Axis::X, b ? kDisplayX : kRoadX, b ? kPanTime : 0);
+    if (!b) return;
+    if (Timer* timer = Timer::S()) m_Timers.Add(timer->Post2Really(Run<int>(this, &CameraControl::OnDisplayDelay), kDisplayDelay));
+}
+
+void CameraControl::OnDisplayDelay(int) {
+    engine::RenderSettings::Scene().fogEndDistance = kDisplayFogEnd;
+    PlayerInfo* player = PlayerInfoMgr::data();
+    EffectControl* effects = EffectControl::S();
+    if (!player || !effects) return;
+    // The level just won: the win has already raised the current level. Past the table's
+    // end it is the authored level the level flow played in its place.
+    std::optional<std::string> type;
+    if (auto won = LevelManager::HandlerOf(player->GetCurrentLevel() - 1)) type = won->info()->GetType();
+    effects->PlayCompleteAnim(type);
+}
+
+void CameraControl::PlayPudding() {
+    engine::GameObject* bubble = m_Bubbel.get();
+    if (!bubble) return;
+    bubble->SetActive(true);
+    const RoadManager* road = RoadManager::S();
+    const PlayerInfo* player = PlayerInfoMgr::data();
+    if ((road && road->m_SpeedLevel == 0) || (player && player->GetisTouchPillow())) bubble->SetActive(false);
+}
+
+void CameraControl::OpenCamera() {
+    if (engine::GameObject* camera = m_Camera.get()) camera->SetActive(true);
+}
 
 void CameraControl::PlaySpeedMax() {
     GameObjectPoolMgr* pools = GameObjectPoolMgr::S();

@@ -1,7 +1,9 @@
 #pragma once
 // The two components of every road item: Fruit says what it is and how long it is along the
 // road; FruitItemRootObj holds its pre-cut pieces, takes their rest places when the item is
-// placed and puts them back when it goes back to its pool.
+// placed, cuts it when a knife ray hits it (the pieces at the knife line fly free with a push,
+// the level's display score grows, the item's effects play now and then, the shown tasks
+// count it once) and puts the pieces back when it goes back to its pool.
 #include <string>
 #include <vector>
 
@@ -32,6 +34,18 @@ public:
     void Init();
     // Back to rest before the item returns to its pool.
     void Recycle();
+    // The cut of an item; `type` is the name of the object the ray hit.
+    void Split(const std::string& type);
+    void CutSpecial();
+    // Once per level: the gift bursts; its pieces stay.
+    void CutGift();
+    void CutBank();
+    // Counts the item for the shown tasks that collect it.
+    void CheckTaskCount(const std::string& type);
+    // The first piece in [low, high] that has not passed the line at world z `z`.
+    static int Search(const std::vector<engine::Ref<engine::GameObject>>& pieces, int low, int high, float z);
+    // The display score a scoring release adds at the road's speed level.
+    static int ReleaseScore(int speedLevel) { return 20 + 20 * speedLevel; }
     // Whether the item's own cut effects play at its cut number `cuts` (from 1) with the
     // record's period `times`: on cuts 1, 1 + times, 1 + 2 × times...; a period of 0 plays
     // on the first cut only, a period of 1 never.
@@ -55,6 +69,12 @@ public:
 
 private:
     void RecycleStoneOrGift(ItemType kind);
+    void Cut(int i);
+    bool Held(int i) const;
+    void Release(int i);
+    void Force(int i);
+    void AddScore();
+    void PlayCutEffects();
 };
 
 } // namespace QX

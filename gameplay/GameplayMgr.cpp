@@ -7,6 +7,7 @@
 #include "engine/types/TypeRegistry.h"
 #include "framework/Log.h"
 #include "gameplay/EffectControl.h"
+#include "gameplay/KnifeManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/PlayerInfo.h"
 #include "gameplay/RaycastCutControl.h"
@@ -60,6 +61,7 @@ void GameplayMgr::StartGame() {
     if (SimulationMgr* simulation = SimulationMgr::S()) simulation->StartSimulate();
     if (EffectControl* effects = EffectControl::S()) effects->InitMgr();
     if (RoadManager* road = RoadManager::S()) road->InitMgr();
+    if (KnifeManager* knife = KnifeManager::S()) knife->InitMgr();
     // The level's set-up reads the level's kind before it builds the item row from it.
     if (LevelManager* level = LevelManager::S()) level->InitMgr();
     if (RaycastCutControl* rays = RaycastCutControl::S()) rays->InitMgr();

@@ -37,7 +37,28 @@ ENGINE_CLASS(QX::ProceduralMesh, engine::MonoBehaviour) {
     c.Field("m_Colour2", &QX::ProceduralMesh::m_Colour2);
 }
 
+ENGINE_CLASS(QX::KnifeModel, engine::MonoBehaviour) {
+    c.Field("m_BladeLength", &QX::KnifeModel::m_BladeLength);
+    c.Field("m_BladeWidth", &QX::KnifeModel::m_BladeWidth);
+    c.Field("m_Thickness", &QX::KnifeModel::m_Thickness);
+    c.Field("m_Tip", &QX::KnifeModel::m_Tip);
+    c.Field("m_Curve", &QX::KnifeModel::m_Curve);
+    c.Field("m_Serrations", &QX::KnifeModel::m_Serrations);
+    c.Field("m_HandleLength", &QX::KnifeModel::m_HandleLength);
+    c.Field("m_HandleRadius", &QX::KnifeModel::m_HandleRadius);
+    c.Field("m_GuardWidth", &QX::KnifeModel::m_GuardWidth);
+    c.Field("m_Blade", &QX::KnifeModel::m_Blade);
+    c.Field("m_Edge", &QX::KnifeModel::m_Edge);
+    c.Field("m_Handle", &QX::KnifeModel::m_Handle);
+    c.Field("m_Guard", &QX::KnifeModel::m_Guard);
+}
+
 namespace QX {
+
+struct KnifeModel::Parts {
+    std::shared_ptr<engine::Mesh> blade;
+    std::shared_ptr<engine::Mesh> handle;
+};
 
 struct ItemModel::Slices {
     std::vector<std::shared_ptr<engine::Mesh>> meshes;
@@ -131,6 +152,46 @@ void ProceduralMesh::Awake() {
     auto* filter = gameObject().GetComponent<engine::MeshFilter>();
     if (!filter) filter = gameObject().AddComponent<engine::MeshFilter>();
     filter->set_sharedMesh(m_Mesh);
+}
+
+std::string KnifeModel::Key() const {
+    std::ostringstream key;
+    key << m_BladeLength << ' ' << m_BladeWidth << ' ' << m_Thickness << ' ' << m_Tip << ' ' << m_Curve << ' ' << m_Serrations << ' '
+        << m_HandleLength << ' ' << m_HandleRadius << ' ' << m_GuardWidth << ' ' << m_Blade << ' ' << m_Edge << ' ' << m_Handle << ' '
+        << m_Guard;
+    return key.str();
+}
+
+void KnifeModel::Awake() {
+    m_Parts = Shared<const Parts>(Key(), [this] {
+        engine::KnifeShape shape;
+        shape.bladeLength = m_BladeLength;
+        shape.bladeWidth = m_BladeWidth;
+        shape.thickness = m_Thickness;
+        shape.tip = m_Tip;
+        shape.curve = m_Curve;
+        shape.serrations = m_Serrations;
+        shape.handleLength = m_HandleLength;
+        shape.handleRadius = m_HandleRadius;
+        shape.guardWidth = m_GuardWidth;
+        shape.blade = engine::Color32::From(m_Blade);
+        shape.edge = engine::Color32::From(m_Edge);
+        shape.handle = engine::Color32::From(m_Handle);
+        shape.guard = engine::Color32::From(m_Guard);
+        engine::KnifeParts parts = engine::MeshBuilder::Knife(shape);
+        auto made = std::make_shared<Parts>();
+        made->blade = std::make_shared<engine::Mesh>(std::move(parts.blade));
+        made->handle = std::make_shared<engine::Mesh>(std::move(parts.handle));
+        return std::shared_ptr<const Parts>(made);
+    });
+    const auto place = [](engine::Transform* part, const std::shared_ptr<engine::Mesh>& mesh) {
+        if (!part) return;
+        auto* filter = part->gameObject().GetComponent<engine::MeshFilter>();
+        if (!filter) filter = part->gameObject().AddComponent<engine::MeshFilter>();
+        filter->set_sharedMesh(mesh);
+    };
+    place(transform().Find("dao"), m_Parts->blade);
+    place(transform().childCount() > 1 ? transform().GetChild(1) : nullptr, m_Parts->handle);
 }
 
 } // namespace QX

@@ -57,4 +57,31 @@ private:
     std::shared_ptr<engine::Mesh> m_Mesh;
 };
 
+// A knife built from its blade shape: the blade's mesh goes on the child "dao" and the
+// handle's on the second child, the piece that falls away when a stone clamps the knife.
+class KnifeModel : public engine::MonoBehaviour {
+public:
+    void Awake() override;
+
+    float m_BladeLength = 1.2f;
+    float m_BladeWidth = 0.22f;
+    float m_Thickness = 0.03f;
+    float m_Tip = 0.35f;
+    float m_Curve = 0;
+    int m_Serrations = 0;
+    float m_HandleLength = 0.45f;
+    float m_HandleRadius = 0.05f;
+    float m_GuardWidth = 0;
+    engine::Color m_Blade{0.8f, 0.82f, 0.84f, 1};
+    engine::Color m_Edge{0.94f, 0.96f, 0.97f, 1};
+    engine::Color m_Handle{0.47f, 0.29f, 0.16f, 1};
+    engine::Color m_Guard{0.7f, 0.59f, 0.24f, 1};
+
+    struct Parts;
+
+private:
+    std::string Key() const;
+    std::shared_ptr<const Parts> m_Parts;
+};
+
 } // namespace QX

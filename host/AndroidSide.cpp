@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "host/AndroidNames.h"
+#include "host/FirebaseQv.h"
 #include "host/MessagesBack.h"
 #include "host/Phone.h"
 
@@ -110,9 +111,14 @@ AndroidSide::AndroidSide(AndroidSettings settings, MessagesBack& messages, std::
     for (std::string_view method : {kSubmitScore, kShowLeaderboard, kUnlockAchievement, kShowAchievements}) {
         Define(kPlayGameManager, method, [](const BridgeArgs&) -> Value { return {}; });
     }
-    Define(kFirebaseQv, kEvent, [this](const BridgeArgs& args) -> Value {
+    // The analytics class keeps what it is sent, whichever way it is reached.
+    Define(kFirebaseQv, kEvent, [](const BridgeArgs& args) -> Value {
         if (args.empty() || args.size() > 2) throw BridgeException("java.lang.NoSuchMethodError: event with " + std::to_string(args.size()) + " arguments");
-        events_.push_back({args[0], args.size() == 2 ? std::optional<std::string>(args[1]) : std::nullopt});
+        if (args.size() == 1) {
+            FirebaseQv::Class().event(args[0]);
+        } else {
+            FirebaseQv::Class().event(args[0], args[1]);
+        }
         return {};
     });
     Define(kConsent, kCheckConsentStatus, [this](const BridgeArgs&) -> Value {

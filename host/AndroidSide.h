@@ -118,12 +118,6 @@ public:
     void ThrowOn(std::string call) { settings_.throwOn.insert(std::move(call)); }
     AndroidSettings& settings() { return settings_; }
 
-    struct AnalyticsEvent {
-        std::string name;
-        std::optional<std::string> value;
-    };
-    const std::vector<AnalyticsEvent>& analyticsEvents() const { return events_; }
-
     // The consent library's static state.
     bool consentUpdated() const { return consentUpdated_; }
     bool locationInEea() const { return locationInEea_; }
@@ -144,7 +138,6 @@ private:
     std::map<std::string, Handler, std::less<>> members_;  // "class.member"
     std::set<std::string, std::less<>> classes_;
     std::vector<std::string> calls_;
-    std::vector<AnalyticsEvent> events_;
     Activity activity_;
     double now_ = 0;
     std::optional<double> consentAnswerAt_;

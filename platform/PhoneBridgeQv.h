@@ -5,10 +5,8 @@
 // classes; until one is installed the bridge's start values serve and opening only logs.
 #include <string>
 
+#include "platform/GameQv.h"
 #include "platform/InstalledQv.h"
-
-// The bridge's screen states.
-enum class GameStateQv : int { NONE = 0, MENU = 1, EXIT = 2, PAUSE = 3, GAMEPLAY = 4, GAMEOVER = 5, MORE = 6 };
 
 class PhoneBridgeQv : public InstalledQv<PhoneBridgeQv> {
 public:

@@ -2,6 +2,7 @@
 
 #include "engine/types/TypeRegistry.h"
 #include "platform/AdsManager.h"
+#include "platform/GameBridgeQv.h"
 #include "platform/GameManager.h"
 
 ENGINE_CLASS(SDKInit, engine::MonoBehaviour) {}
@@ -17,4 +18,7 @@ void SDKInit::Awake() {
     GameManager::SetTestMode(false);
     GameManager::SetPackage(kPackage);
     AdsManager::ShowBanner();
+    // What consent, analytics and cross-promotion reach of the bridge and the consent library.
+    PhoneBridgeQv::InstallUnlessInstalled(std::make_unique<GameBridgeQv>());
+    ConsentLibraryQv::InstallUnlessInstalled(std::make_unique<AndroidConsentLibraryQv>());
 }

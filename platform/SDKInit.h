@@ -1,7 +1,8 @@
 #pragma once
 // Sets the ads and the bridge up when it is created, before the in-engine ad units start:
 // the game's GameInterface, the bottom banner with banner and native loading on, test mode
-// off, the app's package id, and the banner wanted on screen.
+// off, the app's package id, the banner wanted on screen, and the phone bridge and consent
+// library that consent, analytics and cross-promotion reach.
 #include <memory>
 
 #include "engine/core/Component.h"

@@ -13,7 +13,7 @@ namespace QX {
 
 void ABTableReload::LoadDownloadedIndexes(AssetDataTable& table) {
     std::vector<std::string> files;
-    FilePath::GetFileInFolder(FilePath::persistentDataPath4Res(), ProjectPathConfig::S().abConfigfileName(), &files);
+    FilePath::GetFileInFolder(FilePath::persistentDataPath4Res(), ProjectPathConfig::S()->abConfigfileName(), &files);
     for (const auto& file : files) table.LoadPackageFromFile(file);
 }
 
@@ -21,7 +21,7 @@ void ABTableReload::ReloadABTable(InstallMarkerStore& preferences) {
     AssetDataTable& table = AssetDataTable::S();
     table.Reset();
     std::vector<std::string> inner;
-    FileMgr::S().GetFileInInner(ProjectPathConfig::S().abConfigfileName(), inner);
+    FileMgr::S().GetFileInInner(ProjectPathConfig::S()->abConfigfileName(), inner);
     for (const auto& path : inner) table.LoadPackageFromFile(path);
     ProcessNewInstall(preferences);
     LoadDownloadedIndexes(table);

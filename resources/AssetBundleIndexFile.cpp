@@ -45,15 +45,22 @@ std::int64_t IntegerOf(const nrbf::ClassObject& object, std::string_view name, n
     return value->integer;
 }
 
-// The elements of a class array member, each of the given class; null elements are skipped.
-std::vector<nrbf::ClassPtr> ClassesOf(const nrbf::ClassObject& object, std::string_view name, std::string_view className) {
+// Whether a null element of an array is left out or refuses the file.
+enum class NullElements { Skip, Refuse };
+
+// The elements of a class array member, each of the given class.
+std::vector<nrbf::ClassPtr> ClassesOf(const nrbf::ClassObject& object, std::string_view name, std::string_view className,
+                                      NullElements nulls) {
     const auto& value = MemberOf(object, name);
     std::vector<nrbf::ClassPtr> classes;
     if (std::holds_alternative<std::monostate>(value)) return classes;
     auto* array = std::get_if<nrbf::ArrayPtr>(&value);
     if (!array) throw ShapeError{object.className + "." + std::string(name) + " is not an array"};
     for (const auto& element : (*array)->elements) {
-        if (std::holds_alternative<std::monostate>(element)) continue;
+        if (std::holds_alternative<std::monostate>(element)) {
+            if (nulls == NullElements::Refuse) throw ShapeError{object.className + "." + std::string(name) + " holds a null element"};
+            continue;
+        }
         auto* item = std::get_if<nrbf::ClassPtr>(&element);
         if (!item || (*item)->className != className) throw ShapeError{std::string(name) + " holds something other than " + std::string(className)};
         classes.push_back(*item);
@@ -125,7 +132,8 @@ std::optional<AssetDataPackage::SerializeData> AssetBundleIndexFile::FromGraph(c
         AssetDataPackage::SerializeData data;
         data.m_Key = StringOf(graph, "m_Key");
         data.m_BuildTime = IntegerOf(graph, "m_BuildTime", nrbf::PrimitiveType::Int64);
-        for (const auto& unit : ClassesOf(graph, "m_ABUnitArray", kUnitClass)) {
+        // Entries find their bundle by its position, which a left-out bundle would shift.
+        for (const auto& unit : ClassesOf(graph, "m_ABUnitArray", kUnitClass, NullElements::Refuse)) {
             std::string name = StringOf(*unit, "abName");
             CheckBundleName(name);
             auto depends = StringsOf(*unit, "abDepends");
@@ -135,7 +143,7 @@ std::optional<AssetDataPackage::SerializeData> AssetBundleIndexFile::FromGraph(c
                                             IntegerOf(*unit, "buildTime", nrbf::PrimitiveType::Int64),
                                             static_cast<std::int32_t>(IntegerOf(*unit, "fileSize", nrbf::PrimitiveType::Int32)));
         }
-        for (const auto& entry : ClassesOf(graph, "m_AssetDataArray", kDataClass)) {
+        for (const auto& entry : ClassesOf(graph, "m_AssetDataArray", kDataClass, NullElements::Skip)) {
             AssetData item{StringOf(*entry, "m_AssetName"), static_cast<std::int32_t>(IntegerOf(*entry, "m_AbIndex", nrbf::PrimitiveType::Int32)),
                            static_cast<std::int16_t>(IntegerOf(*entry, "m_AssetType", nrbf::PrimitiveType::Int16))};
             if (item.m_AbIndex < 0 || static_cast<std::size_t>(item.m_AbIndex) >= data.m_ABUnitArray.size())

@@ -114,7 +114,7 @@ bool AssetDataPackage::LoadFromFile(const std::string& path) {
 }
 
 bool AssetDataPackage::Save(const std::string& outFolder) const {
-    std::string path = Format("{0}{1}/{2}", outFolder, m_ExportPath, ProjectPathConfig::S().abConfigfileName());
+    std::string path = Format("{0}{1}/{2}", outFolder, m_ExportPath, ProjectPathConfig::S()->abConfigfileName());
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
     engine::nrbf::ClassObject graph = AssetBundleIndexFile::ToGraph(GetSerializeData());

@@ -122,7 +122,7 @@ void BundlePacker::Pack(const Options& options) {
         throw std::runtime_error("required assets that no bundle holds:" + list);
     }
 
-    fs::path assets = options.streamingFolder / ProjectPathConfig::S().abRelativePath();
+    fs::path assets = options.streamingFolder / ProjectPathConfig::S()->abRelativePath();
     fs::remove_all(assets);
     for (const auto& bundle : bundles) WriteFile(assets / bundle.name, bundle.bytes);
 
@@ -134,10 +134,10 @@ void BundlePacker::Pack(const Options& options) {
     engine::ZipWriter package(options.packagePath.string());
     for (const auto& relative : FilesUnder(options.configFolder))
         if (relative.extension() == ".txt" && !relative.has_parent_path())
-            package.Add(std::string("assets/") + ProjectPathConfig::S().tableFolder() + relative.generic_string(), ReadFile(options.configFolder / relative));
+            package.Add(std::string("assets/") + ProjectPathConfig::S()->tableFolder() + relative.generic_string(), ReadFile(options.configFolder / relative));
     for (const auto& relative : FilesUnder(indexFolder))
         package.Add(std::string(kIndexFolder) + relative.generic_string(), ReadFile(indexFolder / relative));
-    for (const auto& bundle : bundles) package.Add("assets/" + ProjectPathConfig::S().abRelativePath() + bundle.name, bundle.bytes);
+    for (const auto& bundle : bundles) package.Add("assets/" + ProjectPathConfig::S()->abRelativePath() + bundle.name, bundle.bytes);
     package.Close();
     fs::remove_all(indexFolder);
 }

@@ -20,9 +20,10 @@ ByteBuffer::ByteBuffer(int capacity) {
         capacity = 0;
     }
     buf.assign(static_cast<std::size_t>(capacity), 0);
+    this->capacity = capacity;
 }
 
-ByteBuffer::ByteBuffer(std::vector<std::uint8_t> bytes) : buf(std::move(bytes)) {}
+ByteBuffer::ByteBuffer(std::vector<std::uint8_t> bytes) : buf(std::move(bytes)), capacity(static_cast<int>(buf.size())) {}
 
 std::int64_t ByteBuffer::FixLength(std::int64_t length) {
     if (length <= 2) return 2;
@@ -45,6 +46,7 @@ bool ByteBuffer::FixSizeAndReset(std::int64_t current, std::int64_t needed) {
     std::int64_t length = FixLength(current) * 2;
     if (length < needed) length = FixLength(needed) * 2;
     buf.resize(static_cast<std::size_t>(std::min(length, kMaxLength)), 0);
+    capacity = static_cast<int>(buf.size());
     return true;
 }
 
@@ -75,11 +77,9 @@ void ByteBuffer::Write(const ByteBuffer* other) {
 void ByteBuffer::WriteByte(std::uint8_t value) { WriteBytes(std::span<const std::uint8_t>(&value, 1)); }
 
 bool ByteBuffer::CanRead(int count, std::string_view what) const {
-    if (readIndex >= 0 && readIndex <= writeIndex && count <= writeIndex - readIndex &&
-        static_cast<std::size_t>(writeIndex) <= buf.size()) {
-        return true;
-    }
-    Log::e("ByteBuffer Read Out Of Range, {0} Need:{1} Readable:{2}", what, count, ReadableBytes());
+    const auto left = static_cast<std::int64_t>(buf.size()) - readIndex;
+    if (readIndex >= 0 && count <= left) return true;
+    Log::e("ByteBuffer Read Out Of Range, {0} Need:{1} Left:{2} At:{3}", what, count, std::max<std::int64_t>(left, 0), readIndex);
     return false;
 }
 
@@ -108,11 +108,12 @@ void ByteBuffer::DiscardReadBytes() {
     if (readIndex <= 0) return;
     const int discarded = std::min(readIndex, static_cast<int>(buf.size()));
     buf.erase(buf.begin(), buf.begin() + discarded);
+    // Reads may have gone past the written bytes: writing never starts before the storage.
     writeIndex = std::max(0, writeIndex - readIndex);
-    // A mark inside the dropped bytes moves to the new start of the data.
-    markReadIndex = std::max(0, markReadIndex - readIndex);
+    markReadIndex -= readIndex;
+    if (markReadIndex < 0) markReadIndex = readIndex;
     markWirteIndex -= readIndex;
-    if (markWirteIndex < 0 || markWirteIndex < markReadIndex) markWirteIndex = writeIndex;
+    if (markWirteIndex < 0 || markWirteIndex < readIndex || markWirteIndex < markReadIndex) markWirteIndex = writeIndex;
     readIndex = 0;
 }
 

@@ -2,8 +2,9 @@
 // A growable byte array with separate read and write positions for building and parsing
 // binary messages. Numbers are stored most significant byte first and read back the same
 // way. Writers on several threads are serialised by the buffer's lock; reading belongs to
-// one thread that does not overlap with writers. A read that asks for more than the
-// written, unread bytes is refused with an error line and gives 0 without moving.
+// one thread that does not overlap with writers. Reads are bounded by the storage, not by
+// the write position, so a buffer made around received bytes can be read; a read past the
+// storage is refused with an error line and gives 0 without moving.
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -63,10 +64,13 @@ public:
     void ResetWriterIndex() { writeIndex = markWirteIndex; }
     // Both positions back to 0; the storage and the marks stay.
     void Clear();
-    // Drops the bytes before the read position; positions and marks move down with the data.
+    // Drops the bytes before the read position; positions and marks move down with the data
+    // (a reader mark among the dropped bytes goes to the old read position, a writer mark
+    // among them to the new write position). The recorded capacity stays.
     void DiscardReadBytes();
     int GetReadIndex() const { return readIndex; }
-    int GetCapacity() const { return static_cast<int>(buf.size()); }
+    // The storage length as last recorded, at construction or growth.
+    int GetCapacity() const { return capacity; }
 
     // The first writeIndex bytes of the storage, including those already read.
     std::vector<std::uint8_t> ToArray() const;
@@ -91,6 +95,7 @@ private:
     int writeIndex = 0;
     int markReadIndex = 0;
     int markWirteIndex = 0;
+    int capacity = 0;
     std::mutex m_Lock;
 };
 

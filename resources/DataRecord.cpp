@@ -1,9 +1,14 @@
 #include "resources/DataRecord.h"
 
-#include <sstream>
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/platform/Preferences.h"
+#include "framework/Format.h"
+#include "framework/Log.h"
 #include "framework/NumberParse.h"
+#include "resources/FilePath.h"
 
 namespace QX {
 
@@ -28,9 +33,9 @@ float DataRecord_Default::RecordCell::floatValue() const {
 }
 
 void DataRecord_Default::RecordCell::SetFloatValue(float value) {
-    std::ostringstream text;
-    text << value;
-    m_Value = text.str();
+    // The shortest text that reads back as the same float; infinities as the parse reads them.
+    if (std::isinf(value)) m_Value = value < 0 ? "-Infinity" : "Infinity";
+    else m_Value = NumberText(value);
 }
 
 void DataRecord_Default::LoadFromFile() {
@@ -121,7 +126,12 @@ void DataRecord_Default::SetInt(std::string_view key, std::int32_t value) {
 
 void DataRecord_Default::AddInt(std::string_view key, std::int32_t offset) {
     RecordCell& cell = Write(key);
-    cell.SetIntValue(cell.intValue() + offset);
+    const std::int64_t sum = static_cast<std::int64_t>(cell.intValue()) + offset;
+    const std::int64_t kept = std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    if (kept != sum) Log::w("DataRecord AddInt Saturated, Key:{0} Value:{1} Offset:{2}", std::string(key), cell.intValue(), offset);
+    cell.SetIntValue(static_cast<std::int32_t>(kept));
 }
+
+std::string DataRecord_Default::GetLocalFilePath() { return FilePath::GetPersistentPath("Record/") + "dataRecord.bin"; }
 
 } // namespace QX

@@ -26,6 +26,7 @@ public:
     virtual void SetBool(std::string_view key, bool value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;
     virtual void SetInt(std::string_view key, std::int32_t value) = 0;
+    // Saturates at the 32-bit limits, with a warning.
     virtual void AddInt(std::string_view key, std::int32_t offset) = 0;
 };
 
@@ -55,6 +56,7 @@ public:
         std::int32_t intValue() const;
         void SetIntValue(std::int32_t value) { m_Value = std::to_string(value); }
         float floatValue() const;
+        // Written so that it reads back exactly.
         void SetFloatValue(float value);
 
     private:
@@ -75,6 +77,12 @@ public:
     void SetFloat(std::string_view key, float value) override;
     void SetInt(std::string_view key, std::int32_t value) override;
     void AddInt(std::string_view key, std::int32_t offset) override;
+
+    // Saves the record as the application quits; nothing registers it.
+    void OnApplicationQuit() { Save(); }
+    // The persistent "Record/" folder (made when missing) and "dataRecord.bin"; nothing reads
+    // or writes that file.
+    static std::string GetLocalFilePath();
 
     void SetSerizlizeData(std::string_view data);
     std::string GetSerializeData() const;

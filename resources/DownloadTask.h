@@ -20,6 +20,8 @@ public:
     virtual std::int64_t maxBodyBytes() const { return engine::WebRequest::kDefaultMaxBodyBytes; }
     virtual bool logError() const = 0;
     virtual void SetDownloadProgress(std::int32_t total, std::int32_t done) = 0;
+    // Removes the installed file. The queue never calls it before a download: the file in use
+    // stays until its verified replacement is renamed over it.
     virtual void DeleteOldResFile() = 0;
     virtual void OnDownLoadResult(bool ok) = 0;
     // Whether the fetched bytes may be saved.

@@ -1,5 +1,6 @@
 #include "resources/EncryptUtil.h"
 
+#include "framework/Format.h"
 #include "framework/Log.h"
 
 namespace QX {
@@ -22,11 +23,18 @@ std::string HmacHex(DigestKind kind, std::string_view value, std::string_view ke
 
 } // namespace
 
-Bytes EncryptUtil::FormatByte(std::string_view strVal) {
+Bytes EncryptUtil::FormatByte(std::string_view strVal, TextEncoding encoding) {
     std::string text = engine::Base64Encode(engine::AsBytes(strVal)).substr(0, 16);
     for (char& c : text)
         if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return engine::ToBytes(text);
+    if (encoding == TextEncoding::UTF8) return engine::ToBytes(text);
+    // Base64 text is ASCII: each character is one UTF-16 unit.
+    Bytes bytes;
+    for (char c : text) {
+        bytes.push_back(static_cast<std::uint8_t>(c));
+        bytes.push_back(0);
+    }
+    return bytes;
 }
 
 std::string EncryptUtil::AesStr(std::string_view value, std::string_view keyVal, std::string_view ivVal) {
@@ -129,5 +137,11 @@ std::optional<std::string> EncryptUtil::UnBase64(std::string_view value) {
 std::string EncryptUtil::ToHexString(engine::ByteView bytes) { return engine::HexEncode(bytes); }
 
 std::optional<Bytes> EncryptUtil::StrToHexByte(std::string_view hex) { return engine::HexDecode(hex); }
+
+std::string EncryptUtil::Bytes2Str(engine::ByteView bytes, std::string_view format) {
+    std::string text;
+    for (std::uint8_t byte : bytes) text += Format(format, {static_cast<int>(byte)});
+    return text;
+}
 
 } // namespace QX

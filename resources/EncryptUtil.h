@@ -12,13 +12,17 @@
 
 namespace QX {
 
+// The text encodings the key derivation can give its bytes in.
+enum class TextEncoding { UTF8, Unicode /* UTF-16, low byte first */ };
+
 class EncryptUtil {
 public:
     // AES-128-CBC, PKCS#7, key and IV derived from the texts by FormatByte; Base64 out.
     static std::string AesStr(std::string_view value, std::string_view keyVal, std::string_view ivVal);
     static std::string UnAesStr(std::string_view value, std::string_view keyVal, std::string_view ivVal);
-    // Base64 of the UTF-8 bytes, its first 16 characters upper-cased (ASCII), as bytes.
-    static engine::Bytes FormatByte(std::string_view strVal);
+    // Base64 of the UTF-8 bytes, its first 16 characters upper-cased (ASCII), as bytes in the
+    // given encoding (16 bytes in UTF-8, 32 in UTF-16).
+    static engine::Bytes FormatByte(std::string_view strVal, TextEncoding encoding = TextEncoding::UTF8);
 
     // AES-256-CBC; the key text space-padded to 32 bytes, the IV text to 16. None on failure.
     static std::optional<engine::Bytes> AesByte(engine::ByteView data, std::string_view keyVal, std::string_view ivVal);
@@ -49,10 +53,17 @@ public:
     static std::string Base64(std::string_view value);
     // None when the text is not Base64.
     static std::optional<std::string> UnBase64(std::string_view value);
+    // The pair above in the platform's default text encoding, which is UTF-8 here too.
+    static std::string Base64Encrypt(std::string_view value) { return Base64(value); }
+    static std::optional<std::string> Base64Decrypt(std::string_view value) { return UnBase64(value); }
 
     static std::string ToHexString(engine::ByteView bytes);
     // Spaces are ignored; none for text that is not pairs of hex digits.
     static std::optional<engine::Bytes> StrToHexByte(std::string_view hex);
+    static std::optional<engine::Bytes> Str2Bytes(std::string_view hex) { return StrToHexByte(hex); }
+    // Each byte written with the format ("{0:X2}": two upper-case hex digits), joined; a bad
+    // format throws FormatError.
+    static std::string Bytes2Str(engine::ByteView bytes, std::string_view format);
 };
 
 } // namespace QX

@@ -28,7 +28,6 @@ void HotUpdateRes::DoLoadWork() {
     SetResState(eResState::kLoading);
     m_TotalSize = 1;
     m_DownloadSize = 0;
-    DeleteOldResFile();
     ResDownloader::S().AddDownloadTask(std::static_pointer_cast<HotUpdateRes>(shared_from_this()));
 }
 

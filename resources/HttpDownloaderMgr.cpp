@@ -109,27 +109,38 @@ void HttpDownloaderMgr::WatchRequest() {
     m_Request.reset();
     if (!request->error().empty()) {
         if (request->responseCode() >= 400) Log::e("StatusCode=" + std::to_string(request->responseCode()) + ", desc=" + request->error());
+        KeepReceived(*request);
         Fail(request->error());
         return;
     }
     const std::string temp = m_CurrentTask->savePath + ".temp";
-    // A server that ignores the range sends the whole file again.
-    const std::int64_t position = request->responseCode() == 206 ? m_StartPosition : 0;
     std::error_code error;
-    if (!WriteAt(temp, position, request->bytes())) {
+    if (!WriteAt(temp, BodyPosition(*request), request->bytes())) {
         Fail("cannot write " + temp);
         return;
     }
-    fs::remove(m_CurrentTask->savePath, error);
+    // Renamed over the old file, which stays until then.
     fs::rename(temp, m_CurrentTask->savePath, error);
     if (error) {
         Fail("cannot move " + temp + " to " + m_CurrentTask->savePath);
         return;
     }
     // The bytes in flight were counted from the resume position, which a whole resend voids.
-    const std::int64_t length = position + static_cast<std::int64_t>(request->bytes().size());
+    const std::int64_t length = BodyPosition(*request) + static_cast<std::int64_t>(request->bytes().size());
     Push(DownloadEvent::Progress, Format("{0},{1}", length, length));
     Push(DownloadEvent::Finish, m_CurrentTask->savePath);
+}
+
+std::int64_t HttpDownloaderMgr::BodyPosition(const engine::WebRequest& request) const {
+    // A server that ignores the range sends the whole file again.
+    return request.responseCode() == 206 ? m_StartPosition : 0;
+}
+
+void HttpDownloaderMgr::KeepReceived(const engine::WebRequest& request) {
+    const long status = request.responseCode();
+    if ((status != 200 && status != 206) || request.bytes().empty()) return;
+    const std::string temp = m_CurrentTask->savePath + ".temp";
+    if (!WriteAt(temp, BodyPosition(request), request.bytes())) Log::e("Cannot keep the bytes received in " + temp);
 }
 
 void HttpDownloaderMgr::Fail(std::string message) {

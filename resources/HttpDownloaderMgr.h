@@ -1,7 +1,7 @@
 #pragma once
-// A resumable downloader: the body goes into "<save path>.temp", a later download of the same
-// file asks the server only for what the temporary file lacks, and the finished file replaces
-// the save path. One task at a time; results reach the callbacks in the frames after they
+// A resumable downloader: the body goes into "<save path>.temp" (also the part that came
+// before a transfer broke), a later download of the same file asks the server only for what
+// the temporary file lacks, and the finished file replaces the save path. One task at a time; results reach the callbacks in the frames after they
 // happen. Nothing in the game uses it.
 #include <cstdint>
 #include <functional>
@@ -53,6 +53,11 @@ private:
     // Where the download resumes: 0 for a new or empty temporary file, else its length less one;
     // negative when the temporary file cannot be made.
     static std::int64_t CheckLocalFile(const std::string& tempPath);
+    // Where the request's body starts in the file.
+    std::int64_t BodyPosition(const engine::WebRequest& request) const;
+    // What a broken transfer brought goes into the temporary file, so that the next download
+    // of the file resumes after it.
+    void KeepReceived(const engine::WebRequest& request);
     void Fail(std::string message);
     void Push(DownloadEvent event, std::string message) { m_Events.emplace_back(event, std::move(message)); }
 

@@ -45,15 +45,16 @@ std::shared_ptr<const ProjectPathConfig> ProjectPathConfig::LoadInstance() {
     return instance;
 }
 
-const ProjectPathConfig& ProjectPathConfig::S() {
+std::shared_ptr<const ProjectPathConfig> ProjectPathConfig::S() {
     {
         std::lock_guard<std::mutex> guard(State().lock);
-        if (State().instance) return *State().instance;
+        if (State().instance) return State().instance;
     }
-    auto instance = LoadInstance();
-    if (instance) return *instance;
-    static const ProjectPathConfig defaults;
-    return defaults;
+    if (auto instance = LoadInstance()) return instance;
+    // The defaults stand in until a Reset, so the missing assets are reported once.
+    std::lock_guard<std::mutex> guard(State().lock);
+    if (!State().instance) State().instance = std::make_shared<const ProjectPathConfig>();
+    return State().instance;
 }
 
 void ProjectPathConfig::Reset() {
@@ -71,15 +72,15 @@ std::string ProjectPathConfig::ResourcesPath2Path(std::string_view path) {
 }
 
 std::string ProjectPathConfig::AssetBundleName2Url(std::string_view name) {
-    return FilePath::GetResPathInPersistentOrStream(S().m_ABRelativePath + std::string(name));
+    return FilePath::GetResPathInPersistentOrStream(S()->m_ABRelativePath + std::string(name));
 }
 
 std::string ProjectPathConfig::AssetBundleName2ExterUrl(std::string_view name) {
-    return FilePath::persistentDataPath4Res() + S().m_ABRelativePath + std::string(name);
+    return FilePath::persistentDataPath4Res() + S()->m_ABRelativePath + std::string(name);
 }
 
 std::string ProjectPathConfig::AssetBundleUrl2Name(std::string_view url) {
-    std::string prefix = FilePath::streamingAssetsPath() + S().m_ABRelativePath;
+    std::string prefix = FilePath::streamingAssetsPath() + S()->m_ABRelativePath;
     std::string name(url);
     for (auto at = name.find(prefix); at != std::string::npos; at = name.find(prefix)) name.erase(at, prefix.size());
     return name;

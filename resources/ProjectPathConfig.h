@@ -45,9 +45,9 @@ public:
     }
 
     // The loaded settings, loaded on first use and after Reset. When neither asset can be
-    // read, the defaults serve (after the warning and error lines), so callers never get none.
-    // The reference stays valid until Reset.
-    static const ProjectPathConfig& S();
+    // read, the defaults serve (after the warning and error lines, written once), so callers
+    // never get none. A holder keeps its copy alive across a Reset.
+    static std::shared_ptr<const ProjectPathConfig> S();
     static std::shared_ptr<const ProjectPathConfig> LoadInstance();
     static void Reset();
 

@@ -70,8 +70,6 @@ void ResDownloader::TryStartNextTask() {
             m_AllDownloadTaskMap.erase(next->localResPath());
             m_DownloadingTask.reset();
             dropped.push_back(next);
-        } else {
-            next->DeleteOldResFile();
         }
     }
     for (const auto& task : dropped) task->OnDownLoadResult(false);

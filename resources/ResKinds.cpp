@@ -35,6 +35,7 @@ void AssetBundleRes::Loaded(std::shared_ptr<AssetBundle> bundle) {
 bool AssetBundleRes::LoadSync() {
     if (!CheckLoadAble()) return false;
     SetResState(eResState::kLoading);
+    m_UnloadFlag = true;
     std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromFile(ProjectPathConfig::AssetBundleName2Url(name()));
     if (!bundle) {
         Log::e("Failed Load AssetBundle:" + name());
@@ -74,12 +75,20 @@ engine::Routine AssetBundleRes::LoadRoutine(std::shared_ptr<AssetBundleRes> self
     finish();
 }
 
-bool AssetBundleRes::UnloadImage(bool) {
+bool AssetBundleRes::UnloadImage(bool flag) {
+    if (assetBundle()) m_UnloadFlag = flag;
     return true;
 }
 
+void AssetBundleRes::NoteTaken(const std::shared_ptr<AssetRes>& taker) { m_Takers.push_back(taker); }
+
 void AssetBundleRes::OnReleaseRes() {
     if (!assetBundle()) return;
+    std::vector<std::weak_ptr<AssetRes>> takers = std::move(m_Takers);
+    m_Takers.clear();
+    if (m_UnloadFlag)
+        for (const auto& taker : takers)
+            if (std::shared_ptr<AssetRes> res = taker.lock()) res->OnTakenFromUnloaded(*this);
     SetAsset({});
     --s_ActiveCount;
 }
@@ -87,6 +96,8 @@ void AssetBundleRes::OnReleaseRes() {
 void AssetBundleRes::OnCacheReset() {
     AbstractRes::OnCacheReset();
     m_DependResList.reset();
+    m_Takers.clear();
+    m_UnloadFlag = true;
 }
 
 void AssetBundleRes::AcceptLoaderStrategySync(IResLoader& loader, IResLoaderStrategy& strategy) {
@@ -141,6 +152,7 @@ bool AssetRes::LoadSync() {
         return false;
     }
     SetAsset(std::move(loaded));
+    Took(*bundle);
     SetResState(eResState::kReady);
     return true;
 }
@@ -178,14 +190,33 @@ engine::Routine AssetRes::LoadRoutine(std::shared_ptr<AssetRes> self, std::funct
         self->OnResLoadFaild();
     } else {
         self->SetAsset(std::move(loaded));
+        self->Took(*bundle);
         self->SetResState(eResState::kReady);
     }
     finish();
 }
 
+void AssetRes::Took(AssetBundleRes& bundle) {
+    m_TakenFrom = &bundle;
+    bundle.NoteTaken(std::static_pointer_cast<AssetRes>(shared_from_this()));
+}
+
+void AssetRes::OnTakenFromUnloaded(const AssetBundleRes& bundle) {
+    if (m_TakenFrom != &bundle || !asset().has_value()) return;
+    m_TakenFrom = nullptr;
+    SetAsset({});
+    SetResState(eResState::kWaiting);
+}
+
+void AssetRes::OnReleaseRes() {
+    m_TakenFrom = nullptr;
+    BaseRes::OnReleaseRes();
+}
+
 void AssetRes::OnCacheReset() {
     AbstractRes::OnCacheReset();
     m_AssetBundleArray.reset();
+    m_TakenFrom = nullptr;
 }
 
 void AssetRes::AcceptLoaderStrategySync(IResLoader& loader, IResLoaderStrategy& strategy) {

@@ -24,6 +24,8 @@ public:
     void Recycle2Cache() override { ObjectPool<Kind>::S().Recycle(std::static_pointer_cast<Kind>(this->shared_from_this())); }
 };
 
+class AssetRes;
+
 class AssetBundleRes : public PooledRes<AssetBundleRes, AbstractRes> {
 public:
     static std::shared_ptr<AssetBundleRes> Allocate(std::string_view name);
@@ -33,9 +35,12 @@ public:
     std::shared_ptr<AssetBundle> assetBundle() const;
     bool LoadSync() override;
     void LoadAsync() override;
-    // Assets taken from a bundle are shared by their holders, so unloading the bundle never
-    // destroys them whatever the flag; a loaded bundle answers true so its loaders let it go.
+    // While a bundle is loaded, stores whether its unload also destroys the objects taken
+    // from it (true) or leaves them to their resources (false); always true, so that its
+    // loaders let it go.
     bool UnloadImage(bool flag) override;
+    // The asset resource took an object from this bundle.
+    void NoteTaken(const std::shared_ptr<AssetRes>& taker);
     const std::vector<std::string>* GetDependResList() const override { return m_DependResList ? &*m_DependResList : nullptr; }
     void AcceptLoaderStrategySync(IResLoader& loader, IResLoaderStrategy& strategy) override;
     void AcceptLoaderStrategyAsync(IResLoader& loader, IResLoaderStrategy& strategy) override;
@@ -50,6 +55,8 @@ private:
     void Loaded(std::shared_ptr<AssetBundle> bundle);
 
     std::optional<std::vector<std::string>> m_DependResList;
+    bool m_UnloadFlag = true;
+    std::vector<std::weak_ptr<AssetRes>> m_Takers;
     static inline int s_ActiveCount = 0;
 };
 
@@ -66,17 +73,25 @@ public:
     void AcceptLoaderStrategyAsync(IResLoader& loader, IResLoaderStrategy& strategy) override;
     engine::Routine StartIEnumeratorTask(std::function<void()> finish) override;
     void OnCacheReset() override;
+    // Its bundle was unloaded with the objects taken from it: the asset is gone, and a later
+    // load takes it again.
+    void OnTakenFromUnloaded(const AssetBundleRes& bundle);
 
 protected:
+    void OnReleaseRes() override;
     // Looks up the bundle of this asset in the index (logged when unknown).
     void PrepareBundle();
     // The bundle resource when it is registered with a bundle loaded, else none (logged).
     std::shared_ptr<AssetBundleRes> LoadedBundle() const;
+    // The held asset came from the bundle, which then destroys it with its own unload.
+    void Took(AssetBundleRes& bundle);
 
 private:
     static engine::Routine LoadRoutine(std::shared_ptr<AssetRes> self, std::function<void()> finish);
 
     std::optional<std::vector<std::string>> m_AssetBundleArray;
+    // The bundle resource the held asset came from; none without an asset.
+    const AssetBundleRes* m_TakenFrom = nullptr;
 };
 
 // A scene inside a bundle; loading only checks that its bundle is loaded, the scene itself

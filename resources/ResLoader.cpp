@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "framework/Log.h"
 #include "framework/Singleton.h"
 #include "resources/ResMgr.h"
@@ -24,8 +25,16 @@ void MarkResMapDirty() {
 } // namespace
 
 std::vector<ResLoader*>& ResLoader::ActiveLoaders() {
-    static std::vector<ResLoader*> loaders;
-    return loaders;
+    // Never destroyed: loaders may still be freed while the process exits.
+    static auto* loaders = new std::vector<ResLoader*>();
+    return *loaders;
+}
+
+ResLoader::~ResLoader() {
+    // A loader dropped without going back to its pool lets go as a recycled one does, while
+    // an engine runs; once the process is ending there is nobody left to tell.
+    EraseOne(ActiveLoaders(), this);
+    if (engine::Engine::TryCurrent() && !MonoSingleton::isApplicationQuit()) ReleaseHeld();
 }
 
 std::shared_ptr<ResLoader> ResLoader::Allocate(std::string name, std::shared_ptr<IResLoaderStrategy> strategy) {

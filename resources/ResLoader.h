@@ -45,6 +45,7 @@ class ResLoader : public IResLoader, public ICacheAble, public ICacheType, publi
 public:
     // A loader from the pool; without a strategy the default one is used.
     static std::shared_ptr<ResLoader> Allocate(std::string name, std::shared_ptr<IResLoaderStrategy> strategy = nullptr);
+    ~ResLoader() override;
     static int activeResLoaderCount() { return static_cast<int>(ActiveLoaders().size()); }
     static void DumpAllResLoaderState();
 

@@ -10,7 +10,7 @@ ResPackage::ResPackage(std::string packageName, std::string relativePath)
     : m_PackageName(std::move(packageName)), m_RelativePath(std::move(relativePath)) {}
 
 std::string ResPackage::configFile() const {
-    return Format("{0}{1}/{2}", m_RelativePath, m_PackageName, ProjectPathConfig::S().abConfigfileName());
+    return Format("{0}{1}/{2}", m_RelativePath, m_PackageName, ProjectPathConfig::S()->abConfigfileName());
 }
 
 const std::string& ResPackage::zipFileName() {

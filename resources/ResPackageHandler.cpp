@@ -90,8 +90,8 @@ void ResPackageHandler::ApplyUpdateRecord() {
     m_Record->Close();
 }
 
-void ResPackageHandler::CheckUpdateList(Listener listener) {
-    if (IsWorking()) return;
+bool ResPackageHandler::CheckUpdateList(Listener listener) {
+    if (IsWorking()) return false;
     ApplyUpdateRecord();
     m_Loader = ResLoader::Allocate("ResPackageHolder");
     m_CheckListener = std::move(listener);
@@ -103,10 +103,11 @@ void ResPackageHandler::CheckUpdateList(Listener listener) {
         Log::e("Download remote abConfig File Failed.");
         ClearLoader();
         CallListener(m_CheckListener);
-        return;
+        return true;
     }
     res->SetUpdateInfo(FilePath::persistentDownloadCachePath() + config, ResPackage::GetAssetUrl(config), 1000, IsReadableIndex, kMaxIndexBytes);
     m_Loader->LoadAsync();
+    return true;
 }
 
 void ResPackageHandler::OnRemoteABConfigDownloadFinish(bool ok, AbstractRes& res) {

@@ -32,7 +32,8 @@ public:
     ResPackageHandler(const ResPackageHandler&) = delete;
     ResPackageHandler& operator=(const ResPackageHandler&) = delete;
 
-    void CheckUpdateList(Listener listener);
+    // False, without calling the listener, when the handler is busy with another step.
+    bool CheckUpdateList(Listener listener);
     void StartUpdate(Listener listener);
     void DownloadPackage(Listener listener);
     void UnZipPackage();

@@ -1,5 +1,7 @@
 #include "resources/ResUpdateMgr.h"
 
+#include "framework/Log.h"
+
 namespace QX {
 
 ResPackageHandler& ResUpdateMgr::ResPackageWrap::handler() {
@@ -25,8 +27,15 @@ void ResUpdateMgr::CheckUpdate(Listener listener) {
         return;
     }
     m_CheckFinishCount = 0;
-    for (std::size_t i = 0; m_UpdatePackageList && i < m_UpdatePackageList->size(); ++i)
-        (*m_UpdatePackageList)[i]->handler().CheckUpdateList([this](ResPackageHandler&) { OnPackageUpdateCheckResult(); });
+    m_CheckRefused = false;
+    for (std::size_t i = 0; m_UpdatePackageList && i < m_UpdatePackageList->size(); ++i) {
+        ResPackageWrap& wrap = *(*m_UpdatePackageList)[i];
+        if (wrap.handler().CheckUpdateList([this](ResPackageHandler&) { OnPackageUpdateCheckResult(); })) continue;
+        // A busy package never answers: the check counts it as failed rather than wait for ever.
+        Log::e("Res Update Check Refused, Package Busy:" + wrap.m_Package->packageName());
+        m_CheckRefused = true;
+        OnPackageUpdateCheckResult();
+    }
 }
 
 void ResUpdateMgr::OnPackageUpdateCheckResult() {
@@ -38,7 +47,7 @@ void ResUpdateMgr::FinishCheck() {
     m_IsUpdateing = false;
     Listener listener = std::move(m_OnCheckUpdateListener);
     m_OnCheckUpdateListener = nullptr;
-    if (listener) listener(needUpdate());
+    if (listener) listener(!m_CheckRefused && needUpdate());
 }
 
 void ResUpdateMgr::StartUpdate(Listener listener) {

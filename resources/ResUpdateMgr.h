@@ -1,7 +1,8 @@
 #pragma once
 // The packages a caller registered for update and the overall runs over them: a check asks
 // every package for its remote index; an update fetches, package after package, what the
-// check found. One run at a time; a run asked for during another is ignored.
+// check found. One run at a time; a run asked for during another is ignored. A check that a
+// busy package refuses ends as a failure (no update needed).
 #include <functional>
 #include <memory>
 #include <optional>
@@ -52,6 +53,7 @@ private:
     int m_CheckFinishCount = 0;
     int m_UpdateIndex = -1;
     bool m_IsUpdateing = false;
+    bool m_CheckRefused = false;
 };
 
 } // namespace QX

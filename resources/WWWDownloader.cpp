@@ -28,7 +28,7 @@ bool WriteWholeFile(const std::string& path, const engine::Bytes& bytes) {
             return false;
         }
     }
-    fs::remove(target, error);
+    // Renamed over the file in use, which stays until the new one is complete.
     fs::rename(temp, target, error);
     if (error) fs::remove(temp, error);
     return !error;

@@ -124,7 +124,8 @@ void FloatMessagePanel::ShowMsg(const FloatMsg& msg, bool check) {
     auto* text = item->GetComponentInChildren<engine::Text>(true);
     auto* image = item->GetComponent<engine::Image>();
     if (image) {
-        // The backing keeps its authored tint under the text's colour.
+        // The backing keeps its authored tint under the text's colour: it is a plain tinted
+        // rectangle, so the text's colour alone would hide the text on it.
         const engine::Color backing = m_InitImageColor * m_InitColor;
         engine::Color backingFaded = backing;
         backingFaded.a = 0;

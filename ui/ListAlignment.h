@@ -8,7 +8,8 @@ namespace QX {
 enum class Alignment : int { Left = 0, Mid = 1, Right = 2, Top = 3, Bottom = 4 };
 
 // The offset of a cell's centre from the content's centre across the list's axis, for a
-// content and a cell of the given extents along that cross axis (y grows upwards).
+// content and a cell of the given extents along that cross axis (y grows upwards). Top puts
+// the cells against the top edge and Bottom against the bottom one, as the names say.
 inline float AlignedOffset(Alignment alignment, Layout layout, float contentExtent, float cellExtent) {
     const float edge = (contentExtent - cellExtent) / 2;
     if (layout == Layout::Vertical) return alignment == Alignment::Left ? -edge : alignment == Alignment::Right ? edge : 0;

@@ -10,10 +10,31 @@
 ENGINE_CLASS(QX::ParticleCtrller, engine::MonoBehaviour) {}
 
 namespace QX {
+namespace {
+
+// Switched on itself and in every parent up to the root: active once the root is, whatever
+// the order in which the activation reaches the children.
+bool ActiveUnder(const engine::GameObject& object, const engine::Transform& root) {
+    for (const engine::Transform* at = &object.transform(); at; at = at->parent()) {
+        if (!at->gameObject().activeSelf()) return false;
+        if (at == &root) return true;
+    }
+    return false;
+}
+
+template <typename T>
+std::vector<engine::Ref<T>> ActiveInChildren(const engine::GameObject& root) {
+    std::vector<engine::Ref<T>> found;
+    for (T* component : root.GetComponentsInChildren<T>(true))
+        if (ActiveUnder(component->gameObject(), root.transform())) found.emplace_back(component);
+    return found;
+}
+
+} // namespace
 
 void ParticleCtrller::Awake() {
-    for (auto* system : gameObject().GetComponentsInChildren<engine::ParticleSystem>()) particle_systems.emplace_back(system);
-    for (auto* animation : gameObject().GetComponentsInChildren<engine::Animation>()) particle_animations.emplace_back(animation);
+    particle_systems = ActiveInChildren<engine::ParticleSystem>(gameObject());
+    particle_animations = ActiveInChildren<engine::Animation>(gameObject());
 }
 
 void ParticleCtrller::CalcEffMaxTime() {

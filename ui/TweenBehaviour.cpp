@@ -48,6 +48,8 @@ void PositionTweenBehaviour::InitStartPosition() {
 
 void PositionTweenBehaviour::StartAnim(float delayTime) {
     InitStartPosition();
+    // The running move stops: two moves would fight over the object, and the older one
+    // could no longer be stopped.
     m_Tweener.Kill(false);
     engine::Transform& moved = transform();
     engine::Tween move;

@@ -46,7 +46,7 @@ void UIMgr::OnSingletonInit() {
     m_UIRoot = engine::FindObjectOfType<UIRoot>();
     if (!m_UIRoot) {
         std::shared_ptr<ResLoader> loader = ResLoader::Allocate("UIMgr");
-        const std::string path = ProjectPathConfig::S().uiRootPath();
+        const std::string path = ProjectPathConfig::S()->uiRootPath();
         std::any loaded = loader->LoadSync(path);
         if (auto rootTemplate = TemplateFromAsset(loaded, path)) {
             if (engine::GameObject* clone = rootTemplate->Instantiate())

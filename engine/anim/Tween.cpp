@@ -220,7 +220,6 @@ void Tweens::Init(bool recycleTweens, bool safeMode, TweenLogLevel logLevel) {
     settings.recycleTweens = recycleTweens;
     settings.safeMode = safeMode;
     settings.logLevel = logLevel;
-    TweenManager::Get().AttachToFrame();
 }
 
 TweenSettings& Tweens::Settings() { return TweenManager::Get().settings; }

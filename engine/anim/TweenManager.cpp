@@ -9,22 +9,29 @@
 
 namespace engine::tween_detail {
 
-TweenManager& TweenManager::Get() {
-    static TweenManager manager;
-    return manager;
+namespace {
+
+const SubsystemRegistration registration(SubsystemSlot::Tweens, [](Engine& engine) -> std::unique_ptr<Subsystem> {
+    return std::make_unique<TweenManager>(engine);
+});
+
+} // namespace
+
+TweenManager::TweenManager(Engine& engine)
+    : engine_(&engine),
+      system_(engine.AddSystem(FrameStep::AfterUpdate, "tweens",
+                               [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); })) {
+    engine.SetSystemActive(system_, false);
 }
 
-void TweenManager::AttachToFrame() {
-    Engine* engine = Engine::TryCurrent();
-    if (engine == attachedEngine_) return;
-    attachedEngine_ = engine;
-    if (!engine) return;
-    engine->AddSystem(FrameStep::AfterUpdate, "tweens",
-                      [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+TweenManager& TweenManager::Get() {
+    if (Engine* engine = Engine::TryCurrent()) return engine->subsystem<TweenManager>();
+    static TweenManager detached;
+    return detached;
 }
 
 void TweenManager::Register(std::unique_ptr<Body> body) {
-    AttachToFrame();
+    if (engine_ && active_.empty()) engine_->SetSystemActive(system_, true);
     body->ease = settings.defaultEase;
     body->loopType = settings.defaultLoopType;
     body->autoKill = settings.defaultAutoKill;
@@ -202,6 +209,7 @@ void TweenManager::FreeKilled() {
         }
     }
     --busy_;
+    if (engine_ && active_.empty()) engine_->SetSystemActive(system_, false);
 }
 
 void TweenManager::Info(std::string_view line) const {

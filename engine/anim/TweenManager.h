@@ -1,8 +1,10 @@
 #pragma once
 // Owns every tween body: slots addressed by weak ids, the list of top-level tweens that the
 // frame update advances, and the deferred freeing that lets callbacks kill any tween,
-// their own included, while a walk is under way.
+// their own included, while a walk is under way. Each engine owns one, advanced in its frame
+// after Update; without an engine the package runs on one of its own, stepped by hand.
 #include "engine/anim/TweenBody.h"
+#include "engine/core/Subsystem.h"
 
 #include <memory>
 #include <string_view>
@@ -12,8 +14,11 @@
 
 namespace engine::tween_detail {
 
-class TweenManager {
+class TweenManager : public Subsystem {
 public:
+    static constexpr SubsystemSlot kSlot = SubsystemSlot::Tweens;
+    TweenManager() = default;
+    explicit TweenManager(Engine& engine);
     static TweenManager& Get();
 
     TweenSettings settings;
@@ -48,8 +53,6 @@ public:
     }
 
     void Update(float deltaTime, float unscaledDeltaTime);
-    // Advances the tweens in the running engine's frame, after Update.
-    void AttachToFrame();
 
     void Info(std::string_view line) const;
     void Warn(std::string_view line) const;
@@ -96,7 +99,9 @@ private:
     std::unordered_map<std::type_index, std::vector<std::unique_ptr<Body>>> pool_;
     int busy_ = 0;
     bool activeListStale_ = false; // killed or nested bodies still listed in active_
-    const void* attachedEngine_ = nullptr;
+    // The engine's frame step that advances the tweens, running only while there are some.
+    Engine* engine_ = nullptr;
+    int system_ = 0;
 };
 
 } // namespace engine::tween_detail

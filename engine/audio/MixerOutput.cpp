@@ -8,7 +8,9 @@
 #include <cstring>
 
 #include "engine/audio/SilentOutput.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -152,26 +154,67 @@ float MixerOutput::Time(int voice) const {
 
 namespace {
 
-std::unique_ptr<AudioOutput>& OutputSlot() {
-    static std::unique_ptr<AudioOutput> output;
-    return output;
-}
+// The engine's output: silent (its voices moved on by the frame's clock) until the device is
+// opened.
+class AudioSystem : public Subsystem {
+public:
+    static constexpr SubsystemSlot kSlot = SubsystemSlot::Audio;
+    // The silent output's clock runs only while it has voices.
+    explicit AudioSystem(Engine& engine)
+        : engine_(engine), system_(engine.AddSystem(FrameStep::Poll, "silent audio", [this] { Advance(); })) {
+        UseSilent();
+    }
+    AudioOutput& output() {
+        if (silent_ && !advancing_) SetAdvancing(true);  // a voice may start now
+        return *output_;
+    }
+    void Use(std::unique_ptr<AudioOutput> output) {
+        silent_ = nullptr;
+        output_ = std::move(output);
+    }
+    void UseSilent() {
+        auto silent = std::make_unique<SilentOutput>();
+        silent_ = silent.get();
+        output_ = std::move(silent);
+    }
+
+private:
+    void Advance() {
+        if (silent_) silent_->Advance(Time::unscaledDeltaTime());
+        if (!silent_ || silent_->voiceCount() == 0) SetAdvancing(false);
+    }
+    void SetAdvancing(bool advancing) {
+        advancing_ = advancing;
+        engine_.SetSystemActive(system_, advancing);
+    }
+
+    Engine& engine_;
+    int system_;
+    bool advancing_ = true;
+    std::unique_ptr<AudioOutput> output_;
+    SilentOutput* silent_ = nullptr;
+};
+
+const SubsystemRegistration registration(SubsystemSlot::Audio, [](Engine& engine) -> std::unique_ptr<Subsystem> {
+    return std::make_unique<AudioSystem>(engine);
+});
 
 } // namespace
 
 AudioOutput& AudioOutput::Current() {
-    auto& slot = OutputSlot();
-    if (!slot) slot = std::make_unique<SilentOutput>();
-    return *slot;
+    if (Engine* engine = Engine::TryCurrent()) return engine->subsystem<AudioSystem>().output();
+    // Outside an engine nothing advances: voices stay where they started.
+    static SilentOutput detached;
+    return detached;
 }
 
 bool AudioOutput::UseDevice() {
     std::unique_ptr<MixerOutput> device = MixerOutput::Open();
     if (!device) return false;
-    OutputSlot() = std::move(device);
+    Engine::Current().subsystem<AudioSystem>().Use(std::move(device));
     return true;
 }
 
-void AudioOutput::UseSilent() { OutputSlot() = std::make_unique<SilentOutput>(); }
+void AudioOutput::UseSilent() { Engine::Current().subsystem<AudioSystem>().UseSilent(); }
 
 } // namespace engine

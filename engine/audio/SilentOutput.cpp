@@ -2,24 +2,11 @@
 
 #include <cmath>
 
-#include "engine/core/Engine.h"
 
 namespace engine {
 
-SilentOutput::~SilentOutput() {
-    if (engine_ && Engine::TryCurrent() == engine_) engine_->Remove(hook_);
-}
-
-void SilentOutput::FollowEngine() {
-    Engine* current = Engine::TryCurrent();
-    if (!current || current == engine_) return;
-    engine_ = current;
-    hook_ = current->AddSystem(FrameStep::Poll, "silent audio", [this] { Advance(Time::unscaledDeltaTime()); });
-}
-
 int SilentOutput::Start(std::shared_ptr<const AudioClip> clip, bool loop, float, float pitch) {
     if (!clip || clip->samples() == 0) return 0;
-    FollowEngine();
     int id = nextVoice_++;
     voices_[id] = Voice{std::move(clip), loop, false, std::max(pitch, 0.f), 0.f};
     return id;

@@ -7,11 +7,8 @@
 
 namespace engine {
 
-class Engine;
-
 class SilentOutput : public AudioOutput {
 public:
-    ~SilentOutput() override;
     int Start(std::shared_ptr<const AudioClip> clip, bool loop, float volume, float pitch) override;
     void Stop(int voice) override;
     void SetPaused(int voice, bool paused) override;
@@ -21,8 +18,9 @@ public:
     bool IsAlive(int voice) const override;
     float Time(int voice) const override;
 
-    // Moves every unpaused voice on; the engine calls it once a frame.
+    // Moves every unpaused voice on; the engine's audio subsystem calls it once a frame.
     void Advance(float seconds);
+    std::size_t voiceCount() const { return voices_.size(); }
 
 private:
     struct Voice {
@@ -32,12 +30,8 @@ private:
         float pitch = 1;
         float position = 0;
     };
-    void FollowEngine();
-
     std::map<int, Voice> voices_;
     int nextVoice_ = 1;
-    Engine* engine_ = nullptr;
-    int hook_ = 0;
 };
 
 } // namespace engine

@@ -77,6 +77,7 @@ private:
     bool started_ = false;
     std::uint32_t runEpoch_ = 0;
     int readyFrame_ = -1;  // frame in which it last became ready to start
+    std::uint8_t frameHooks_ = 0;  // bit per engine frame hook its class overrides
     std::size_t slot_ = 0;  // place in the engine's behaviour list (creation order)
 };
 

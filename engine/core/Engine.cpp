@@ -8,29 +8,86 @@
 
 namespace engine {
 
-Engine* Engine::current_ = nullptr;
+std::atomic<Engine*> Engine::current_{nullptr};
+
+namespace {
+
+using Makers = std::array<SubsystemMaker, static_cast<std::size_t>(SubsystemSlot::Count)>;
+
+Makers& RegisteredMakers() {
+    static Makers makers{};
+    return makers;
+}
+
+} // namespace
+
+// The frame hooks the behaviour's class overrides, a bit per Engine::FrameHook. GCC turns a
+// virtual member bound to an object into the function it would call; elsewhere every hook
+// counts as overridden.
+std::uint8_t Engine::OverriddenFrameHooks(MonoBehaviour& behaviour) {
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+    using Function = void (*)(MonoBehaviour*);
+    auto own = [](Function bound, Function base, int bit) { return bound != base ? 1u << bit : 0u; };
+    return static_cast<std::uint8_t>(
+        own((Function)(behaviour.*(&MonoBehaviour::FixedUpdate)), (Function)(&MonoBehaviour::FixedUpdate), 0) |
+        own((Function)(behaviour.*(&MonoBehaviour::Update)), (Function)(&MonoBehaviour::Update), 1) |
+        own((Function)(behaviour.*(&MonoBehaviour::LateUpdate)), (Function)(&MonoBehaviour::LateUpdate), 2) |
+        own((Function)(behaviour.*(&MonoBehaviour::OnGUI)), (Function)(&MonoBehaviour::OnGUI), 3));
+#pragma GCC diagnostic pop
+#else
+    (void)behaviour;
+    return 0xF;
+#endif
+}
+
+SubsystemRegistration::SubsystemRegistration(SubsystemSlot slot, SubsystemMaker make) {
+    RegisteredMakers()[static_cast<std::size_t>(slot)] = make;
+}
 
 Engine::Engine(Clock& clock)
     : clock_(clock),
       lastNow_(clock.Now()),
       activeScene_(std::make_unique<Scene>("Main")),
       keptScene_(std::make_unique<Scene>("DontDestroyOnLoad")),
-      hooks_(static_cast<std::size_t>(FrameStep::EndOfFrame) + 1) {
-    if (current_) throw std::logic_error("An engine already runs in this process");
-    current_ = this;
+      hooks_(static_cast<std::size_t>(FrameStep::EndOfFrame) + 1),
+      activeHooks_(hooks_.size(), 0) {
+    Engine* none = nullptr;
+    if (!current_.compare_exchange_strong(none, this)) throw std::logic_error("An engine already runs in this process");
+    try {
+        for (std::size_t i = 0; i < subsystems_.size(); ++i)
+            if (SubsystemMaker make = RegisteredMakers()[i]) subsystems_[i] = make(*this);
+    } catch (...) {
+        for (std::size_t i = subsystems_.size(); i-- > 0;) subsystems_[i].reset();
+        current_.store(nullptr, std::memory_order_release);
+        throw;
+    }
 }
 
 Engine::~Engine() {
+    DestroyScenes();
+    for (std::size_t i = subsystems_.size(); i-- > 0;) subsystems_[i].reset();
+    current_.store(nullptr, std::memory_order_release);
+}
+
+void Engine::DestroyScenes() {
     for (Scene* scene : {activeScene_.get(), keptScene_.get()}) {
         while (scene->rootCount() > 0) DestroyNow(*scene->roots_.back());
     }
     FreeDestroyed();
-    current_ = nullptr;
+}
+
+Subsystem& Engine::SubsystemAt(SubsystemSlot slot) {
+    auto& subsystem = subsystems_[static_cast<std::size_t>(slot)];
+    if (!subsystem) throw std::logic_error("The engine has no subsystem in slot " + std::to_string(static_cast<int>(slot)));
+    return *subsystem;
 }
 
 Engine& Engine::Current() {
-    if (!current_) throw std::logic_error("No engine runs in this process");
-    return *current_;
+    Engine* engine = TryCurrent();
+    if (!engine) throw std::logic_error("No engine runs in this process");
+    return *engine;
 }
 
 // One frame, step by step as the lifecycle promises.
@@ -40,12 +97,12 @@ void Engine::Frame() {
     RunSystems(FrameStep::Input);
     RunFixedSteps();
     RunStarts();
-    ForEachRunning(&MonoBehaviour::Update);
+    ForEachRunning(FrameHook::Update);
     RunSystems(FrameStep::Coroutines);
     RunSystems(FrameStep::AfterUpdate);
-    ForEachRunning(&MonoBehaviour::LateUpdate);
+    ForEachRunning(FrameHook::LateUpdate);
     RunSystems(FrameStep::Render);
-    ForEachRunning(&MonoBehaviour::OnGUI);
+    ForEachRunning(FrameHook::OnGUI);
     RunSystems(FrameStep::Present);
     RunSystems(FrameStep::EndOfFrame);
     FreeDestroyed();
@@ -64,11 +121,17 @@ void Engine::Tick() {
 }
 
 void Engine::RunSystems(FrameStep step) {
+    if (activeHooks_[static_cast<std::size_t>(step)] == 0) return;
     auto& hooks = hooks_[static_cast<std::size_t>(step)];
-    // Index walk: a system may add another.
+    // Index walk: a system may add another; one removed meanwhile is only marked.
+    ++runningSystems_;
     for (std::size_t i = 0; i < hooks.size(); ++i) {
-        System system = hooks[i].system;
-        CallGuarded(system);
+        Hook& hook = *hooks[i];
+        if (hook.active && hook.id != 0) CallGuarded(hook.system);
+    }
+    if (--runningSystems_ == 0 && hooksRemoved_) {
+        hooksRemoved_ = false;
+        for (auto& list : hooks_) std::erase_if(list, [](const auto& h) { return h->id == 0; });
     }
 }
 
@@ -77,7 +140,7 @@ void Engine::RunFixedSteps() {
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-7) {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        ForEachRunning(&MonoBehaviour::FixedUpdate);
+        ForEachRunning(FrameHook::FixedUpdate);
         RunSystems(FrameStep::FixedStep);
         time_.inFixedStep = false;
     }
@@ -97,12 +160,22 @@ void Engine::RunStarts() {
     std::erase(pendingStart_, nullptr);
 }
 
-void Engine::ForEachRunning(void (MonoBehaviour::*hook)()) {
-    for (std::size_t i = 0; i < behaviours_.size(); ++i) {
-        MonoBehaviour* behaviour = behaviours_[i];
+void Engine::ForEachRunning(FrameHook hook) {
+    static constexpr void (MonoBehaviour::*kCalls[])() = {&MonoBehaviour::FixedUpdate, &MonoBehaviour::Update,
+                                                         &MonoBehaviour::LateUpdate, &MonoBehaviour::OnGUI};
+    void (MonoBehaviour::*call)() = kCalls[static_cast<std::size_t>(hook)];
+    const std::vector<std::size_t>& slots = hookSlots_[static_cast<std::size_t>(hook)];
+    // Index walk: a hook may add behaviours.
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        MonoBehaviour* behaviour = behaviours_[slots[i]];
         if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled())
-            CallGuarded([&] { (behaviour->*hook)(); });
+            CallGuarded([&] { (behaviour->*call)(); });
     }
+}
+
+void Engine::ListFrameHooks(MonoBehaviour& behaviour) {
+    for (std::size_t hook = 0; hook < hookSlots_.size(); ++hook)
+        if (behaviour.frameHooks_ & (1u << hook)) hookSlots_[hook].push_back(behaviour.slot_);
 }
 
 template <class Call>
@@ -117,8 +190,19 @@ void Engine::ForEachAwake(bool newestFirst, Call call) {
 
 int Engine::AddSystem(FrameStep step, std::string name, System system) {
     int id = nextHookId_++;
-    hooks_[static_cast<std::size_t>(step)].push_back({id, std::move(name), std::move(system)});
+    hooks_[static_cast<std::size_t>(step)].push_back(std::make_unique<Hook>(Hook{id, std::move(name), std::move(system)}));
+    ++activeHooks_[static_cast<std::size_t>(step)];
     return id;
+}
+
+void Engine::SetSystemActive(int id, bool active) {
+    for (std::size_t step = 0; step < hooks_.size(); ++step) {
+        for (auto& hook : hooks_[step]) {
+            if (hook->id != id || hook->active == active) continue;
+            hook->active = active;
+            activeHooks_[step] += active ? 1 : -1;
+        }
+    }
 }
 
 int Engine::AddListener(AppEvent event, AppListener listener) {
@@ -128,7 +212,20 @@ int Engine::AddListener(AppEvent event, AppListener listener) {
 }
 
 void Engine::Remove(int id) {
-    for (auto& hooks : hooks_) std::erase_if(hooks, [id](const Hook& h) { return h.id == id; });
+    for (std::size_t step = 0; step < hooks_.size(); ++step) {
+        auto& hooks = hooks_[step];
+        for (auto& hook : hooks) {
+            if (hook->id != id) continue;
+            if (hook->active) --activeHooks_[step];
+            if (runningSystems_ > 0) {
+                hook->id = 0;
+                hooksRemoved_ = true;
+            } else {
+                std::erase_if(hooks, [id](const auto& h) { return h->id == id; });
+            }
+            break;
+        }
+    }
     std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
@@ -176,9 +273,16 @@ void Engine::KeepAcrossLoads(GameObject& root) {
 }
 
 void Engine::OnComponentAttached(Component& component) {
+    if (component.gameObject().isDying()) {
+        // Goes with its object, never woken.
+        component.MarkDying();
+        return;
+    }
     if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) {
         behaviour->slot_ = behaviours_.size();
+        behaviour->frameHooks_ = OverriddenFrameHooks(*behaviour);
         behaviours_.push_back(behaviour);
+        ListFrameHooks(*behaviour);
     }
     if (component.gameObject().activeInHierarchy()) Activate(component);
 }
@@ -220,6 +324,7 @@ void Engine::ScheduleDestroy(Object& object) {
         EndRun(*component);
         Deactivate(*component);
         component->MarkDying();
+        ++component->gameObject().componentsVersion_;
         dyingComponents_.push_back(component);
         return;
     }
@@ -228,6 +333,9 @@ void Engine::ScheduleDestroy(Object& object) {
     // and children stay visible to its own OnDisable hooks.
     root.MarkDying();
     root.UpdateActiveInHierarchy();
+    // The object may already have been inactive, or going inactive when a hook destroyed it:
+    // whatever that walk has not reached yet is disabled here.
+    DisableSubtree(root);
     root.VisitSubtree(true, [](GameObject& o) {
         o.MarkDying();
         for (auto& c : o.components_) c->MarkDying();
@@ -239,6 +347,22 @@ void Engine::ScheduleDestroy(Object& object) {
         root.parent_ = nullptr;
         dyingObjects_.push_back(std::move(owned));
     }
+}
+
+void Engine::DisableSubtree(GameObject& object) {
+    // Hooks may destroy or add components and children: walk snapshots by handle.
+    std::vector<Ref<Component>> components;
+    for (auto& component : object.components_) components.emplace_back(component.get());
+    for (auto& ref : components) {
+        if (Component* component = ref.get()) {
+            EndRun(*component);
+            Deactivate(*component);
+        }
+    }
+    std::vector<Ref<GameObject>> children;
+    for (auto& child : object.children_) children.emplace_back(child.get());
+    for (auto& ref : children)
+        if (GameObject* child = ref.get()) DisableSubtree(*child);
 }
 
 void Engine::DestroyNow(Object& object) {
@@ -279,7 +403,11 @@ void Engine::FreeDestroyed() {
     }
     if (freedBehaviours_ > 0) {
         std::erase(behaviours_, nullptr);
-        for (std::size_t i = 0; i < behaviours_.size(); ++i) behaviours_[i]->slot_ = i;
+        for (auto& slots : hookSlots_) slots.clear();
+        for (std::size_t i = 0; i < behaviours_.size(); ++i) {
+            behaviours_[i]->slot_ = i;
+            ListFrameHooks(*behaviours_[i]);
+        }
         freedBehaviours_ = 0;
     }
 }
@@ -288,6 +416,7 @@ void Engine::FreeComponent(GameObject& owner, Component& component) {
     if (component.awake_) CallGuarded([&] { component.OnDestroy(); });
     Forget(component);
     std::erase_if(owner.components_, [&](auto& owned) { return owned.get() == &component; });
+    ++owner.componentsVersion_;
 }
 
 void Engine::Free(std::unique_ptr<GameObject> object) {
@@ -304,7 +433,7 @@ void Engine::Free(std::unique_ptr<GameObject> object) {
 
 void Engine::Forget(Component& component) {
     auto* behaviour = dynamic_cast<MonoBehaviour*>(&component);
-    if (!behaviour) return;
+    if (!behaviour || behaviour->slot_ >= behaviours_.size() || behaviours_[behaviour->slot_] != behaviour) return;
     behaviours_[behaviour->slot_] = nullptr;
     ++freedBehaviours_;
     std::replace(pendingStart_.begin(), pendingStart_.end(), behaviour, static_cast<MonoBehaviour*>(nullptr));

@@ -1,7 +1,10 @@
 #pragma once
-// The engine: owns the scenes, the behaviour list and the clock, and runs one frame at a
-// time. Other modules (input, physics, tweens, rendering, the window) hook into the frame
-// through named steps; the engine knows none of them.
+// The engine: owns the scenes, the behaviour list, the clock and the modules' subsystems
+// (Subsystem.h), and runs one frame at a time. Other modules (input, physics, tweens,
+// rendering, the window) hook into the frame through named steps; the engine knows none of
+// them. One engine runs at a time; another may follow once it is gone.
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -12,6 +15,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Subsystem.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -37,20 +41,37 @@ enum class AppEvent {
 
 class Engine {
 public:
+    // Throws std::logic_error while another engine is alive.
     explicit Engine(Clock& clock);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    // Destroys every object (OnDisable, OnDestroy) and detaches from the process.
+    // Destroys every object (OnDisable, OnDestroy), then the subsystems in reverse order, and
+    // detaches from the process.
     ~Engine();
 
     // The engine of this process; throws std::logic_error when there is none.
     static Engine& Current();
-    static Engine* TryCurrent() { return current_; }
+    // Safe from any thread (log listeners ask it).
+    static Engine* TryCurrent() { return current_.load(std::memory_order_acquire); }
 
     void Frame();
 
+    // This engine's subsystem of T's kind (T::kSlot); throws std::logic_error when T's module
+    // is not linked in.
+    template <class T>
+    T& subsystem() {
+        return static_cast<T&>(SubsystemAt(T::kSlot));
+    }
+    // The same, or null when there is none (its module is not linked in, or it is gone).
+    template <class T>
+    T* findSubsystem() {
+        return static_cast<T*>(subsystems_[static_cast<std::size_t>(T::kSlot)].get());
+    }
+
     using System = std::function<void()>;
     int AddSystem(FrameStep step, std::string name, System system);
+    // A system with nothing to do can be switched off until it has (it costs nothing then).
+    void SetSystemActive(int id, bool active);
     using AppListener = std::function<void(bool)>;
     int AddListener(AppEvent event, AppListener listener);
     void Remove(int id);
@@ -72,6 +93,9 @@ public:
     Scene& activeScene() { return *activeScene_; }
     Scene& keptScene() { return *keptScene_; }
     void LoadScene(const std::string& name);
+    // Destroys every object of both scenes at once (OnDisable, OnDestroy), as the destructor
+    // does first; a runner calls it while the window and renderer the objects use still exist.
+    void DestroyScenes();
     void SetSceneBuilder(SceneManager::SceneBuilder builder) { sceneBuilder_ = std::move(builder); }
 
     std::optional<std::uint32_t> randomSeed() const { return randomSeed_; }
@@ -91,12 +115,17 @@ public:
     void ScheduleDestroy(Object& object);
     void DestroyNow(Object& object);
     void KeepAcrossLoads(GameObject& root);
+    // Grows with every change of a transform's placement, so a module that mirrors
+    // placements (physics) can tell when nothing moved at all.
+    std::uint64_t transformMoves() const { return transformMoves_; }
+    void NoteTransformMoved() { ++transformMoves_; }
 
 private:
     struct Hook {
-        int id;
+        int id;  // 0 once removed while systems were running
         std::string name;
         System system;
+        bool active = true;
     };
     struct Listener {
         int id;
@@ -104,22 +133,29 @@ private:
         AppListener listener;
     };
 
+    Subsystem& SubsystemAt(SubsystemSlot slot);
     void Tick();
     void RunSystems(FrameStep step);
     void RunFixedSteps();
     void RunStarts();
-    // Calls a hook on every started, active and enabled behaviour in creation order.
-    void ForEachRunning(void (MonoBehaviour::*hook)());
+    // The per-frame hooks; a behaviour is listed only for those its class overrides.
+    enum class FrameHook { FixedUpdate, Update, LateUpdate, OnGUI, Count };
+    // Calls a hook on every started, active and enabled behaviour that has it, in creation order.
+    void ForEachRunning(FrameHook hook);
+    static std::uint8_t OverriddenFrameHooks(MonoBehaviour& behaviour);
+    void ListFrameHooks(MonoBehaviour& behaviour);
     // Calls a hook on every awake behaviour of an active object.
     template <class Call>
     void ForEachAwake(bool newestFirst, Call call);
     void Notify(AppEvent event, bool value);
     void FreeDestroyed();
     void Free(std::unique_ptr<GameObject> object);
+    // OnDisable for every component of the subtree that is still enabled.
+    void DisableSubtree(GameObject& object);
     void FreeComponent(GameObject& owner, Component& component);
     void Forget(Component& component);
 
-    static Engine* current_;
+    static std::atomic<Engine*> current_;
     Clock& clock_;
     TimeState time_;
     double lastNow_ = 0;
@@ -127,19 +163,27 @@ private:
     std::unique_ptr<Scene> keptScene_;
     SceneManager::SceneBuilder sceneBuilder_;
     std::vector<MonoBehaviour*> behaviours_;  // creation order; null where one was freed
+    // For each frame hook, the places in behaviours_ of those that override it, in order.
+    std::array<std::vector<std::size_t>, static_cast<std::size_t>(FrameHook::Count)> hookSlots_;
     std::vector<MonoBehaviour*> pendingStart_;
     std::vector<std::unique_ptr<GameObject>> dyingObjects_;
     std::vector<Component*> dyingComponents_;
-    std::vector<std::vector<Hook>> hooks_;
+    // Held by pointer, so that a system may add others while it runs.
+    std::vector<std::vector<std::unique_ptr<Hook>>> hooks_;
+    std::vector<int> activeHooks_;  // per step: a step without active systems is skipped
+    int runningSystems_ = 0;
+    bool hooksRemoved_ = false;
     std::vector<Listener> listeners_;
     std::size_t freedBehaviours_ = 0;
     int nextHookId_ = 1;
+    std::uint64_t transformMoves_ = 0;
     bool quitRequested_ = false;
     bool quitting_ = false;
     bool paused_ = false;
     bool focused_ = true;
     std::optional<std::uint32_t> randomSeed_;
     std::mt19937 random_{std::random_device{}()};
+    std::array<std::unique_ptr<Subsystem>, static_cast<std::size_t>(SubsystemSlot::Count)> subsystems_;
 };
 
 } // namespace engine

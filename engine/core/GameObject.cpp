@@ -21,8 +21,13 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     Engine& engine = Engine::Current();
     std::unique_ptr<GameObject> owned(new GameObject(std::move(name)));
     GameObject* object = owned.get();
-    if (parent && !parent->gameObject().isDying()) {
+    if (parent) {
+        // Under a parent on its way out the object is born dying and goes with it.
         object->parent_ = &parent->gameObject();
+        if (object->parent_->isDying()) {
+            object->MarkDying();
+            object->transform_->MarkDying();
+        }
         object->parent_->children_.push_back(std::move(owned));
     } else {
         object->scene_ = &engine.activeScene();
@@ -78,9 +83,14 @@ Scene& GameObject::scene() const {
 }
 
 Component* GameObject::Attach(std::unique_ptr<Component> component) {
+    if (!component) {
+        EngineLog::Error("AddComponent: no component given to '" + name_ + "'");
+        return nullptr;
+    }
     Component* raw = component.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
+    ++componentsVersion_;
     Engine::Current().OnComponentAttached(*raw);
     return raw;
 }

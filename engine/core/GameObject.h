@@ -1,5 +1,6 @@
 #pragma once
 // A named node of the scene: it owns its components (the Transform first) and its children.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,20 @@ public:
         CollectOwn(found);
         return found;
     }
+    // Calls visit(T&) on each live component of type T in order, building no list. Index
+    // walk: components added meanwhile are visited too.
+    template <class T, class Visit>
+    void ForEachComponent(Visit&& visit) const {
+        for (std::size_t i = 0; i < components_.size(); ++i)
+            if (!components_[i]->isDying())
+                if (auto* t = dynamic_cast<T*>(components_[i].get())) visit(*t);
+    }
+    // The same into a list the caller keeps (cleared first), for walks that run every step.
+    template <class T>
+    void GetComponents(std::vector<T*>& found) const {
+        found.clear();
+        CollectOwn(found);
+    }
     // This object first, then its children depth first.
     template <class T>
     T* GetComponentInChildren(bool includeInactive = false) const {
@@ -89,6 +104,9 @@ public:
     }
     // Every live component in order (the Transform first).
     std::vector<Component*> components() const { return GetComponents<Component>(); }
+    // Grows whenever a component is added or goes, so a list of them kept elsewhere can tell
+    // it is stale.
+    std::uint32_t componentsVersion() const { return componentsVersion_; }
 
     // Pre-order walk of this object and its children; visit returns false to stop. Inactive
     // subtrees are skipped unless asked for.
@@ -134,6 +152,7 @@ private:
     Scene* scene_ = nullptr;  // set on roots; children ask their root
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    std::uint32_t componentsVersion_ = 0;
 };
 
 } // namespace engine

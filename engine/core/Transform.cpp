@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -18,35 +19,47 @@ Transform* Transform::parent() const {
     return parent ? parent->transform_ : nullptr;
 }
 
-Vector3 Transform::position() const {
-    Transform* p = parent();
-    return p ? p->TransformPoint(localPosition_) : localPosition_;
+// A root's world values are its local ones: only children need the kept placement.
+Vector3 Transform::position() const { return gameObject().parent_ ? World().position : localPosition_; }
+Quaternion Transform::rotation() const { return gameObject().parent_ ? World().rotation : localRotation_; }
+Vector3 Transform::lossyScale() const { return gameObject().parent_ ? World().lossyScale : localScale_; }
+
+void Transform::Refresh() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+    if (Transform* p = parent()) {
+        const WorldPlacement& above = p->World();
+        world_.localToWorld = above.localToWorld * local;
+        world_.position = above.localToWorld.MultiplyPoint3x4(localPosition_);
+        world_.rotation = (above.rotation * localRotation_).Normalized();
+        world_.lossyScale = Vector3::Scale(above.lossyScale, localScale_);
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_, local};
+    }
+    worldStale_ = false;
+}
+
+void Transform::MarkMoved() {
+    if (Engine* engine = Engine::TryCurrent()) engine->NoteTransformMoved();
+    MarkStale();
+}
+
+void Transform::MarkStale() {
+    ++worldVersion_;
+    // A stale transform has only stale ones below it (each asks its parent first), so the
+    // walk stops there; the versions below grew when they went stale.
+    if (worldStale_) return;
+    worldStale_ = true;
+    for (auto& child : gameObject().children_) child->transform_->MarkStale();
 }
 
 void Transform::set_position(Vector3 position) {
     Transform* p = parent();
-    localPosition_ = p ? p->InverseTransformPoint(position) : position;
-}
-
-Quaternion Transform::rotation() const {
-    Transform* p = parent();
-    return p ? (p->rotation() * localRotation_).Normalized() : localRotation_;
+    set_localPosition(p ? p->InverseTransformPoint(position) : position);
 }
 
 void Transform::set_rotation(Quaternion rotation) {
     Transform* p = parent();
-    localRotation_ = (p ? Quaternion::Inverse(p->rotation()) * rotation : rotation).Normalized();
-}
-
-Vector3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
-}
-
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    set_localRotation(p ? Quaternion::Inverse(p->rotation()) * rotation : rotation);
 }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
@@ -81,6 +94,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         localScale_ = {SafeDivide(worldScale.x, parentScale.x), SafeDivide(worldScale.y, parentScale.y),
                        SafeDivide(worldScale.z, parentScale.z)};
     }
+    MarkMoved();
     self.UpdateActiveInHierarchy();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Placement of a game object: local position, rotation and scale relative to its parent,
 // and the parent/child tree itself (children in sibling order). World values are worked
-// out from the parent chain when asked.
+// out from the parent chain when first asked after a change and kept until the next change
+// of this transform or one above it.
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -12,13 +14,27 @@ namespace engine {
 class Transform : public Component {
 public:
     Vector3 localPosition() const { return localPosition_; }
-    void set_localPosition(Vector3 p) { localPosition_ = p; }
+    // Setting a value it already has changes nothing (and marks nothing as moved).
+    void set_localPosition(Vector3 p) {
+        if (p == localPosition_) return;
+        localPosition_ = p;
+        MarkMoved();
+    }
     Quaternion localRotation() const { return localRotation_; }
-    void set_localRotation(Quaternion q) { localRotation_ = q.Normalized(); }
+    void set_localRotation(Quaternion q) {
+        q = q.Normalized();
+        if (q == localRotation_) return;
+        localRotation_ = q;
+        MarkMoved();
+    }
     Vector3 localScale() const { return localScale_; }
-    void set_localScale(Vector3 s) { localScale_ = s; }
+    void set_localScale(Vector3 s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        MarkMoved();
+    }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void set_localEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+    void set_localEulerAngles(Vector3 e) { set_localRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     void set_position(Vector3 p);
@@ -29,7 +45,7 @@ public:
     // World scale ignoring any skew from rotated, non-uniformly scaled parents.
     Vector3 lossyScale() const;
 
-    Matrix4x4 localToWorldMatrix() const;
+    Matrix4x4 localToWorldMatrix() const { return World().localToWorld; }
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().Inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
     Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
@@ -64,10 +80,32 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // Grows whenever the world placement may have changed (this transform or one above it
+    // moved, or it changed parents), so a copy of it elsewhere can tell it is stale.
+    std::uint32_t worldVersion() const { return worldVersion_; }
+
 private:
+    struct WorldPlacement {
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 lossyScale;
+        Matrix4x4 localToWorld;
+    };
+    const WorldPlacement& World() const {
+        if (worldStale_) Refresh();
+        return world_;
+    }
+    void Refresh() const;
+    // A changed local value or parent makes this world and every one below it stale.
+    void MarkMoved();
+    void MarkStale();
+
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    mutable WorldPlacement world_;
+    mutable bool worldStale_ = true;
+    std::uint32_t worldVersion_ = 0;
 };
 
 } // namespace engine

@@ -42,27 +42,33 @@ struct Buttons {
     }
 };
 
-class State {
+// The engine's input state, renewed from the queued events in its input step.
+class State : public Subsystem {
 public:
-    static State& Get() {
-        static State state;
-        Engine* engine = Engine::TryCurrent();
-        if (engine && engine != state.engine_) {
-            state = State();
-            state.engine_ = engine;
-            engine->AddSystem(FrameStep::Input, "input", [] { Get().Step(); });
-        }
-        return state;
-    }
+    static constexpr SubsystemSlot kSlot = SubsystemSlot::Input;
+    // The step runs only while something is queued or still changing.
+    explicit State(Engine& engine)
+        : engine_(engine), system_(engine.AddSystem(FrameStep::Input, "input", [this] { Step(); })) {}
+    static State& Get() { return Engine::Current().subsystem<State>(); }
 
-    void Queue(Event event) { queue_.push_back(event); }
+    void Queue(Event event) {
+        if (!stepping_) engine_.SetSystemActive(system_, true);
+        stepping_ = true;
+        queue_.push_back(event);
+    }
 
     void Step() {
         keys_.NewFrame();
         buttons_.NewFrame();
         previousMouse_ = mouse_;
         scroll_ = {};
-        for (const Event& e : queue_) {
+        std::size_t taken = 0;
+        for (; taken < queue_.size(); ++taken) {
+            const Event& e = queue_[taken];
+            // A button let go in the frame it went down (a touchpad tap) is let go in the
+            // next, so that one frame shows the press and the next its end; later events wait
+            // with it to keep their order.
+            if (e.kind == Event::Kind::Button && !e.down && buttons_.down[e.code]) break;
             switch (e.kind) {
             case Event::Kind::Key: keys_.Apply(e.code, e.down); break;
             case Event::Kind::Button: buttons_.Apply(e.code, e.down); break;
@@ -70,10 +76,16 @@ public:
             case Event::Kind::Scroll: scroll_ += e.vector; break;
             }
         }
-        queue_.clear();
+        queue_.erase(queue_.begin(), queue_.begin() + static_cast<std::ptrdiff_t>(taken));
         float dt = Time::unscaledDeltaTime();
         Smooth(horizontal_, RawKeyAxis(KeyCode::LeftArrow, KeyCode::A, KeyCode::RightArrow, KeyCode::D), dt);
         Smooth(vertical_, RawKeyAxis(KeyCode::DownArrow, KeyCode::S, KeyCode::UpArrow, KeyCode::W), dt);
+        // Still needed next frame: queued events, this frame's downs and ups to clear, axes
+        // on their way, a pointer that moved (its delta goes back to zero) or a scroll.
+        bool moving = horizontal_ != 0 || vertical_ != 0 || keys_.held.any();
+        stepping_ = !queue_.empty() || keys_.down.any() || keys_.up.any() || buttons_.down.any() ||
+                    buttons_.up.any() || moving || mouse_ != previousMouse_ || scroll_ != Vector2();
+        if (!stepping_) engine_.SetSystemActive(system_, false);
     }
 
     float RawKeyAxis(KeyCode negative, KeyCode negative2, KeyCode positive, KeyCode positive2) const {
@@ -98,9 +110,14 @@ public:
     float horizontal_ = 0, vertical_ = 0;
 
 private:
-    Engine* engine_ = nullptr;
+    Engine& engine_;
+    int system_;
+    bool stepping_ = true;
     std::vector<Event> queue_;
 };
+
+const SubsystemRegistration registration(SubsystemSlot::Input,
+                                         [](Engine& engine) -> std::unique_ptr<Subsystem> { return std::make_unique<State>(engine); });
 
 int KeyIndex(KeyCode key) {
     int index = static_cast<int>(key);

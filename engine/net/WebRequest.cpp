@@ -10,11 +10,10 @@
 
 namespace engine {
 
-// The one multi handle, the requests it runs and the engine that polls it.
+// The one multi handle of the process and the requests it runs.
 struct WebRequest::Transfers {
     CURLM* multi = nullptr;
     std::vector<std::shared_ptr<WebRequest>> running;
-    Engine* polledBy = nullptr;
 
     static Transfers& Get() {
         static Transfers* transfers = [] {
@@ -25,15 +24,42 @@ struct WebRequest::Transfers {
         }();
         return *transfers;
     }
-
-    // A new engine (as in each test) gets its own poll system.
-    void EnsurePolled() {
-        Engine* engine = Engine::TryCurrent();
-        if (!engine || engine == polledBy) return;
-        polledBy = engine;
-        engine->AddSystem(FrameStep::Poll, "web requests", [] { WebRequest::PollAll(); });
-    }
 };
+
+namespace {
+
+// Polls the transfers in the engine's frame while there are any; those still running when
+// the engine goes are aborted, so that none outlives the frames that would finish it.
+class TransferPolling : public Subsystem {
+public:
+    static constexpr SubsystemSlot kSlot = SubsystemSlot::WebRequests;
+    explicit TransferPolling(Engine& engine)
+        : engine_(engine), system_(engine.AddSystem(FrameStep::Poll, "web requests", [this] {
+              WebRequest::PollAll();
+              if (WebRequest::runningCount() == 0) engine_.SetSystemActive(system_, false);
+          })) {
+        engine.SetSystemActive(system_, false);
+    }
+    ~TransferPolling() override { WebRequest::AbortAll(); }
+    void Wake() { engine_.SetSystemActive(system_, true); }
+
+private:
+    Engine& engine_;
+    int system_;
+};
+
+const SubsystemRegistration registration(SubsystemSlot::WebRequests, [](Engine& engine) -> std::unique_ptr<Subsystem> {
+    return std::make_unique<TransferPolling>(engine);
+});
+
+} // namespace
+
+std::size_t WebRequest::runningCount() { return Transfers::Get().running.size(); }
+
+void WebRequest::AbortAll() {
+    std::vector<std::shared_ptr<WebRequest>> running = Transfers::Get().running;
+    for (const auto& request : running) request->Dispose();
+}
 
 std::shared_ptr<WebRequest> WebRequest::Get(std::string url, const std::vector<std::string>& headers, std::int64_t maxBodyBytes) {
     std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), maxBodyBytes));
@@ -65,7 +91,8 @@ std::shared_ptr<WebRequest> WebRequest::Get(std::string url, const std::vector<s
         return request;
     }
     transfers.running.push_back(request);
-    transfers.EnsurePolled();
+    if (Engine* engine = Engine::TryCurrent())
+        if (auto* polling = engine->findSubsystem<TransferPolling>()) polling->Wake();
     return request;
 }
 
@@ -98,14 +125,15 @@ void WebRequest::PollAll() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
         auto* request = static_cast<WebRequest*>(owner);
         std::string error;
+        // Read for a broken transfer too: its status tells what the bytes that came are.
+        curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &request->m_ResponseCode);
         if (request->m_TooLarge) {
             error = "reply larger than " + std::to_string(request->m_MaxBodyBytes) + " bytes";
             std::vector<std::uint8_t>().swap(request->m_Bytes);
         } else if (message->data.result != CURLE_OK) {
             error = curl_easy_strerror(message->data.result);
-        } else {
-            curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &request->m_ResponseCode);
-            if (request->m_ResponseCode >= 400) error = "HTTP " + std::to_string(request->m_ResponseCode);
+        } else if (request->m_ResponseCode >= 400) {
+            error = "HTTP " + std::to_string(request->m_ResponseCode);
         }
         request->Finish(std::move(error));
     }

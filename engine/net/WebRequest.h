@@ -23,6 +23,9 @@ public:
                                            std::int64_t maxBodyBytes = kDefaultMaxBodyBytes);
     // Advances every running transfer; the engine calls it each frame.
     static void PollAll();
+    // Ends every running transfer with the error "aborted".
+    static void AbortAll();
+    static std::size_t runningCount();
     // A transfer that receives no byte for this long fails, so a silent server cannot hold a
     // request for ever. Applies to requests started afterwards.
     static void SetStallTimeout(long seconds) { s_StallSeconds = seconds; }

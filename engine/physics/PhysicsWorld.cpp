@@ -45,10 +45,9 @@ float DampingFor(float drag, float step) {
     return std::clamp(1.f - std::pow(kept, 1.f / step), 0.f, 1.f);
 }
 
-std::unique_ptr<PhysicsWorld>& Slot() {
-    static std::unique_ptr<PhysicsWorld> world;
-    return world;
-}
+const SubsystemRegistration registration(SubsystemSlot::Physics, [](Engine& engine) -> std::unique_ptr<Subsystem> {
+    return std::make_unique<PhysicsWorld>(engine);
+});
 
 } // namespace
 
@@ -62,6 +61,7 @@ struct PhysicsWorld::Entry {
     Vector3 builtScale;
     Vector3 writtenPosition;
     Quaternion writtenRotation;
+    std::uint32_t copiedVersion = 0;  // the transform's world version when last copied
     bool dirty = true;
     bool inWorld = false;
 
@@ -105,22 +105,16 @@ private:
     PhysicsWorld& world_;
 };
 
-PhysicsWorld& PhysicsWorld::Get() {
-    auto& slot = Slot();
-    Engine& engine = Engine::Current();
-    if (!slot || slot->engine_ != &engine) {
-        slot.reset(new PhysicsWorld());
-        slot->engine_ = &engine;
-        PhysicsWorld* world = slot.get();
-        slot->stepHook_ = engine.AddSystem(FrameStep::FixedStep, "physics",
-                                           [world] { world->Step(Time::fixedDeltaTime()); });
-    }
-    return *slot;
+PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().subsystem<PhysicsWorld>(); }
+
+PhysicsWorld* PhysicsWorld::Existing() {
+    Engine* engine = Engine::TryCurrent();
+    return engine ? engine->findSubsystem<PhysicsWorld>() : nullptr;
 }
 
-PhysicsWorld* PhysicsWorld::Existing() { return Slot().get(); }
-
-PhysicsWorld::PhysicsWorld() {
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : engine_(engine), stepSystem_(engine.AddSystem(FrameStep::FixedStep, "physics", [this] { Step(Time::fixedDeltaTime()); })) {
+    engine.SetSystemActive(stepSystem_, false);
     std::fill(std::begin(layerCollides_), std::end(layerCollides_), 0xFFFFFFFFu);
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
     dispatcher_ = std::make_unique<LayerDispatcher>(configuration_.get(), *this);
@@ -129,6 +123,8 @@ PhysicsWorld::PhysicsWorld() {
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
     world_->setGravity(ToBullet(gravity_));
+    // Only moving objects get their bounds renewed by Bullet; fixed ones are placed by hand.
+    world_->setForceUpdateAllAabbs(false);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -161,7 +157,15 @@ PhysicsWorld::Entry* PhysicsWorld::EntryOf(const btCollisionObject* object) cons
 }
 
 void PhysicsWorld::AddCollider(Collider& collider) {
-    if (!entryOfCollider_.count(&collider)) pending_.push_back(&collider);
+    if (entryOfCollider_.count(&collider)) return;
+    pending_.push_back(&collider);
+    Wake();
+}
+
+void PhysicsWorld::Wake() {
+    if (stepping_) return;
+    stepping_ = true;
+    engine_.SetSystemActive(stepSystem_, true);
 }
 
 void PhysicsWorld::RemoveCollider(Collider& collider) {
@@ -173,7 +177,7 @@ void PhysicsWorld::RemoveCollider(Collider& collider) {
 
 void PhysicsWorld::ShapeChanged(Collider& collider) {
     auto found = entryOfCollider_.find(&collider);
-    if (found != entryOfCollider_.end()) found->second->dirty = true;
+    if (found != entryOfCollider_.end()) MarkDirty(*found->second);
 }
 
 void PhysicsWorld::Detach(Collider& collider) {
@@ -183,7 +187,7 @@ void PhysicsWorld::Detach(Collider& collider) {
     entryOfCollider_.erase(found);
     entry.colliders.erase(std::remove(entry.colliders.begin(), entry.colliders.end(), &collider),
                           entry.colliders.end());
-    entry.dirty = true;
+    MarkDirty(entry);
     if (!entry.body && entry.colliders.empty()) {
         RemoveFromWorld(entry);
         entryByOwner_.erase(entry.owner);
@@ -197,6 +201,7 @@ PhysicsWorld::Entry& PhysicsWorld::LoneEntry(Collider& collider) {
     if (found != entryByOwner_.end()) return *found->second;
     auto entry = std::make_unique<Entry>();
     entry->owner = owner;
+    entriesChanged_ = true;
     Entry& raw = *entry;
     entries_.push_back(std::move(entry));
     entryByOwner_[owner] = &raw;
@@ -217,6 +222,8 @@ void PhysicsWorld::AddBody(Rigidbody& body) {
     auto entry = std::make_unique<Entry>();
     entry->body = &body;
     entry->owner = owner;
+    entriesChanged_ = true;
+    Wake();
     entryByOwner_[owner] = entry.get();
     entries_.push_back(std::move(entry));
     for (Collider* c : owner->GetComponents<Collider>())
@@ -259,9 +266,14 @@ void PhysicsWorld::FlushPending() {
         Entry* entry = (body && owner != entryByOwner_.end() && owner->second->body == body) ? owner->second
                                                                                               : &LoneEntry(*collider);
         entry->colliders.push_back(collider);
-        entry->dirty = true;
+        MarkDirty(*entry);
         entryOfCollider_[collider] = entry;
     }
+}
+
+void PhysicsWorld::MarkDirty(Entry& entry) {
+    entry.dirty = true;
+    entriesChanged_ = true;
 }
 
 void PhysicsWorld::RemoveFromWorld(Entry& entry) {
@@ -286,14 +298,20 @@ void PhysicsWorld::Rebuild(Entry& entry) {
     entry.childShapes.clear();
     Transform& transform = entry.owner->transform();
     Vector3 scale = transform.lossyScale();
-    auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(entry.colliders.size()));
-    for (Collider* collider : entry.colliders) {
-        auto shape = collider->CreateShape(scale);
-        btTransform local(btQuaternion::getIdentity(), ToBullet(Vector3::Scale(collider->center(), scale)));
-        compound->addChildShape(local, shape.get());
-        entry.childShapes.push_back(std::move(shape));
+    if (entry.colliders.size() == 1 && entry.colliders.front()->center() == Vector3()) {
+        // One collider at the origin needs no compound; plain shapes also meet through
+        // Bullet's exact pair tests (a sphere and a box) rather than its general one.
+        entry.shape = entry.colliders.front()->CreateShape(scale);
+    } else {
+        auto compound = std::make_unique<btCompoundShape>(true, static_cast<int>(entry.colliders.size()));
+        for (Collider* collider : entry.colliders) {
+            auto shape = collider->CreateShape(scale);
+            btTransform local(btQuaternion::getIdentity(), ToBullet(Vector3::Scale(collider->center(), scale)));
+            compound->addChildShape(local, shape.get());
+            entry.childShapes.push_back(std::move(shape));
+        }
+        entry.shape = std::move(compound);
     }
-    entry.shape = std::move(compound);
     entry.builtScale = scale;
 
     if (entry.body) {
@@ -316,6 +334,7 @@ void PhysicsWorld::Rebuild(Entry& entry) {
     entry.object->setUserPointer(&entry);
     entry.writtenPosition = transform.position();
     entry.writtenRotation = transform.rotation();
+    entry.copiedVersion = transform.worldVersion();
     entry.dirty = false;
     if (entry.colliders.empty() && !entry.body) return;
     if (auto* rigid = RigidOf(entry)) {
@@ -327,7 +346,8 @@ void PhysicsWorld::Rebuild(Entry& entry) {
     if (entry.isTrigger())
         entry.object->setCollisionFlags(entry.object->getCollisionFlags() |
                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    entry.object->forceActivationState(DISABLE_DEACTIVATION);
+    // Bodies stay awake; fixed colliders sleep, so Bullet leaves their bounds alone.
+    entry.object->forceActivationState(entry.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     entry.inWorld = true;
 }
 
@@ -355,13 +375,17 @@ void PhysicsWorld::ApplyBodySettings(Entry& entry) {
 
 void PhysicsWorld::SyncTransforms() {
     FlushPending();
+    std::uint64_t moves = engine_.transformMoves();
+    if (!entriesChanged_ && moves == syncedMoves_) return;
     for (auto& entryPtr : entries_) {
         Entry& entry = *entryPtr;
         Transform& transform = entry.owner->transform();
+        if (!entry.dirty && transform.worldVersion() == entry.copiedVersion) continue;
         if (entry.dirty || (transform.lossyScale() - entry.builtScale).SqrMagnitude() > 1e-10f) {
             Rebuild(entry);
             continue;
         }
+        entry.copiedVersion = transform.worldVersion();
         if (!entry.inWorld) continue;
         auto* rigid = RigidOf(entry);
         bool follows = !rigid || entry.body->isKinematic();
@@ -377,9 +401,13 @@ void PhysicsWorld::SyncTransforms() {
         entry.writtenPosition = transform.position();
         entry.writtenRotation = transform.rotation();
     }
+    syncedMoves_ = moves;
+    entriesChanged_ = false;
 }
 
 void PhysicsWorld::WriteBack() {
+    // What this writes is no change to copy in again, unless it carries other objects along.
+    bool carried = false;
     for (auto& entryPtr : entries_) {
         Entry& entry = *entryPtr;
         auto* rigid = RigidOf(entry);
@@ -390,10 +418,19 @@ void PhysicsWorld::WriteBack() {
         transform.set_rotation(FromBullet(pose.getRotation()));
         entry.writtenPosition = transform.position();
         entry.writtenRotation = transform.rotation();
+        entry.copiedVersion = transform.worldVersion();
+        carried |= transform.childCount() > 0;
     }
+    if (!carried) syncedMoves_ = engine_.transformMoves();
 }
 
 void PhysicsWorld::Step(float seconds) {
+    // An empty world sleeps until something is added.
+    if (entries_.empty() && pending_.empty() && touching_.empty()) {
+        stepping_ = false;
+        engine_.SetSystemActive(stepSystem_, false);
+        return;
+    }
     SyncTransforms();
     world_->stepSimulation(seconds, 0, seconds);
     WriteBack();
@@ -401,11 +438,8 @@ void PhysicsWorld::Step(float seconds) {
 }
 
 void PhysicsWorld::ReportContacts() {
-    struct Contact {
-        Vector3 point, normal, relativeVelocity;
-    };
-    std::set<Pair> now;
-    std::map<Pair, Contact> contacts;
+    touchingBefore_.swap(touching_);
+    touching_.clear();
     int manifolds = dispatcher_->getNumManifolds();
     for (int i = 0; i < manifolds; ++i) {
         btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
@@ -425,8 +459,6 @@ void PhysicsWorld::ReportContacts() {
         if (!ca || !cb) continue;
         bool trigger = ea->isTrigger() || eb->isTrigger();
         std::uint64_t ka = Key(*ca), kb = Key(*cb);
-        Pair pair = ka < kb ? Pair{ka, kb, trigger} : Pair{kb, ka, trigger};
-        now.insert(pair);
         Vector3 normal = FromBullet(touching->m_normalWorldOnB);
         if (ka > kb) normal = -normal;
         auto velocityOf = [](const btCollisionObject* o) {
@@ -434,50 +466,69 @@ void PhysicsWorld::ReportContacts() {
             return r ? FromBullet(r->getLinearVelocity()) : Vector3();
         };
         Vector3 relative = velocityOf(manifold->getBody0()) - velocityOf(manifold->getBody1());
-        contacts[pair] = {FromBullet(touching->getPositionWorldOnB()), normal, ka < kb ? relative : -relative};
+        touching_.push_back({ka < kb ? Pair{ka, kb, trigger} : Pair{kb, ka, trigger},
+                             FromBullet(touching->getPositionWorldOnB()), normal, ka < kb ? relative : -relative, i});
     }
+    auto byPair = [](const Touch& a, const Touch& b) { return a.pair < b.pair; };
+    // Several manifolds of one pair (compound children) count once, the last one's contact.
+    // (A plain sort by pair and manifold needs no buffer, as a stable one would.)
+    std::sort(touching_.begin(), touching_.end(), [](const Touch& a, const Touch& b) {
+        return a.pair != b.pair ? a.pair < b.pair : a.manifold < b.manifold;
+    });
+    auto last = std::unique(touching_.rbegin(), touching_.rend(), [](const Touch& a, const Touch& b) { return a.pair == b.pair; });
+    touching_.erase(touching_.begin(), last.base());
 
-    enum class Phase { Enter, Stay, Exit };
-    auto tell = [&](const Pair& pair, Phase phase) {
-        Collider* first = ColliderOfKey(std::get<0>(pair));
-        Collider* second = ColliderOfKey(std::get<1>(pair));
+    enum Phase { kEnter, kStay, kExit };
+    auto tell = [&](const Touch& touch, int phase) {
+        Collider* first = ColliderOfKey(std::get<0>(touch.pair));
+        Collider* second = ColliderOfKey(std::get<1>(touch.pair));
         if (!first || !second) return;
-        Contact contact = contacts.count(pair) ? contacts[pair] : Contact{};
-        auto notify = [&](Collider& receiver, Collider& other, Vector3 normal, Vector3 relative) {
-            Ref<Collider> otherRef(&other);
-            for (Component* component : receiver.gameObject().components()) {
-                if (!otherRef) return;
-                if (std::get<2>(pair)) {
-                    auto* listener = dynamic_cast<ITriggerListener*>(component);
-                    if (!listener) continue;
-                    CallGuarded([&] {
-                        if (phase == Phase::Enter) listener->OnTriggerEnter(other);
-                        else if (phase == Phase::Stay) listener->OnTriggerStay(other);
-                        else listener->OnTriggerExit(other);
-                    });
-                } else if (phase != Phase::Stay) {
-                    auto* listener = dynamic_cast<ICollisionListener*>(component);
-                    if (!listener) continue;
-                    Collision collision{&other, contact.point, normal, relative};
-                    CallGuarded([&] {
-                        if (phase == Phase::Enter) listener->OnCollisionEnter(collision);
-                        else listener->OnCollisionExit(collision);
-                    });
-                }
-            }
-        };
+        bool trigger = std::get<2>(touch.pair);
+        // A pair that came apart has no contact to tell of.
+        Touch contact = phase == kExit ? Touch{} : touch;
         Ref<Collider> secondRef(second);
-        notify(*first, *second, contact.normal, contact.relativeVelocity);
-        if (secondRef && ColliderOfKey(std::get<0>(pair)))
-            notify(*second, *first, -contact.normal, -contact.relativeVelocity);
+        Tell(*first, *second, trigger, phase, {second, contact.point, contact.normal, contact.relativeVelocity});
+        if (secondRef && ColliderOfKey(std::get<0>(touch.pair)))
+            Tell(*second, *first, trigger, phase, {first, contact.point, -contact.normal, -contact.relativeVelocity});
     };
+    // Only this function changes these lists, so the walks are safe from callbacks.
+    for (const Touch& touch : touching_) {
+        bool before = std::binary_search(touchingBefore_.begin(), touchingBefore_.end(), touch, byPair);
+        tell(touch, before ? kStay : kEnter);
+    }
+    for (const Touch& touch : touchingBefore_)
+        if (!std::binary_search(touching_.begin(), touching_.end(), touch, byPair)) tell(touch, kExit);
+}
 
-    std::set<Pair> before;
-    before.swap(touching_);
-    touching_ = now;
-    for (const Pair& pair : now) tell(pair, before.count(pair) ? Phase::Stay : Phase::Enter);
-    for (const Pair& pair : before)
-        if (!now.count(pair)) tell(pair, Phase::Exit);
+void PhysicsWorld::Tell(Collider& receiver, Collider& other, bool trigger, int phase, const Collision& collision) {
+    enum Phase { kEnter, kStay, kExit };
+    if (!trigger && phase == kStay) return;  // contacts have no stay callback
+    Ref<Collider> otherRef(&other);
+    // Handles, since a callback may destroy listeners after it. The lists are reused: no
+    // callback can start another report while this one runs.
+    receiver.gameObject().GetComponents(listeners_);
+    listenerRefs_.assign(listeners_.begin(), listeners_.end());
+    for (const Ref<Component>& ref : listenerRefs_) {
+        Component* component = ref.get();
+        if (!otherRef) return;
+        if (!component) continue;
+        if (trigger) {
+            auto* listener = dynamic_cast<ITriggerListener*>(component);
+            if (!listener) continue;
+            CallGuarded([&] {
+                if (phase == kEnter) listener->OnTriggerEnter(other);
+                else if (phase == kStay) listener->OnTriggerStay(other);
+                else listener->OnTriggerExit(other);
+            });
+        } else {
+            auto* listener = dynamic_cast<ICollisionListener*>(component);
+            if (!listener) continue;
+            CallGuarded([&] {
+                if (phase == kEnter) listener->OnCollisionEnter(collision);
+                else listener->OnCollisionExit(collision);
+            });
+        }
+    }
 }
 
 namespace {

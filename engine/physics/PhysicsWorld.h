@@ -1,10 +1,10 @@
 #pragma once
-// The Bullet world behind the physics components of one engine. Each fixed step: copy
-// transforms in (kinematic bodies and fixed colliders follow, moved free bodies teleport),
-// step once, write free bodies back, then report trigger and contact changes.
-#include <map>
+// The Bullet world behind the physics components of one engine. Each fixed step: copy in
+// the transforms that changed since they were last copied (kinematic bodies and fixed
+// colliders follow, moved free bodies teleport), step once, write free bodies back, then
+// report trigger and contact changes. Fixed colliders sleep in Bullet once placed, so a still
+// scene costs nothing per step.
 #include <memory>
-#include <set>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/core/Subsystem.h"
 #include "engine/physics/Physics.h"
 
 class btBroadphaseInterface;
@@ -26,16 +27,20 @@ class btRigidBody;
 namespace engine {
 
 class Collider;
+class Component;
 class Engine;
 class Rigidbody;
 
-class PhysicsWorld {
+class PhysicsWorld : public Subsystem {
 public:
-    // The world of the current engine, made (and hooked into its fixed step) on first use.
+    static constexpr SubsystemSlot kSlot = SubsystemSlot::Physics;
+    // Hooks the step into the engine's fixed step.
+    explicit PhysicsWorld(Engine& engine);
+    // The world of the running engine.
     static PhysicsWorld& Get();
-    // The world if one was made; components leaving use it so that nothing is made late.
+    // The world while an engine runs; components leaving use it.
     static PhysicsWorld* Existing();
-    ~PhysicsWorld();
+    ~PhysicsWorld() override;
 
     void AddCollider(Collider& collider);
     void RemoveCollider(Collider& collider);
@@ -63,7 +68,6 @@ public:
     struct Entry;
 
 private:
-    PhysicsWorld();
     Entry& LoneEntry(Collider& collider);
     void Detach(Collider& collider);
     void Rebuild(Entry& entry);
@@ -72,10 +76,13 @@ private:
     void FlushPending();
     void WriteBack();
     void ReportContacts();
+    // Tells the listeners on the receiver's object about one pair.
+    void Tell(Collider& receiver, Collider& other, bool trigger, int phase, const Collision& collision);
+    void MarkDirty(Entry& entry);
+    // Switches the fixed-step system on when the world gets something to step.
+    void Wake();
     Entry* EntryOf(const btCollisionObject* object) const;
 
-    Engine* engine_ = nullptr;
-    int stepHook_ = 0;
     std::unique_ptr<btCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
@@ -85,10 +92,25 @@ private:
     std::unordered_map<const Object*, Entry*> entryByOwner_;
     std::unordered_map<const Collider*, Entry*> entryOfCollider_;
     std::vector<Ref<Collider>> pending_;
-    // Pairs touching after the last step: the two colliders' handles and whether it is a
-    // trigger pair.
+    Engine& engine_;
+    int stepSystem_;
+    bool stepping_ = false;
+    // The engine's transform moves when the transforms were last copied in, and whether an
+    // entry changed since: both unchanged means nothing needs copying.
+    std::uint64_t syncedMoves_ = ~std::uint64_t{0};
+    bool entriesChanged_ = true;
+    // Pairs touching after the last step, sorted: the two colliders' handles, whether it is
+    // a trigger pair, and the contact. Kept between steps so that steady steps reuse them.
     using Pair = std::tuple<std::uint64_t, std::uint64_t, bool>;
-    std::set<Pair> touching_;
+    struct Touch {
+        Pair pair;
+        Vector3 point, normal, relativeVelocity;
+        int manifold = 0;  // place among this step's manifolds
+    };
+    std::vector<Touch> touching_;
+    std::vector<Touch> touchingBefore_;
+    std::vector<Component*> listeners_;
+    std::vector<Ref<Component>> listenerRefs_;
     Vector3 gravity_{0, -9.81f, 0};
     std::uint32_t layerCollides_[32];
 };

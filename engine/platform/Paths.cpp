@@ -1,5 +1,6 @@
 #include "engine/platform/Paths.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <mutex>
 #include <system_error>
@@ -12,6 +13,7 @@ namespace {
 struct State {
     std::mutex mutex;
     PathSettings settings;
+    std::atomic<unsigned> version{0};
 };
 
 State& Get() {
@@ -37,7 +39,10 @@ void Paths::Configure(const PathSettings& settings) {
     State& s = Get();
     std::lock_guard lock(s.mutex);
     s.settings = settings;
+    ++s.version;
 }
+
+unsigned Paths::version() { return Get().version.load(); }
 
 const std::string& Paths::applicationId() { return Get().settings.applicationId; }
 

@@ -16,6 +16,8 @@ struct PathSettings {
 class Paths {
 public:
     static void Configure(const PathSettings& settings);
+    // Grows with every Configure, so that a path resolved from the settings can tell it is stale.
+    static unsigned version();
     static const std::string& applicationId();
     // The persistent data folder, made on first use; always ends in '/'.
     static std::string persistentDataPath();

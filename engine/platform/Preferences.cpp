@@ -16,12 +16,26 @@ namespace {
 using Value = std::variant<int, float, std::string>;
 
 // On disk: {"key": {"int": 5}, "other": {"text": "..."}, "f": {"float": 0.5}}.
-class Store {
+// Each engine owns one (its pause and quit save it); without an engine a store of the
+// process's own serves, saved only when asked.
+class Store : public Subsystem {
 public:
+    static constexpr SubsystemSlot kSlot = SubsystemSlot::Preferences;
+    Store() = default;
+    explicit Store(Engine& engine) {
+        engine.AddListener(AppEvent::Pause, [this](bool paused) { if (paused) Save(); });
+        engine.AddListener(AppEvent::AfterQuit, [this](bool) { Save(); });
+    }
     static Store& Get() {
-        static Store store;
-        store.Bind();
-        return store;
+        Store* store = nullptr;
+        if (Engine* engine = Engine::TryCurrent()) {
+            store = &engine->subsystem<Store>();
+        } else {
+            static Store detached;
+            store = &detached;
+        }
+        store->Bind();
+        return *store;
     }
 
     template <class T>
@@ -55,20 +69,17 @@ public:
     }
 
 private:
-    // Follows the data folder and the running engine (its pause and quit save the store).
+    // The file follows the data folder, looked up again only when the paths are configured.
     void Bind() {
+        unsigned version = Paths::version();
+        if (bound_ && version == pathsVersion_) return;
+        bound_ = true;
+        pathsVersion_ = version;
         std::string path = Paths::persistentDataPath() + Preferences::kFileName;
-        if (path != path_) {
-            if (dirty_) Save();
-            path_ = path;
-            Load();
-        }
-        Engine* engine = Engine::TryCurrent();
-        if (engine && engine != engine_) {
-            engine_ = engine;
-            engine->AddListener(AppEvent::Pause, [this](bool paused) { if (paused) Save(); });
-            engine->AddListener(AppEvent::AfterQuit, [this](bool) { Save(); });
-        }
+        if (path == path_) return;
+        if (dirty_) Save();
+        path_ = path;
+        Load();
     }
 
     void Load() {
@@ -97,10 +108,14 @@ private:
     }
 
     std::string path_;
-    Engine* engine_ = nullptr;
+    bool bound_ = false;
+    unsigned pathsVersion_ = 0;
     std::map<std::string, Value> values_;
     bool dirty_ = false;
 };
+
+const SubsystemRegistration registration(SubsystemSlot::Preferences,
+                                         [](Engine& engine) -> std::unique_ptr<Subsystem> { return std::make_unique<Store>(engine); });
 
 } // namespace
 

@@ -16,7 +16,18 @@ namespace {
 
 std::atomic<bool> quitSignalled{false};
 
-void OnQuitSignal(int) { quitSignalled.store(true); }
+std::atomic<bool> quitSignalReceived{false};
+
+// The first signal asks for the normal quit; a second one ends the process at once, so a
+// hung quit can still be stopped.
+void OnQuitSignal(int signal) {
+    if (quitSignalReceived.exchange(true)) {
+        std::signal(signal, SIG_DFL);
+        std::raise(signal);
+        return;
+    }
+    quitSignalled.store(true);
+}
 
 KeyCode ToKeyCode(SDL_Keycode key) {
     if (key >= SDLK_a && key <= SDLK_z) return static_cast<KeyCode>(static_cast<int>(KeyCode::A) + (key - SDLK_a));

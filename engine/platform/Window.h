@@ -44,7 +44,8 @@ private:
     int appliedSleepTimeout_ = 0;
 };
 
-// SIGINT and SIGTERM ask the engine to quit (through the normal quit sequence).
+// SIGINT and SIGTERM ask the engine to quit (through the normal quit sequence); a second
+// one ends the process at once.
 void InstallQuitSignals(Engine& engine);
 
 } // namespace engine

@@ -182,6 +182,41 @@ void main() {
 }
 )";
 
+// A dark cover with a hole over a rectangle given in viewport units (centre, half-sizes):
+// _Shape 1 a box, 2 a circle round it, 3 a box with corners rounded by _Radium, 0 no hole.
+// Distances along y are scaled by _Radio (the height over the width), so shapes stay true on
+// screen. With _CheckEdge above 0 the hole opens only inside _Edge (left, bottom, right, top).
+const std::string kHighlightMaskFragment = kUIFragmentHead + R"(
+uniform float _CenterX;
+uniform float _CenterY;
+uniform float _Width;
+uniform float _Height;
+uniform float _Radio;
+uniform float _Shape;
+uniform float _Radium;
+uniform float _CheckEdge;
+uniform vec4 _Edge;
+void main() {
+    vec4 c = UIColour();
+    vec4 clip = u_Projection * u_View * vec4(v_World, 1.0);
+    vec2 p = clip.xy / clip.w * 0.5 + 0.5;
+    vec2 d = abs(p - vec2(_CenterX, _CenterY)) * vec2(1.0, _Radio);
+    vec2 halfSize = vec2(_Width, _Height * _Radio);
+    int shape = int(_Shape + 0.5);
+    float distance = 1.0;
+    if (shape == 1) distance = max(d.x - halfSize.x, d.y - halfSize.y);
+    else if (shape == 2) distance = length(d) - length(halfSize);
+    else if (shape == 3) {
+        float r = clamp(_Radium, 0.0, min(halfSize.x, halfSize.y));
+        vec2 q = d - halfSize + vec2(r);
+        distance = length(max(q, vec2(0.0))) + min(max(q.x, q.y), 0.0) - r;
+    }
+    if (_CheckEdge > 0.0 && (p.x < _Edge.x || p.y < _Edge.y || p.x > _Edge.z || p.y > _Edge.w)) distance = 1.0;
+    float soft = max(fwidth(distance), 1e-5);
+    o_Color = vec4(c.rgb, c.a * smoothstep(-soft, soft, distance));
+}
+)";
+
 const std::string kScreenVertex = kPrelude + R"(
 in vec3 a_Position;
 in vec2 a_Uv;
@@ -298,6 +333,12 @@ std::vector<ShaderDefinition> BuiltinShaderDefinitions() {
                            BlendMode::AlphaBlend, false));
     list.push_back(Blended(Surface(shaders::kCircleSwitch, kCircleSwitchFragment,
                                    UIProperties({Number("_Radium", 0.5f)})),
+                           BlendMode::AlphaBlend, false));
+    list.push_back(Blended(Surface(shaders::kHighlightMask, kHighlightMaskFragment,
+                                   UIProperties({Number("_CenterX", 0.5f), Number("_CenterY", 0.5f), Number("_Width", 0),
+                                                 Number("_Height", 0), Number("_Radio", 1), Number("_Shape", 1),
+                                                 Number("_Radium", 0), Number("_CheckEdge", -1),
+                                                 {"_Edge", ShaderPropertyType::Vector, {0, 0, 1, 1}}})),
                            BlendMode::AlphaBlend, false));
     list.push_back(Screen(shaders::kWaterWave, kWaterWaveFragment,
                           {WhiteTexture("_MainTex"), Number("_distanceFactor", 60), Number("_timeFactor", -30),

@@ -19,6 +19,7 @@ inline constexpr const char* kParticlesClipped = "Custom/Particles/Clipped";
 inline constexpr const char* kFlowlight = "Custom/UI/Flowlight";
 inline constexpr const char* kCircleSwitch = "Custom/UI/CircleSwitch";
 inline constexpr const char* kEmojiText = "UI/EmojiText";
+inline constexpr const char* kHighlightMask = "Custom/UI/HighlightMask";
 inline constexpr const char* kWaterWave = "Custom/WaterWave";
 inline constexpr const char* kBlit = "Hidden/Blit";
 } // namespace shaders

@@ -5,23 +5,18 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace engine {
-namespace {
-
-std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+Camera::~Camera() {
+    if (RenderRegistry* registry = RenderRegistry::Find()) RemoveFrom(registry->cameras, this);
 }
 
-} // namespace
-
-void Camera::OnEnable() { Enabled().push_back(this); }
+void Camera::OnEnable() { AddOnce(RenderRegistry::Find()->cameras, this); }
 
 void Camera::OnDisable() {
-    auto& list = Enabled();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (RenderRegistry* registry = RenderRegistry::Find()) RemoveFrom(registry->cameras, this);
 }
 
 CameraView Camera::View() const {
@@ -48,14 +43,17 @@ CameraView Camera::View() const {
 void Camera::Render() { RenderPipeline::RenderCamera(*this); }
 
 Camera* Camera::main() {
-    for (Camera* camera : Enabled()) {
+    RenderRegistry* registry = RenderRegistry::Find();
+    if (!registry) return nullptr;
+    for (Camera* camera : registry->cameras) {
         if (camera->CompareTag("MainCamera")) return camera;
     }
     return nullptr;
 }
 
 std::vector<Camera*> Camera::allCameras() {
-    std::vector<Camera*> cameras = Enabled();
+    RenderRegistry* registry = RenderRegistry::Find();
+    std::vector<Camera*> cameras = registry ? registry->cameras : std::vector<Camera*>();
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }

@@ -23,6 +23,7 @@ public:
 
 class Camera : public Behaviour {
 public:
+    ~Camera() override;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
     int cullingMask = -1;  // bit n draws layer n

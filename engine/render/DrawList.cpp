@@ -30,31 +30,51 @@ void ApplyState(const ShaderDefinition& d) {
     if (d.cullBack) glEnable(GL_CULL_FACE); else glDisable(GL_CULL_FACE);
 }
 
-void SetMatrix(Shader& shader, const char* uniform, const Matrix4x4& m) {
+void SetMatrix(Shader& shader, int uniform, const Matrix4x4& m) {
     int location = shader.UniformLocation(uniform);
     if (location >= 0) glUniformMatrix4fv(location, 1, GL_FALSE, m.m);
 }
 
-void SetVector(Shader& shader, const char* uniform, Vector4 v) {
+void SetVector(Shader& shader, int uniform, Vector4 v) {
     int location = shader.UniformLocation(uniform);
     if (location >= 0) glUniform4f(location, v.x, v.y, v.z, v.w);
 }
 
+// The uniforms every built-in program may declare, by id.
+struct ViewUniforms {
+    int view = Shader::PropertyToID("u_View");
+    int projection = Shader::PropertyToID("u_Projection");
+    int fogColor = Shader::PropertyToID("u_FogColor");
+    int fogParams = Shader::PropertyToID("u_FogParams");
+    int lightDirection = Shader::PropertyToID("u_LightDirection");
+    int lightColor = Shader::PropertyToID("u_LightColor");
+    int ambient = Shader::PropertyToID("u_Ambient");
+    int time = Shader::PropertyToID("u_Time");
+    int viewportSize = Shader::PropertyToID("u_ViewportSize");
+    int model = Shader::PropertyToID("u_Model");
+};
+
+const ViewUniforms& Uniforms() {
+    static const ViewUniforms uniforms;
+    return uniforms;
+}
+
 void SetViewUniforms(Shader& shader, const ViewSetup& view, const Matrix4x4& worldToCamera,
                      const Matrix4x4& projection, const RenderSettings& s) {
-    SetMatrix(shader, "u_View", worldToCamera);
-    SetMatrix(shader, "u_Projection", projection);
+    const ViewUniforms& u = Uniforms();
+    SetMatrix(shader, u.view, worldToCamera);
+    SetMatrix(shader, u.projection, projection);
     float mode = s.fog ? static_cast<float>(s.fogMode) : 0;
-    SetVector(shader, "u_FogColor", {s.fogColor.r, s.fogColor.g, s.fogColor.b, s.fogColor.a});
-    SetVector(shader, "u_FogParams", {s.fogStartDistance, s.fogEndDistance, s.fogDensity, mode});
+    SetVector(shader, u.fogColor, {s.fogColor.r, s.fogColor.g, s.fogColor.b, s.fogColor.a});
+    SetVector(shader, u.fogParams, {s.fogStartDistance, s.fogEndDistance, s.fogDensity, mode});
     Vector3 light = s.lightDirection.Normalized();
-    int location = shader.UniformLocation("u_LightDirection");
+    int location = shader.UniformLocation(u.lightDirection);
     if (location >= 0) glUniform3f(location, light.x, light.y, light.z);
-    SetVector(shader, "u_LightColor", {s.lightColor.r, s.lightColor.g, s.lightColor.b, 1});
-    SetVector(shader, "u_Ambient", {s.ambientLight.r, s.ambientLight.g, s.ambientLight.b, 1});
-    SetVector(shader, "u_Time", {view.time / 20, view.time, view.time * 2, view.time * 3});
+    SetVector(shader, u.lightColor, {s.lightColor.r, s.lightColor.g, s.lightColor.b, 1});
+    SetVector(shader, u.ambient, {s.ambientLight.r, s.ambientLight.g, s.ambientLight.b, 1});
+    SetVector(shader, u.time, {view.time / 20, view.time, view.time * 2, view.time * 3});
     Rect pixels = view.camera.pixelRect();
-    location = shader.UniformLocation("u_ViewportSize");
+    location = shader.UniformLocation(u.viewportSize);
     if (location >= 0) glUniform2f(location, pixels.width, pixels.height);
 }
 
@@ -153,7 +173,7 @@ void RenderDrawList(const ViewSetup& view, std::vector<DrawItem>& items, const R
             item.material->ApplyProperties();
             lastMaterial = item.material;
         }
-        SetMatrix(shader, "u_Model", item.model);
+        SetMatrix(shader, Uniforms().model, item.model);
         if (item.mesh->BindForDrawing()) item.mesh->DrawSubMesh(item.subMesh);
     }
     glBindVertexArray(0);

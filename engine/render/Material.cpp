@@ -61,80 +61,93 @@ void Material::set_shader(std::shared_ptr<Shader> shader) {
 
 bool Material::HasProperty(const std::string& name) const { return shader_->FindProperty(name) != nullptr; }
 
-Vector4 Material::DefaultOf(const std::string& name) const {
-    const ShaderProperty* p = shader_->FindProperty(name);
+Vector4 Material::DefaultOf(int id) const {
+    const ShaderProperty* p = shader_->FindProperty(id);
     return p ? p->defaultValue : Vector4();
 }
 
-void Material::SetColor(const std::string& name, Color value) { values_[name] = {value.r, value.g, value.b, value.a}; }
-
-Color Material::GetColor(const std::string& name) const {
-    Vector4 v = GetVector(name);
+Color Material::GetColor(int id) const {
+    Vector4 v = GetVector(id);
     return {v.x, v.y, v.z, v.w};
 }
 
-void Material::SetVector(const std::string& name, Vector4 value) { values_[name] = value; }
-
-Vector4 Material::GetVector(const std::string& name) const {
-    auto found = values_.find(name);
-    return found != values_.end() ? found->second : DefaultOf(name);
+void Material::SetVector(int id, Vector4 value) {
+    for (auto& [key, stored] : values_) {
+        if (key == id) {
+            stored = value;
+            return;
+        }
+    }
+    values_.emplace_back(id, value);
 }
 
-void Material::SetFloat(const std::string& name, float value) { values_[name] = {value, 0, 0, 0}; }
-
-float Material::GetFloat(const std::string& name) const { return GetVector(name).x; }
-
-Material::TextureSlot Material::SlotOf(const std::string& name) const {
-    auto found = textures_.find(name);
-    return found != textures_.end() ? found->second : TextureSlot{};
+Vector4 Material::GetVector(int id) const {
+    for (const auto& [key, stored] : values_)
+        if (key == id) return stored;
+    return DefaultOf(id);
 }
 
-void Material::SetTexture(const std::string& name, std::shared_ptr<Texture> texture) {
-    textures_[name].texture = std::move(texture);
+const Material::TextureSlot* Material::FindSlot(int id) const {
+    for (const auto& [key, slot] : textures_)
+        if (key == id) return &slot;
+    return nullptr;
 }
 
-std::shared_ptr<Texture> Material::GetTexture(const std::string& name) const { return SlotOf(name).texture; }
+Material::TextureSlot& Material::SlotFor(int id) {
+    for (auto& [key, slot] : textures_)
+        if (key == id) return slot;
+    return textures_.emplace_back(id, TextureSlot{}).second;
+}
+
+std::shared_ptr<Texture> Material::GetTexture(int id) const {
+    const TextureSlot* slot = FindSlot(id);
+    return slot ? slot->texture : nullptr;
+}
 
 void Material::SetTextureOffset(const std::string& name, Vector2 offset) {
-    Vector4& st = textures_[name].scaleOffset;
+    Vector4& st = SlotFor(Shader::PropertyToID(name)).scaleOffset;
     st.z = offset.x;
     st.w = offset.y;
 }
 
 Vector2 Material::GetTextureOffset(const std::string& name) const {
-    Vector4 st = SlotOf(name).scaleOffset;
+    const TextureSlot* slot = FindSlot(Shader::PropertyToID(name));
+    Vector4 st = slot ? slot->scaleOffset : TextureSlot{}.scaleOffset;
     return {st.z, st.w};
 }
 
 void Material::SetTextureScale(const std::string& name, Vector2 scale) {
-    Vector4& st = textures_[name].scaleOffset;
+    Vector4& st = SlotFor(Shader::PropertyToID(name)).scaleOffset;
     st.x = scale.x;
     st.y = scale.y;
 }
 
 Vector2 Material::GetTextureScale(const std::string& name) const {
-    Vector4 st = SlotOf(name).scaleOffset;
+    const TextureSlot* slot = FindSlot(Shader::PropertyToID(name));
+    Vector4 st = slot ? slot->scaleOffset : TextureSlot{}.scaleOffset;
     return {st.x, st.y};
 }
 
 void Material::ApplyProperties() const {
     int unit = 0;
-    for (const ShaderProperty& p : shader_->definition().properties) {
-        int location = shader_->UniformLocation(p.name);
+    const std::vector<ShaderProperty>& properties = shader_->definition().properties;
+    for (std::size_t i = 0; i < properties.size(); ++i) {
+        const ShaderProperty& p = properties[i];
+        int location = shader_->PropertyLocation(i);
         if (p.type == ShaderPropertyType::Texture) {
-            TextureSlot slot = SlotOf(p.name);
+            const TextureSlot* slot = FindSlot(p.id);
             glActiveTexture(GL_TEXTURE0 + unit);
-            Texture& texture = slot.texture ? *slot.texture : DefaultTexture(p);
+            Texture& texture = slot && slot->texture ? *slot->texture : DefaultTexture(p);
             texture.Bind();
             if (location >= 0) glUniform1i(location, unit);
-            int st = shader_->UniformLocation(p.name + "_ST");
-            const Vector4& so = slot.scaleOffset;
+            int st = shader_->ScaleOffsetLocation(i);
+            const Vector4 so = slot ? slot->scaleOffset : TextureSlot{}.scaleOffset;
             if (st >= 0) glUniform4f(st, so.x, so.y, so.z, so.w);
             ++unit;
             continue;
         }
         if (location < 0) continue;
-        Vector4 v = GetVector(p.name);
+        Vector4 v = GetVector(p.id);
         if (p.type == ShaderPropertyType::Float) glUniform1f(location, v.x);
         else glUniform4f(location, v.x, v.y, v.z, v.w);
     }

@@ -3,24 +3,15 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
-
-struct Registered {
-    int nextId = 1;
-    std::vector<std::pair<int, RenderPipeline::DrawSource>> sources;
-    std::vector<std::pair<int, RenderPipeline::Overlay>> overlays;
-};
-
-Registered& Hooks() {
-    static Registered hooks;
-    return hooks;
-}
 
 std::vector<ImageEffect*> ActiveEffects(const Camera& camera) {
     std::vector<ImageEffect*> effects;
@@ -33,21 +24,22 @@ std::vector<ImageEffect*> ActiveEffects(const Camera& camera) {
 } // namespace
 
 int RenderPipeline::AddDrawSource(DrawSource source) {
-    Registered& hooks = Hooks();
-    hooks.sources.emplace_back(hooks.nextId, std::move(source));
-    return hooks.nextId++;
+    RenderRegistry& hooks = Engine::Current().subsystem<RenderRegistry>();
+    hooks.sources.emplace_back(hooks.nextHookId, std::move(source));
+    return hooks.nextHookId++;
 }
 
 int RenderPipeline::AddOverlay(Overlay overlay) {
-    Registered& hooks = Hooks();
-    hooks.overlays.emplace_back(hooks.nextId, std::move(overlay));
-    return hooks.nextId++;
+    RenderRegistry& hooks = Engine::Current().subsystem<RenderRegistry>();
+    hooks.overlays.emplace_back(hooks.nextHookId, std::move(overlay));
+    return hooks.nextHookId++;
 }
 
 void RenderPipeline::Remove(int id) {
-    Registered& hooks = Hooks();
-    std::erase_if(hooks.sources, [id](const auto& s) { return s.first == id; });
-    std::erase_if(hooks.overlays, [id](const auto& o) { return o.first == id; });
+    RenderRegistry* hooks = RenderRegistry::Find();
+    if (!hooks) return;
+    std::erase_if(hooks->sources, [id](const auto& s) { return s.first == id; });
+    std::erase_if(hooks->overlays, [id](const auto& o) { return o.first == id; });
 }
 
 std::vector<DrawItem> RenderPipeline::Collect(const Camera& camera) {
@@ -57,7 +49,9 @@ std::vector<DrawItem> RenderPipeline::Collect(const Camera& camera) {
         if (camera.DrawsLayer(renderer->gameObject().layer())) renderer->CollectDraws(view, items);
     }
     // A source may add or remove sources while it runs; walk a copy.
-    auto sources = Hooks().sources;
+    RenderRegistry* hooks = RenderRegistry::Find();
+    if (!hooks) return items;
+    auto sources = hooks->sources;
     for (auto& [id, source] : sources) source(camera, items);
     return items;
 }
@@ -96,7 +90,9 @@ void RenderPipeline::RenderFrame() {
     if (!GLContext::Current()) return;
     for (Camera* camera : Camera::allCameras()) RenderCamera(*camera);
     RenderTexture::set_active(nullptr);
-    auto overlays = Hooks().overlays;
+    RenderRegistry* hooks = RenderRegistry::Find();
+    if (!hooks) return;
+    auto overlays = hooks->overlays;
     for (auto& [id, overlay] : overlays) overlay();
 }
 

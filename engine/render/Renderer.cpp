@@ -4,31 +4,25 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderFields.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace engine {
-namespace {
-
-std::vector<Renderer*>& VisibleList() {
-    static std::vector<Renderer*> list;
-    return list;
-}
-
-} // namespace
-
 Renderer::~Renderer() {
-    auto& list = VisibleList();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (RenderRegistry* registry = RenderRegistry::Find()) RemoveFrom(registry->renderers, this);
 }
 
-void Renderer::OnEnable() { VisibleList().push_back(this); }
+void Renderer::OnEnable() { AddOnce(RenderRegistry::Find()->renderers, this); }
 
 void Renderer::OnDisable() {
-    auto& list = VisibleList();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    if (RenderRegistry* registry = RenderRegistry::Find()) RemoveFrom(registry->renderers, this);
 }
 
-const std::vector<Renderer*>& Renderer::Visible() { return VisibleList(); }
+const std::vector<Renderer*>& Renderer::Visible() {
+    static const std::vector<Renderer*> none;
+    RenderRegistry* registry = RenderRegistry::Find();
+    return registry ? registry->renderers : none;
+}
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
 

@@ -38,9 +38,37 @@ GLuint Compile(GLenum stage, const std::string& source, const std::string& shade
     return shader;
 }
 
+// Every property and uniform name seen, by id.
+struct PropertyNames {
+    std::map<std::string, int, std::less<>> ids;
+    std::vector<std::string> names;
+};
+
+PropertyNames& Names() {
+    static PropertyNames names;
+    return names;
+}
+
+const std::string& NameOf(int id) { return Names().names[static_cast<std::size_t>(id)]; }
+
 } // namespace
 
-Shader::Shader(ShaderDefinition definition) : definition_(std::move(definition)) {}
+int Shader::PropertyToID(std::string_view name) {
+    PropertyNames& names = Names();
+    auto found = names.ids.find(name);
+    if (found != names.ids.end()) return found->second;
+    int id = static_cast<int>(names.names.size());
+    names.names.emplace_back(name);
+    names.ids.emplace(std::string(name), id);
+    return id;
+}
+
+Shader::Shader(ShaderDefinition definition) : definition_(std::move(definition)) {
+    for (ShaderProperty& p : definition_.properties) {
+        p.id = PropertyToID(p.name);
+        scaleOffsetIds_.push_back(PropertyToID(p.name + "_ST"));
+    }
+}
 
 Shader::~Shader() {
     GLuint program = program_.Release();
@@ -71,12 +99,19 @@ const ShaderProperty* Shader::FindProperty(const std::string& name) const {
     return nullptr;
 }
 
+const ShaderProperty* Shader::FindProperty(int id) const {
+    for (const ShaderProperty& p : definition_.properties) {
+        if (p.id == id) return &p;
+    }
+    return nullptr;
+}
+
 bool Shader::isSupported() { return GLContext::Current() && Build(); }
 
 bool Shader::Build() {
     if (program_.Valid()) return true;
     if (failedGeneration_ == GLContext::Generation()) return false;
-    locations_.clear();
+    locationsById_.clear();
     GLuint vertex = Compile(GL_VERTEX_SHADER, definition_.vertexSource, definition_.name);
     GLuint fragment = vertex ? Compile(GL_FRAGMENT_SHADER, definition_.fragmentSource, definition_.name) : 0;
     if (!vertex || !fragment) {
@@ -115,11 +150,20 @@ bool Shader::Use() {
     return true;
 }
 
-int Shader::UniformLocation(const std::string& uniform) {
-    auto found = locations_.find(uniform);
-    if (found != locations_.end()) return found->second;
-    int location = program_.Valid() ? glGetUniformLocation(program_.name, uniform.c_str()) : -1;
-    locations_[uniform] = location;
+int Shader::UniformLocation(const std::string& uniform) { return UniformLocation(PropertyToID(uniform)); }
+
+int Shader::UniformLocation(int id) {
+    if (id < 0) return -1;
+    auto index = static_cast<std::size_t>(id);
+    if (index >= locationsById_.size()) locationsById_.resize(index + 1, -2);
+    int& location = locationsById_[index];
+    if (location == -2) {
+        location = -1;
+        if (program_.Valid()) {
+            // Uniform names are the property names; the table keeps them only as keys.
+            location = glGetUniformLocation(program_.name, NameOf(id).c_str());
+        }
+    }
     return location;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // GLSL programs found by name, each with the properties a material may set on it, their
-// defaults, and the fixed render state (blending, depth, culling, queue).
+// defaults, and the fixed render state (blending, depth, culling, queue). Property and
+// uniform names become small integer ids once (PropertyToID); uniform locations are looked
+// up once per built program.
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -28,6 +31,7 @@ struct ShaderProperty {
     ShaderPropertyType type = ShaderPropertyType::Float;
     // Colours and vectors use all four; floats use x; textures use x as above.
     Vector4 defaultValue{1, 1, 1, 1};
+    int id = -1;  // PropertyToID(name), filled in by the shader
 };
 
 struct ShaderDefinition {
@@ -58,6 +62,9 @@ public:
     const ShaderDefinition& definition() const { return definition_; }
     int renderQueue() const { return definition_.queue; }
     const ShaderProperty* FindProperty(const std::string& name) const;
+    const ShaderProperty* FindProperty(int id) const;
+    // The id of a property or uniform name: the same for the whole process, in every shader.
+    static int PropertyToID(std::string_view name);
     // Whether the program compiles and links on the current context (false without one).
     bool isSupported();
 
@@ -65,14 +72,20 @@ public:
     bool Use();
     // -1 when the program has no such uniform.
     int UniformLocation(const std::string& uniform);
+    int UniformLocation(int id);
+    // The location of the definition's property at that index, and of its texture's scale
+    // and offset ("<name>_ST").
+    int PropertyLocation(std::size_t index) { return UniformLocation(definition_.properties[index].id); }
+    int ScaleOffsetLocation(std::size_t index) { return UniformLocation(scaleOffsetIds_[index]); }
 
 private:
     bool Build();
 
     ShaderDefinition definition_;
+    std::vector<int> scaleOffsetIds_;  // per property
     GpuHandle program_;
     unsigned failedGeneration_ = 0;
-    std::map<std::string, int> locations_;
+    std::vector<int> locationsById_;  // -2: not looked up yet in this program
 };
 
 } // namespace engine

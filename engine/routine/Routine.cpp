@@ -13,14 +13,17 @@ namespace engine {
 namespace {
 
 // The routines of the running engine, resumed from its frame steps.
-class Scheduler {
+class Scheduler : public Subsystem {
 public:
-    static Scheduler& Get() {
-        static Scheduler scheduler;
-        Engine& engine = Engine::Current();
-        if (scheduler.engine_ != &engine) scheduler.Attach(engine);
-        return scheduler;
+    static constexpr SubsystemSlot kSlot = SubsystemSlot::Routines;
+    // Its systems run only while there are routines.
+    explicit Scheduler(Engine& engine)
+        : engine_(engine),
+          systems_{engine.AddSystem(FrameStep::Coroutines, "coroutines", [this] { Step(false); }),
+                   engine.AddSystem(FrameStep::EndOfFrame, "end-of-frame coroutines", [this] { Step(true); })} {
+        SetRunning(false);
     }
+    static Scheduler& Get() { return Engine::Current().subsystem<Scheduler>(); }
 
     ~Scheduler() {
         for (Entry& entry : entries_) entry.handle.destroy();
@@ -30,12 +33,15 @@ public:
         Entry entry{nextId_++, Ref<MonoBehaviour>(&owner), owner.runEpoch(), handle};
         // The first run happens inside the call; a Stop from within must not free it mid-run.
         bool wasStepping = std::exchange(stepping_, true);
+        starting_.push_back(&entry);
         handle.resume();
+        starting_.pop_back();
         stepping_ = wasStepping;
-        if (handle.done() || owner.isDying() || owner.runEpoch() != entry.epoch) {
+        if (entry.stopped || handle.done() || owner.isDying() || owner.runEpoch() != entry.epoch) {
             handle.destroy();
             return 0;
         }
+        if (entries_.empty()) SetRunning(true);
         entries_.push_back(entry);
         return entry.id;
     }
@@ -43,6 +49,8 @@ public:
     void Stop(const MonoBehaviour& owner, RoutineId id) {
         for (Entry& entry : entries_)
             if (entry.owner == &owner && (id == 0 || entry.id == id)) entry.stopped = true;
+        for (Entry* entry : starting_)
+            if (entry->owner == &owner && (id == 0 || entry->id == id)) entry->stopped = true;
         if (!stepping_) Sweep();
     }
 
@@ -61,14 +69,6 @@ private:
         Routine::Handle handle;
         bool stopped = false;
     };
-
-    void Attach(Engine& engine) {
-        for (Entry& entry : entries_) entry.handle.destroy();
-        entries_.clear();
-        engine_ = &engine;
-        engine.AddSystem(FrameStep::Coroutines, "coroutines", [this] { Step(false); });
-        engine.AddSystem(FrameStep::EndOfFrame, "end-of-frame coroutines", [this] { Step(true); });
-    }
 
     static bool Due(const RoutineWait& wait, bool endOfFrame) {
         if (wait.kind == RoutineWait::Kind::EndOfFrame) return endOfFrame;
@@ -107,13 +107,24 @@ private:
             if (gone) entry.handle.destroy();
             return gone;
         });
+        if (entries_.empty()) SetRunning(false);
     }
 
-    Engine* engine_ = nullptr;
+    void SetRunning(bool running) {
+        for (int system : systems_) engine_.SetSystemActive(system, running);
+    }
+
+    Engine& engine_;
+    int systems_[2];
     std::vector<Entry> entries_;
+    std::vector<Entry*> starting_;  // routines inside their first run, innermost last
     RoutineId nextId_ = 1;
     bool stepping_ = false;
 };
+
+const SubsystemRegistration registration(SubsystemSlot::Routines, [](Engine& engine) -> std::unique_ptr<Subsystem> {
+    return std::make_unique<Scheduler>(engine);
+});
 
 std::suspend_always Wait(RoutineWait& wait, RoutineWait::Kind kind, double until = 0) {
     wait.kind = kind;

@@ -11,14 +11,30 @@ namespace {
 
 using Copies = std::vector<std::pair<const Component*, Component*>>;
 
+// The source tree as it stood before the copy began: the copy may be made inside it.
+struct SourceNode {
+    const GameObject* object;
+    std::vector<Component*> components;
+    std::vector<SourceNode> children;
+};
+
+SourceNode Snapshot(const GameObject& object) {
+    SourceNode node{&object, object.components(), {}};
+    Transform& transform = object.transform();
+    node.children.reserve(static_cast<std::size_t>(transform.childCount()));
+    for (int i = 0; i < transform.childCount(); ++i) node.children.push_back(Snapshot(transform.GetChild(i)->gameObject()));
+    return node;
+}
+
 // Builds the copy's objects and components; fields are filled once every copy exists, so
 // references anywhere in the tree can be rebound.
-void CopyTree(const GameObject& original, GameObject& copy, ReferenceContext& map, Copies& components) {
+void CopyTree(const SourceNode& source, GameObject& copy, ReferenceContext& map, Copies& components) {
+    const GameObject& original = *source.object;
     copy.set_tag(original.tag());
     copy.set_layer(original.layer());
     map.Map(&original, &copy);
     map.Map(&original.transform(), &copy.transform());
-    for (Component* component : original.components()) {
+    for (Component* component : source.components) {
         if (component == &original.transform()) continue;
         const ClassInfo* info = TypeRegistry::Of(*component);
         if (!info || !info->creatable()) {
@@ -30,16 +46,15 @@ void CopyTree(const GameObject& original, GameObject& copy, ReferenceContext& ma
         map.Map(component, added);
         components.emplace_back(component, added);
     }
-    Transform& from = original.transform();
-    for (int i = 0; i < from.childCount(); ++i) {
-        const GameObject& child = from.GetChild(i)->gameObject();
+    for (const SourceNode& childSource : source.children) {
+        const GameObject& child = *childSource.object;
         GameObject* childCopy = GameObject::Create(child.name(), &copy.transform());
         childCopy->SetActive(child.activeSelf());
         Transform& t = childCopy->transform();
         t.set_localPosition(child.transform().localPosition());
         t.set_localRotation(child.transform().localRotation());
         t.set_localScale(child.transform().localScale());
-        CopyTree(child, *childCopy, map, components);
+        CopyTree(childSource, *childCopy, map, components);
     }
 }
 
@@ -55,6 +70,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, Reference
         EngineLog::Error("Instantiate: the original is missing or destroyed");
         return nullptr;
     }
+    SourceNode source = Snapshot(*original);
     // Built asleep, so that Awake sees the copied field values.
     GameObject* copy = GameObject::Create(original->name() + "(Clone)", parent);
     copy->SetActive(false);
@@ -69,7 +85,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, Reference
     }
     to.set_localScale(from.localScale());
     Copies components;
-    CopyTree(*original, *copy, copies, components);
+    CopyTree(source, *copy, copies, components);
     for (auto& [source, target] : components) {
         Json fields = TypeRegistry::ReadFields(*source, copies);
         TypeRegistry::WriteFields(*target, fields, copies, "Instantiate '" + original->name() + "'");

@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/ComponentList.h"
 #include "engine/core/GameObject.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 
@@ -28,12 +30,25 @@ ENGINE_CLASS(engine::CanvasScaler, engine::Behaviour) {
 
 Canvas* CanvasOf(const GameObject& object) {
     for (const GameObject* o = &object; o;) {
-        for (Canvas* canvas : o->GetComponents<Canvas>())
-            if (canvas->enabled()) return canvas;
+        Canvas* found = nullptr;
+        o->ForEachComponent<Canvas>([&](Canvas& canvas) {
+            if (!found && canvas.enabled()) found = &canvas;
+        });
+        if (found) return found;
         Transform* parent = o->transform().parent();
         o = parent ? &parent->gameObject() : nullptr;
     }
     return nullptr;
+}
+
+Canvas::~Canvas() {
+    if (UIRegistry* registry = UIRegistry::Find()) RemoveFrom(registry->canvases, this);
+}
+
+void Canvas::OnEnable() { AddOnce(UIRegistry::Get().canvases, this); }
+
+void Canvas::OnDisable() {
+    if (UIRegistry* registry = UIRegistry::Find()) RemoveFrom(registry->canvases, this);
 }
 
 namespace {

@@ -39,6 +39,12 @@ public:
     // Runs the canvas pass now: layout, meshes and drawing order of every canvas.
     static void ForceUpdateCanvases();
 
+    ~Canvas() override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     int sortingOrder_ = 0;
 };

@@ -12,12 +12,9 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace engine {
-
-std::vector<CanvasBatch> CanvasPass::batches_;
-std::unordered_map<const Canvas*, std::vector<Ref<Graphic>>> CanvasPass::byCanvas_;
-int CanvasPass::lastFrame_ = -1;
 
 namespace {
 
@@ -27,16 +24,52 @@ Rect Intersect(Rect a, Rect b) {
     return Rect(x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0));
 }
 
-bool HiddenByOwnMask(const GameObject& object) {
-    Mask* mask = object.GetComponent<Mask>();
-    return mask && mask->enabled() && !mask->showMaskGraphic;
+bool HiddenByOwnMask(const UIRegistry::ObjectParts& parts) {
+    return parts.mask && parts.mask->enabled() && !parts.mask->showMaskGraphic;
+}
+
+int Depth(const Transform& transform) {
+    int depth = 0;
+    for (const Transform* t = transform.parent(); t; t = t->parent()) ++depth;
+    return depth;
+}
+
+// Whether a comes before b in the walk of the scenes (the active scene's roots in order,
+// then the kept scene's, each depth first): the order canvases of one sorting order draw in.
+bool Precedes(const GameObject& a, const GameObject& b) {
+    const Transform* x = &a.transform();
+    const Transform* y = &b.transform();
+    int dx = Depth(*x), dy = Depth(*y);
+    int aDepth = dx, bDepth = dy;
+    for (; dx > dy; --dx) x = x->parent();
+    for (; dy > dx; --dy) y = y->parent();
+    if (x == y) return aDepth < bDepth;  // one holds the other
+    while (x->parent() != y->parent()) {
+        x = x->parent();
+        y = y->parent();
+    }
+    if (!x->parent() && &x->gameObject().scene() != &y->gameObject().scene())
+        return &x->gameObject().scene() == &SceneManager::GetActiveScene();
+    return x->GetSiblingIndex() < y->GetSiblingIndex();
+}
+
+// Insertion sort: stable, and it needs no buffer (a steady frame allocates nothing).
+template <class T, class Before>
+void SortInPlace(std::vector<T>& items, Before before) {
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        std::size_t j = i;
+        while (j > 0 && before(items[i], items[j - 1])) --j;
+        if (j != i) std::rotate(items.begin() + static_cast<std::ptrdiff_t>(j), items.begin() + static_cast<std::ptrdiff_t>(i),
+                                items.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+    }
 }
 
 } // namespace
 
-void CanvasPass::Prepare(GameObject& object) {
+void CanvasPass::Prepare(UIRegistry& ui, GameObject& object) {
     if (!object.activeInHierarchy()) return;
-    if (RectTransform* rect = RectOf(object)) {
+    UIRegistry::ObjectParts& parts = ui.PartsOf(object);
+    if (RectTransform* rect = parts.rect) {
         rect->Sync();
         if (rect->TakeDimensionsChange()) {
             for (RectTransformListener* listener : object.GetComponents<RectTransformListener>())
@@ -44,89 +77,137 @@ void CanvasPass::Prepare(GameObject& object) {
             LayoutRebuilder::MarkLayoutForRebuild(*rect);
         }
     }
-    for (LayoutGroup* group : object.GetComponents<LayoutGroup>())
+    for (LayoutGroup* group : ui.PartsOf(object).layoutGroups)
         if (group->enabled()) group->CheckChildren();
     Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) Prepare(t.GetChild(i)->gameObject());
+    for (int i = 0; i < t.childCount(); ++i) Prepare(ui, t.GetChild(i)->gameObject());
 }
 
-void CanvasPass::Collect(GameObject& object, CanvasBatch& batch, Canvas* current, Rect clip, bool clipped) {
+std::size_t CanvasPass::NewBatch(UIRegistry& ui, Canvas& canvas, Canvas& root) {
+    if (ui.batchCount == ui.batches.size()) ui.batches.emplace_back();
+    CanvasBatch& batch = ui.batches[ui.batchCount];
+    batch.canvas = &canvas;
+    batch.root = &root;
+    batch.sortingOrder = canvas.sortingOrder();
+    batch.graphics.clear();
+    return ui.batchCount++;
+}
+
+void CanvasPass::Collect(UIRegistry& ui, GameObject& object, std::size_t batch, Canvas* current, Rect clip,
+                         bool clipped) {
     if (!object.activeInHierarchy()) return;
-    for (Canvas* canvas : object.GetComponents<Canvas>()) {
-        if (!canvas->enabled()) continue;
+    UIRegistry::ObjectParts& parts = ui.PartsOf(object);
+    Canvas* own = nullptr;
+    for (Canvas* canvas : parts.canvases) {
+        if (canvas->enabled()) {
+            own = canvas;
+            break;
+        }
+    }
+    if (own) {
         // A canvas on a layer its camera does not draw (a parked panel) is neither drawn nor
         // hit; the layers of single graphics do not matter.
-        if (Camera* camera = batch.root->renderCamera(); camera && !camera->DrawsLayer(object.layer())) return;
-        if (canvas != batch.canvas.get() && canvas->overrideSorting) {
-            batches_.push_back({canvas, batch.root, canvas->sortingOrder(), {}});
-            CanvasBatch nested = batches_.back();
-            std::size_t index = batches_.size() - 1;
-            Collect(object, nested, canvas, clip, clipped);
-            batches_[index].graphics = std::move(nested.graphics);
+        Canvas* root = ui.batches[batch].root.get();
+        if (Camera* camera = root->renderCamera(); camera && !camera->DrawsLayer(object.layer())) return;
+        if (own != ui.batches[batch].canvas.get() && own->overrideSorting) {
+            std::size_t inner = NewBatch(ui, *own, *root);
+            Collect(ui, object, inner, own, clip, clipped);
             return;
         }
-        current = canvas;
-        break;
+        current = own;
     }
-    bool hidden = HiddenByOwnMask(object);
-    for (Graphic* graphic : object.GetComponents<Graphic>()) {
-        if (!graphic->enabled()) continue;
-        graphic->canvas_ = current;
-        graphic->clipped_ = clipped;
-        graphic->clipRect_ = clip;
-        graphic->visible_ = !hidden;
-        graphic->Rebuild();
-        batch.graphics.push_back(graphic);
-        byCanvas_[current].push_back(graphic);
+    bool hidden = HiddenByOwnMask(parts);
+    UIRegistry::CanvasLists* lists = nullptr;
+    // Index walks: a mesh hook may change the object's components (the parts are found again).
+    for (std::size_t i = 0; i < ui.PartsOf(object).graphics.size(); ++i) {
+        Graphic& graphic = *ui.PartsOf(object).graphics[i];
+        if (!graphic.enabled() || graphic.isDying()) continue;
+        graphic.canvas_ = current;
+        graphic.clipped_ = clipped;
+        graphic.clipRect_ = clip;
+        graphic.visible_ = !hidden;
+        graphic.Rebuild();
+        ui.batches[batch].graphics.emplace_back(&graphic);
+        if (!lists) lists = &ui.listsByCanvas[current];
+        lists->graphics.emplace_back(&graphic);
+        if (graphic.raycastTarget()) lists->raycastTargets.emplace_back(&graphic);
     }
-    for (RectMask2D* mask : object.GetComponents<RectMask2D>()) {
+    for (RectMask2D* mask : ui.PartsOf(object).rectMasks) {
         if (!mask->enabled()) continue;
-        Rect own = mask->WorldClipRect();
-        clip = clipped ? Intersect(clip, own) : own;
+        Rect maskRect = mask->WorldClipRect();
+        clip = clipped ? Intersect(clip, maskRect) : maskRect;
         clipped = true;
     }
     Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) Collect(t.GetChild(i)->gameObject(), batch, current, clip, clipped);
+    for (int i = 0; i < t.childCount(); ++i) Collect(ui, t.GetChild(i)->gameObject(), batch, current, clip, clipped);
 }
 
 void CanvasPass::EnsureFresh() {
     Engine* engine = Engine::TryCurrent();
-    if (engine && engine->time().frameCount == lastFrame_) return;
+    if (engine && engine->time().frameCount == UIRegistry::Get().canvasPassFrame) return;
     Run();
 }
 
 void CanvasPass::Run() {
-    if (Engine* engine = Engine::TryCurrent()) lastFrame_ = engine->time().frameCount;
-    batches_.clear();
-    byCanvas_.clear();
-    std::vector<Canvas*> roots;
-    for (Canvas* canvas : FindObjectsOfType<Canvas>())
+    UIRegistry& ui = UIRegistry::Get();
+    // A hook inside the pass that asks for it again gets the run under way.
+    if (ui.canvasPassRunning) return;
+    ui.canvasPassRunning = true;
+    struct Running {
+        bool& flag;
+        ~Running() { flag = false; }
+    } running{ui.canvasPassRunning};
+    ui.canvasPassFrame = Engine::Current().time().frameCount;
+    ++ui.passNumber;
+    ui.batchCount = 0;
+    // Lists are emptied, not dropped, so that steady frames refill the same storage.
+    for (auto& [canvas, lists] : ui.listsByCanvas) {
+        lists.graphics.clear();
+        lists.raycastTargets.clear();
+    }
+    std::vector<Canvas*>& roots = ui.rootCanvases;
+    roots.clear();
+    for (Canvas* canvas : ui.canvases)
         if (canvas->enabled() && canvas->isRootCanvas()) roots.push_back(canvas);
+    SortInPlace(roots, [](const Canvas* a, const Canvas* b) { return Precedes(a->gameObject(), b->gameObject()); });
     for (Canvas* root : roots) {
         root->PlaceRoot();
-        Prepare(root->gameObject());
+        Prepare(ui, root->gameObject());
     }
     LayoutRebuilder::RebuildPending();
     for (Canvas* root : roots) {
-        RectTransform* rect = RectOf(root->gameObject());
-        rect->SyncTree();
-        batches_.push_back({root, root, root->sortingOrder(), {}});
-        std::size_t index = batches_.size() - 1;
-        CanvasBatch batch = batches_.back();
-        Collect(root->gameObject(), batch, root, Rect(), false);
-        batches_[index].graphics = std::move(batch.graphics);
+        if (root->isDying()) continue;  // destroyed by a layout hook
+        RectOf(root->gameObject())->SyncTree();
+        Collect(ui, root->gameObject(), NewBatch(ui, *root, *root), root, Rect(), false);
     }
-    std::stable_sort(batches_.begin(), batches_.end(),
-                     [](const CanvasBatch& a, const CanvasBatch& b) { return a.sortingOrder < b.sortingOrder; });
+    ui.batches.resize(ui.batchCount);
+    SortInPlace(ui.batches, [](const CanvasBatch& a, const CanvasBatch& b) { return a.sortingOrder < b.sortingOrder; });
     int depth = 0;
-    for (CanvasBatch& batch : batches_)
+    for (CanvasBatch& batch : ui.batches)
         for (const Ref<Graphic>& graphic : batch.graphics) graphic->depth_ = depth++;
+    // Canvases that drew nothing (or are gone) leave their lists.
+    std::erase_if(ui.listsByCanvas, [](const auto& entry) { return entry.second.graphics.empty(); });
+    // Objects not reached for a while (gone, or under no canvas) leave the parts table.
+    if (ui.passNumber % 64 == 0)
+        std::erase_if(ui.partsByObject, [&](const auto& entry) { return ui.passNumber - entry.second.seenInPass >= 64; });
+}
+
+const std::vector<CanvasBatch>& CanvasPass::batches() {
+    static const std::vector<CanvasBatch> none;
+    UIRegistry* ui = UIRegistry::Find();
+    return ui ? ui->batches : none;
 }
 
 const std::vector<Ref<Graphic>>& CanvasPass::GraphicsOf(const Canvas& canvas) {
     static const std::vector<Ref<Graphic>> none;
-    auto it = byCanvas_.find(&canvas);
-    return it == byCanvas_.end() ? none : it->second;
+    const UIRegistry::CanvasLists* lists = UIRegistry::ListsOf(canvas);
+    return lists ? lists->graphics : none;
+}
+
+const std::vector<Ref<Graphic>>& CanvasPass::RaycastTargetsOf(const Canvas& canvas) {
+    static const std::vector<Ref<Graphic>> none;
+    const UIRegistry::CanvasLists* lists = UIRegistry::ListsOf(canvas);
+    return lists ? lists->raycastTargets : none;
 }
 
 } // namespace engine

@@ -3,8 +3,8 @@
 // for the screen, rectangles synced, size-change callbacks, pending layouts, meshes rebuilt,
 // and the drawing order of every graphic (root canvases and sorting-override canvases by
 // sorting order, graphics in hierarchy order within them). Canvases on a layer their camera
-// does not draw are left out.
-#include <unordered_map>
+// does not draw are left out. The canvases come from the registry of enabled ones, and every
+// list is refilled in place, so a frame in which nothing changed allocates nothing.
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -15,6 +15,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 class GameObject;
+class UIRegistry;
 
 struct CanvasBatch {
     Ref<Canvas> canvas;  // the root or sorting-override canvas
@@ -27,21 +28,22 @@ class CanvasPass {
 public:
     static void Run();
     // Batches in drawing order, as of the last run.
-    static const std::vector<CanvasBatch>& batches() { return batches_; }
+    static const std::vector<CanvasBatch>& batches();
     // Graphics of one canvas in drawing order.
     static const std::vector<Ref<Graphic>>& GraphicsOf(const Canvas& canvas);
+    // The same, only those that took pointer hits as of the last run.
+    static const std::vector<Ref<Graphic>>& RaycastTargetsOf(const Canvas& canvas);
     // Runs the pass unless it already ran in this frame (drawing and the frame's render
     // step both ask, in whichever order they come).
     static void EnsureFresh();
 
 private:
-    static void Prepare(GameObject& object);
+    static void Prepare(UIRegistry& ui, GameObject& object);
+    // A batch at the end of the list, its storage reused from earlier runs; its index.
+    static std::size_t NewBatch(UIRegistry& ui, Canvas& canvas, Canvas& root);
     // current: the nearest enabled canvas above, which the graphics found belong to.
-    static void Collect(GameObject& object, CanvasBatch& batch, Canvas* current, Rect clip, bool clipped);
-
-    static std::vector<CanvasBatch> batches_;
-    static std::unordered_map<const Canvas*, std::vector<Ref<Graphic>>> byCanvas_;
-    static int lastFrame_;
+    static void Collect(UIRegistry& ui, GameObject& object, std::size_t batch, Canvas* current, Rect clip,
+                        bool clipped);
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Guard.h"
 #include "engine/render/CameraView.h"
 
 namespace engine {
@@ -74,13 +75,13 @@ std::vector<Ref<Component>> HandlersOn(const GameObject& object) {
     return found;
 }
 
-// Calls every handler on the object; false when it has none.
+// Calls every handler on the object, each through the guard; false when it has none.
 template <class Handler, class Call>
 bool Execute(GameObject* target, Call call) {
     if (!target) return false;
     std::vector<Ref<Component>> handlers = HandlersOn<Handler>(*target);
     for (const Ref<Component>& handler : handlers)
-        if (Component* component = handler.get()) call(*dynamic_cast<Handler*>(component));
+        if (Component* component = handler.get()) CallGuarded([&] { call(*dynamic_cast<Handler*>(component)); });
     return !handlers.empty();
 }
 

@@ -7,14 +7,13 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 
 ENGINE_CLASS(engine::EventSystem, engine::MonoBehaviour) {
     c.Field("pixelDragThreshold", &EventSystem::pixelDragThreshold);
 }
-
-Ref<EventSystem> EventSystem::current_;
 
 namespace {
 
@@ -45,8 +44,16 @@ PointerEventData DataAt(GameObject& target) {
 
 } // namespace
 
+EventSystem* EventSystem::current() {
+    UIRegistry* registry = UIRegistry::Find();
+    return registry ? registry->eventSystem.get() : nullptr;
+}
+
+void EventSystem::OnEnable() { UIRegistry::Get().eventSystem = this; }
+
 void EventSystem::OnDisable() {
-    if (current_.get() == this) current_.reset();
+    UIRegistry* registry = UIRegistry::Find();
+    if (registry && registry->eventSystem.get() == this) registry->eventSystem.reset();
 }
 
 void EventSystem::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results) {

@@ -18,7 +18,7 @@ public:
     int pixelDragThreshold = 10;
 
     // The last enabled event system, or null.
-    static EventSystem* current() { return current_.get(); }
+    static EventSystem* current();
 
     // Hit-tests every raycaster; results front first.
     static void RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& results);
@@ -37,7 +37,7 @@ public:
     static void SendPointerClick(GameObject& target);
 
 protected:
-    void OnEnable() override { current_ = this; }
+    void OnEnable() override;
     void OnDisable() override;
     void Update() override { Process(ReadPointer()); }
 
@@ -47,7 +47,6 @@ private:
     void Release(GameObject* hit);
     void Drag();
 
-    static Ref<EventSystem> current_;
     PointerEventData data_;
     Vector2 lastPosition_;
 };

@@ -60,8 +60,11 @@ Color32 Graphic::vertexColor() const { return Color32::From(color_ * tint_); }
 
 bool Graphic::Raycast(Vector2 screenPoint, const CameraView* camera) const {
     for (const GameObject* object = &gameObject(); object;) {
-        for (RectMask2D* mask : object->GetComponents<RectMask2D>())
-            if (mask->isActiveAndEnabled() && !mask->IsRaycastLocationValid(screenPoint, camera)) return false;
+        bool refused = false;
+        object->ForEachComponent<RectMask2D>([&](RectMask2D& mask) {
+            refused |= mask.isActiveAndEnabled() && !mask.IsRaycastLocationValid(screenPoint, camera);
+        });
+        if (refused) return false;
         Transform* parent = object->transform().parent();
         object = parent ? &parent->gameObject() : nullptr;
     }
@@ -82,10 +85,12 @@ const Material& Graphic::drawMaterial() {
         drawMaterial_ = std::make_unique<Material>(*material());
         materialDirty_ = false;
     }
+    static const int useClipRect = Shader::PropertyToID("_UseClipRect");
+    static const int clipRect = Shader::PropertyToID("_ClipRect");
     if (std::shared_ptr<Texture> texture = mainTexture()) drawMaterial_->set_mainTexture(std::move(texture));
-    drawMaterial_->SetFloat("_UseClipRect", clipped_ ? 1.f : 0.f);
+    drawMaterial_->SetFloat(useClipRect, clipped_ ? 1.f : 0.f);
     if (clipped_)
-        drawMaterial_->SetVector("_ClipRect", {clipRect_.xMin(), clipRect_.yMin(), clipRect_.xMax(), clipRect_.yMax()});
+        drawMaterial_->SetVector(clipRect, {clipRect_.xMin(), clipRect_.yMin(), clipRect_.xMax(), clipRect_.yMax()});
     return *drawMaterial_;
 }
 

@@ -2,22 +2,34 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentList.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 
 ENGINE_CLASS(engine::GraphicRaycaster, engine::Behaviour) {}
 
-std::vector<GraphicRaycaster*> GraphicRaycaster::all_;
+GraphicRaycaster::~GraphicRaycaster() {
+    if (UIRegistry* registry = UIRegistry::Find()) RemoveFrom(registry->raycasters, this);
+}
 
-void GraphicRaycaster::OnEnable() { all_.push_back(this); }
+void GraphicRaycaster::OnEnable() { AddOnce(UIRegistry::Get().raycasters, this); }
 
-void GraphicRaycaster::OnDisable() { all_.erase(std::remove(all_.begin(), all_.end(), this), all_.end()); }
+void GraphicRaycaster::OnDisable() {
+    if (UIRegistry* registry = UIRegistry::Find()) RemoveFrom(registry->raycasters, this);
+}
+
+const std::vector<GraphicRaycaster*>& GraphicRaycaster::all() {
+    static const std::vector<GraphicRaycaster*> none;
+    UIRegistry* registry = UIRegistry::Find();
+    return registry ? registry->raycasters : none;
+}
 
 void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& results) const {
     Canvas* canvas = gameObject().GetComponent<Canvas>();
@@ -25,7 +37,7 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
     std::optional<CameraView> view;
     if (Camera* camera = canvas->rootCanvas().renderCamera()) view = camera->View();
     const CameraView* eventCamera = view ? &*view : nullptr;
-    for (const Ref<Graphic>& handle : CanvasPass::GraphicsOf(*canvas)) {
+    for (const Ref<Graphic>& handle : CanvasPass::RaycastTargetsOf(*canvas)) {
         Graphic* graphic = handle.get();
         if (!graphic || !graphic->isActiveAndEnabled() || !graphic->raycastTarget() || graphic->depth() < 0) continue;
         if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->rectTransform(), screenPoint, eventCamera))

@@ -15,15 +15,13 @@ public:
     void Raycast(const PointerEventData& data, std::vector<RaycastResult>& results) const {
         Raycast(data.position, results);
     }
+    ~GraphicRaycaster() override;
     // Enabled raycasters on active objects, in the order they were enabled.
-    static const std::vector<GraphicRaycaster*>& all() { return all_; }
+    static const std::vector<GraphicRaycaster*>& all();
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
-
-private:
-    static std::vector<GraphicRaycaster*> all_;
 };
 
 } // namespace engine

@@ -5,10 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace engine {
-
-std::vector<Ref<RectTransform>> LayoutRebuilder::pending_;
 
 namespace {
 
@@ -40,14 +39,15 @@ void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
         root = &p->gameObject();
     if (!root) return;
     Ref<RectTransform> target(RectOf(*root));
-    if (std::find(pending_.begin(), pending_.end(), target) == pending_.end()) pending_.push_back(target);
+    auto& pending = UIRegistry::Get().pendingLayouts;
+    if (std::find(pending.begin(), pending.end(), target) == pending.end()) pending.push_back(target);
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) { Rebuild(rect); }
 
 void LayoutRebuilder::RebuildPending() {
     std::vector<Ref<RectTransform>> roots;
-    roots.swap(pending_);
+    roots.swap(UIRegistry::Get().pendingLayouts);
     for (const Ref<RectTransform>& root : roots)
         if (RectTransform* rect = root.get()) Rebuild(*rect);
 }

@@ -15,9 +15,6 @@ public:
     static void ForceRebuildLayoutImmediate(RectTransform& rect);
     // Lays out every marked root (the canvas pass calls this).
     static void RebuildPending();
-
-private:
-    static std::vector<Ref<RectTransform>> pending_;
 };
 
 } // namespace engine

@@ -1,9 +1,12 @@
 #pragma once
 // A list of listeners that controls invoke (a click, a changed value). Listeners may add or
-// remove listeners while it is being invoked; the change counts from the next invoke.
+// remove listeners while it is being invoked; the change counts from the next invoke. Each
+// listener runs through the guard, so a throwing one does not keep the next from running.
 #include <functional>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Guard.h"
 
 namespace engine {
 
@@ -24,7 +27,7 @@ public:
 
     void Invoke(Args... args) const {
         std::vector<Entry> snapshot = listeners_;
-        for (const Entry& entry : snapshot) entry.listener(args...);
+        for (const Entry& entry : snapshot) CallGuarded([&] { entry.listener(args...); });
     }
 
 private:

@@ -170,6 +170,15 @@ TEST_F(ActorTest, ADuplicateClassIsRefusedAndTheFirstStays) {
     EXPECT_EQ(actor->comsNameList().size(), 1u);
 }
 
+TEST_F(ActorTest, ADuplicateAddedByClassHandsBackTheComponentAlreadyThere) {
+    TestActor* actor = engine::GameObject::Create("Root")->AddComponent<TestActor>();
+    BaseModule* first = actor->AddCom<BaseModule>();
+    BaseModule* again = actor->AddCom<BaseModule>();
+    EXPECT_TRUE(log.Contains(engine::LogChannel::Warning, "Already Add Component:Root"));
+    EXPECT_EQ(again, first);
+    EXPECT_EQ(actor->comsNameList().size(), 1u);
+}
+
 TEST_F(ActorTest, ExactAndIsALookups) {
     TestActor* actor = engine::GameObject::Create("Root")->AddComponent<TestActor>();
     DerivedModule* derived = actor->AddCom<DerivedModule>();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/Preferences.h"
 #include "framework/EventSystem.h"
@@ -137,8 +138,14 @@ TEST_F(AudioMgrTest, OneUnitPerNameForSingletonAndShotSounds) {
 
     const int shot = Audio().PlaySoundShoot("Long");
     m_App.RunFor(0.5);
+    // Voices are numbered in order: a probe voice shows where the shots' voices begin.
+    engine::AudioOutput& output = engine::AudioOutput::Current();
+    const int probe = output.Start(engine::AudioClip::FromSamples("probe", {0, 0}, 1, 8000), false, 0, 1);
+    output.Stop(probe);
     EXPECT_EQ(Audio().PlaySoundShoot("Long"), shot);
     EXPECT_EQ(Audio().PlaySoundShoot("Long"), shot);
+    EXPECT_TRUE(output.IsPlaying(probe + 1) && output.IsPlaying(probe + 2)) << "each repeat overlays the clip once more";
+    EXPECT_TRUE(AudioMgr::AudioUnit::GetAudioUnitByID(shot)->audioSource()->isPlaying()) << "over the play still running";
 }
 
 TEST_F(AudioMgrTest, APausedSoundFinishesTheRestOfItsClipAfterTheResume) {

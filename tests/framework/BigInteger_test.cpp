@@ -165,6 +165,52 @@ TEST(BigIntegerTest, ShiftsTable) {
     }
 }
 
+TEST(DigitsArrayTest, ShiftsMoveBitsInsideTheStoreAndReportTheUsedCount) {
+    DigitsArray one(std::vector<std::uint32_t>{1, 0, 0});
+    EXPECT_EQ(one.Count(), 3);
+    EXPECT_EQ(one.ShiftLeft(33), 2);
+    EXPECT_EQ(one[0], 0u);
+    EXPECT_EQ(one[1], 2u);
+    EXPECT_THROW(one.ShiftLeft(64), std::overflow_error) << "bit 33 would leave a 96-bit store";
+    EXPECT_EQ(one[1], 2u) << "a refused shift changes nothing";
+    EXPECT_EQ(one.ShiftRight(33), 1);
+    EXPECT_EQ(one, DigitsArray(std::vector<std::uint32_t>{1}));
+
+    // -2 shifted right is -1: the sign comes in from the top.
+    DigitsArray negative(std::vector<std::uint32_t>{0xFFFFFFFEu, 0xFFFFFFFFu});
+    EXPECT_EQ(negative.ShiftRight(1), 2);
+    EXPECT_EQ(negative[0], DigitsArray::AllBits);
+    EXPECT_TRUE(negative.IsNegative());
+    EXPECT_THROW(negative.ShiftLeft(1), std::overflow_error) << "its sign bits fill the top of the store";
+
+    // Growing keeps the value: -2 << 40, and 2^31 << 1 stays positive.
+    DigitsArray grown(std::vector<std::uint32_t>{0xFFFFFFFEu, 0xFFFFFFFFu});
+    grown.ShiftLeftWithoutOverflow(40);
+    EXPECT_GT(grown.Count(), 2);
+    EXPECT_EQ(grown, (BigInteger(-2) << 40).digits());
+    DigitsArray high(std::vector<std::uint32_t>{0x80000000u, 0});
+    EXPECT_EQ(high.ShiftLeftWithoutOverflow(1), 2);
+    EXPECT_EQ(high, BigInteger(std::uint64_t{1} << 32).digits());
+}
+
+TEST(DigitsArrayTest, CopiesGoBetweenTheStoreAndPlainArrays) {
+    DigitsArray digits = DigitsArray::WithSize(4);
+    EXPECT_EQ(digits.Count(), 4);
+    EXPECT_EQ(digits.DataUsed(), 0);
+    EXPECT_TRUE(digits.IsZero());
+    const std::vector<std::uint32_t> source = {5, 6, 7};
+    digits.CopyFrom(source, 1, 0, 2);
+    EXPECT_EQ(digits.DataUsed(), 2);
+    EXPECT_EQ(digits[1], 7u);
+    std::vector<std::uint32_t> target(5, 9);
+    digits.CopyTo(target, 1, 3);
+    EXPECT_EQ(target, (std::vector<std::uint32_t>{9, 6, 7, 0, 9}));
+    EXPECT_THROW(digits.CopyFrom(source, 2, 0, 2), std::out_of_range);
+    EXPECT_THROW(digits.CopyFrom(source, 0, 3, 2), std::out_of_range);
+    EXPECT_THROW(digits.CopyTo(target, 3, 3), std::out_of_range);
+    EXPECT_THROW(DigitsArray::WithSize(2, 3), std::out_of_range);
+}
+
 TEST(BigIntegerTest, ComparesNumerically) {
     const std::vector<BigInteger> ascending = {
         -(BigInteger(1) << 70), -(BigInteger(1) << 40), BigInteger(-4294967296LL), BigInteger(-2147483648LL), BigInteger(-1),

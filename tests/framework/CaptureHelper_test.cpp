@@ -154,6 +154,22 @@ TEST_F(CaptureTest, TheSamePrefixOverwritesOneFileAndAPartOfTheScreenIsJustThatP
     EXPECT_EQ(Decoded(paths[1]).width(), 20);
 }
 
+TEST_F(CaptureTest, AFailedCaptureStillEndsTheShareItBegan) {
+    std::vector<std::string> steps;
+    EventSystem::S().Register(EngineEventID::OnShareCaptureBegin,
+                              OnEvent([&](std::int32_t, const ObjectArray&) { steps.push_back("begin"); }));
+    EventSystem::S().Register(EngineEventID::OnShareCaptureEnd,
+                              OnEvent([&](std::int32_t, const ObjectArray&) { steps.push_back("end"); }));
+    // Both corners in one place: no pixels between them.
+    GameObject* corner = GameObject::Create("Corner");
+    engine::StartCoroutine(*m_Host, CaptureHelper::CaptureAsUITransform(
+                                        "empty", corner->transform(), corner->transform(),
+                                        [&](bool success, std::string) { steps.push_back(success ? "done" : "failed"); },
+                                        true));
+    m_App.RunFrames(2);
+    EXPECT_EQ(steps, (std::vector<std::string>{"begin", "end", "failed"}));
+}
+
 TEST_F(CaptureTest, RectangleBetweenTwoTransformsSeenByTheUICamera) {
     // Orthographic size 5: the view is 10 high, so a unit is 16 pixels; these corners span
     // the middle 32 x 32 pixels, where the cube is.
@@ -242,17 +258,19 @@ TEST(CaptureWithoutContext, NothingIsReadAndTheCallbackHearsOfTheFailure) {
     testsupport::HeadlessApp app;
     testsupport::LogRecorder log;
     Host* host = GameObject::Create("Host")->AddComponent<Host>();
-    int calls = 0;
+    int calls = 0, ends = 0;
     bool succeeded = true;
+    EventSystem::S().Register(EngineEventID::OnShareCaptureEnd, OnEvent([&](std::int32_t, const ObjectArray&) { ++ends; }));
     engine::StartCoroutine(*host, CaptureHelper::CaptureScreenTexture("none", 0, 0, 10, 10,
                                                                       [&](bool success, std::string) {
                                                                           ++calls;
                                                                           succeeded = success;
                                                                       },
-                                                                      false));
+                                                                      true));
     app.RunFrames(2);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(succeeded);
+    EXPECT_EQ(ends, 1) << "the share ends, failure or not";
     EXPECT_TRUE(log.Contains(engine::LogChannel::Exception, "no GL context"));
     EXPECT_FALSE(std::filesystem::exists(CaptureHelper::GetTextureSavePath("none")));
 }

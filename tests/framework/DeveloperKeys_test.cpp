@@ -28,9 +28,8 @@ protected:
     }
 };
 
-TEST_F(DeveloperKeysTest, OutsideReleaseModeF1AddsGoldAndF6BringsUpTheKnife) {
-    ASSERT_NE(AppConfig::S()->appMode(), APP_MODE::ReleaseMode);
-    DeveloperKeys::WireUnlessRelease();
+TEST_F(DeveloperKeysTest, F1AddsGoldAndF6BringsUpTheKnife) {
+    DeveloperKeys::Wire();
     Tap(KeyCode::F1);  // before play there is no record: nothing happens
     PlayerInfoMgr owner;
     const int gold = Player().GetGoldCount();
@@ -46,7 +45,7 @@ TEST_F(DeveloperKeysTest, OutsideReleaseModeF1AddsGoldAndF6BringsUpTheKnife) {
 }
 
 TEST_F(DeveloperKeysTest, F5BuysTheFirstVegetableForGold) {
-    DeveloperKeys::WireUnlessRelease();
+    DeveloperKeys::Wire();
     PlayerInfoMgr owner;
     const auto& item = *Player().m_FruitInfoList->at(9);
     Tap(KeyCode::F5);
@@ -57,15 +56,14 @@ TEST_F(DeveloperKeysTest, F5BuysTheFirstVegetableForGold) {
     EXPECT_EQ(Player().GetGoldCount(), 5);
 }
 
-TEST_F(DeveloperKeysTest, InReleaseModeNoKeyIsWired) {
+// The fallback settings asset names release mode; the keys must not vanish with it.
+TEST_F(DeveloperKeysTest, InReleaseModeTheKeysActToo) {
     AppConfig::S()->SetAppMode(APP_MODE::ReleaseMode);
-    DeveloperKeys::WireUnlessRelease();
+    DeveloperKeys::Wire();
     PlayerInfoMgr owner;
     const int gold = Player().GetGoldCount();
     Tap(KeyCode::F1);
-    Tap(KeyCode::F6);
-    EXPECT_EQ(Player().GetGoldCount(), gold);
-    EXPECT_EQ(engine::FindObjectOfType<KnifeManager>(), nullptr);
+    EXPECT_EQ(Player().GetGoldCount(), gold + 50000);
 }
 
 } // namespace

@@ -71,8 +71,12 @@ TEST_F(ExecuteNodeContainerTest, StepsRunInOrderEachAtLeastOneUpdateAndTheEndCom
 
     m_Journal.clear();
     m_Container.Update();
-    m_Container.Start();  // past the end again: the dropped end subscribers are not called
-    m_Container.Update();
+    EXPECT_EQ(m_Journal, std::vector<std::string>{}) << "a later Update does nothing";
+
+    // Run past the end again: the end subscribers were dropped at the first end.
+    m_Container.Start();
+    for (int i = 0; i < 3; ++i) m_Container.Update();
+    EXPECT_EQ(std::count(m_Journal.begin(), m_Journal.end(), "c.end"), 1) << "the end was reached";
     EXPECT_EQ(std::count(m_Journal.begin(), m_Journal.end(), "container.end"), 0);
 }
 

@@ -123,6 +123,13 @@ TEST_F(InputTest, KeyboardMonitorsBeginPressAndEndOncePerHold) {
     EXPECT_EQ(calls, "Bb");
 }
 
+TEST_F(InputTest, SceneLoadResultsAreLogged) {
+    m_Module->OnSceneLoadResult("Main", true);
+    m_Module->OnSceneLoadResult("Shop", false);
+    EXPECT_TRUE(m_Log.Contains(engine::LogChannel::Info, "SceneLoad:Main True"));
+    EXPECT_TRUE(m_Log.Contains(engine::LogChannel::Info, "SceneLoad:Shop False"));
+}
+
 TEST_F(InputTest, DeveloperKeysActOncePerRelease) {
     std::string acted;
     for (KeyCode key : {KeyCode::F1, KeyCode::F2, KeyCode::F3, KeyCode::F4, KeyCode::F5, KeyCode::F6})

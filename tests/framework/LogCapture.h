@@ -1,5 +1,6 @@
 #pragma once
 // Collects the engine log's lines for the lifetime of a test, without echo.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,6 +30,12 @@ public:
         for (const auto& entry : m_Lines) {
             if (entry.first == channel) lines.push_back(entry.second);
         }
+        return lines;
+    }
+    // The first line of each entry of the channel (an exception's stack follows it).
+    std::vector<std::string> FirstLines(engine::LogChannel channel) const {
+        std::vector<std::string> lines = Lines(channel);
+        for (std::string& line : lines) line.erase(std::min(line.find('\n'), line.size()));
         return lines;
     }
     void Clear() { m_Lines.clear(); }

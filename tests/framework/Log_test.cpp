@@ -24,9 +24,10 @@ protected:
         Log::e("error {0}", 1);
         Log::e(std::runtime_error("boom"));
     }
+    // The first line of each entry (an exception's stack follows on the next lines).
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
-        for (auto& [channel, line] : m_Lines) lines.push_back(line);
+        for (auto& [channel, line] : m_Lines) lines.push_back(line.substr(0, line.find('\n')));
         return lines;
     }
 

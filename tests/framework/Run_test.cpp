@@ -151,12 +151,12 @@ TEST_F(ERunnerTest, LoggingFormReportsSuccessAndFailure) {
     r.calls.clear();
     EXPECT_FALSE(ERunner::Run(failing, 6));
     EXPECT_TRUE(r.calls.empty());
-    EXPECT_EQ(m_Log.Lines(engine::LogChannel::Exception), std::vector<std::string>{"std::runtime_error: target failed"});
+    EXPECT_EQ(m_Log.FirstLines(engine::LogChannel::Exception), std::vector<std::string>{"std::runtime_error: target failed"});
 }
 
 TEST_F(ERunnerTest, MissingCallbackCountsAsFailure) {
     EXPECT_FALSE(ERunner::Run(QX::Run<>()));
-    EXPECT_EQ(m_Log.Lines(engine::LogChannel::Exception), std::vector<std::string>{"QX::EmptyCallbackError: Callback has no target"});
+    EXPECT_EQ(m_Log.FirstLines(engine::LogChannel::Exception), std::vector<std::string>{"QX::EmptyCallbackError: Callback has no target"});
 }
 
 TEST_F(ERunnerTest, ReportingFormHandsOutTheVeryExceptionAndLogsNothing) {

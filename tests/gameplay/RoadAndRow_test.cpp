@@ -299,6 +299,8 @@ TEST_F(RoadAndRowTest, ARowGivenUpLeavesTheTickWithEmptySlotsUntilTheNextRow) {
 }
 
 TEST_F(RoadAndRowTest, ARowWhoseTemplateNeverLoadsIsSetUpAgainOnLaterFramesAFewTimesOnly) {
+    // The row alone, without the level flow's own set-up.
+    EventSystem::S().UnRegister(EventID::InitEvery, OnEvent(LevelManager::S(), &LevelManager::InitEvery));
     int setUps = 0;
     EventSystem::S().Register(EventID::InitEvery, OnEvent([&](std::int32_t, const ObjectArray&) {
                                   ++setUps;
@@ -366,6 +368,8 @@ TEST_F(RoadAndRowTest, EveryTemplateTheCodeNamesLoads) {
 TEST_F(RoadAndRowTest, AScreenshotShowsTheRoadUnderTheRowAndColouredItemsOnIt) {
     auto renderer = engine::RenderSystem::Start(m_App.engine(), nullptr, 90, 160);
     if (!renderer) GTEST_SKIP() << "no GL context on this machine";
+    // The raised knife stands in front of the first items.
+    KnifeManager::S()->m_Knife->SetActive(false);
     m_App.RunFrames(2);
     engine::RenderPipeline::RenderFrame();
     const engine::Camera& camera = *CameraControl::S()->gameObject().GetComponent<engine::Camera>();
@@ -374,7 +378,8 @@ TEST_F(RoadAndRowTest, AScreenshotShowsTheRoadUnderTheRowAndColouredItemsOnIt) {
         return engine::testing::GLTest::PixelAt(static_cast<int>(s.x), static_cast<int>(s.y));
     };
     auto saturation = [](engine::Color32 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
-    for (float z : {-3.f, -6.f}) {
+    // Nearer the knife than the fog's start.
+    for (float z : {-1.5f, -2.f}) {
         const engine::Color32 road = seen({0.8f, 0.01f, z});
         EXPECT_LT(saturation(road), 30) << "grey road beside the row at z " << z;
         EXPECT_GT(road.r, 90);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "host/AndroidBridge.h"
+#include "host/FirebaseQv.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
 
@@ -77,8 +78,8 @@ TEST_F(PhoneTest, TheAndroidSideAnswersByNameAndRefusesWhatItDoesNotHave) {
                                            "qv.qvsdk.ads.AdsId.developer", "qv.qvsdk.AdsManager.showRewardVideo()",
                                            "qv.qvsdk.Missing.x()", "qv.qvsdk.AdsManager.hasRewardAds()",
                                            "qv.qvsdk.firebase.FirebaseQv.event(Start, 3)"}));
-    ASSERT_EQ(phone.android().analyticsEvents().size(), 1u);
-    EXPECT_EQ(phone.android().analyticsEvents()[0].value, "3");
+    ASSERT_EQ(FirebaseQv::Class().events().size(), 1u);
+    EXPECT_EQ(FirebaseQv::Class().events()[0], (FirebaseQv::Event{"Start", "3"}));
 }
 
 TEST_F(PhoneTest, WithoutAPhoneTheAndroidClassesAreMissingAndNothingFails) {

@@ -5,7 +5,8 @@
 
 #include <functional>
 
-#include "host/Phone.h"
+#include "host/FirebaseQv.h"
+#include "platform/GameBridgeQv.h"
 #include "platform/GameManager.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
@@ -15,9 +16,11 @@ namespace {
 
 class AnalysisAdsTest : public ::testing::Test {
 protected:
+    AnalysisAdsTest() { PhoneBridgeQv::Install(std::make_unique<GameBridgeQv>()); }
+    static const std::vector<host::FirebaseQv::Event>& Sent() { return host::FirebaseQv::Class().events(); }
+
     testing_support::CapturedLog m_Log;
     testsupport::HeadlessApp m_App;
-    host::Phone m_Phone{m_App.engine(), host::PhoneSettings{}};
 };
 
 TEST_F(AnalysisAdsTest, EachStepIsSentTwiceUnderItsPlacementsName) {
@@ -35,9 +38,9 @@ TEST_F(AnalysisAdsTest, EachStepIsSentTwiceUnderItsPlacementsName) {
         {[] { AnalysisAds::strNativePos = "Test"; AnalysisAds::NativeRequest(); }, "NativeRequest_A_Test_v2"},
     };
     for (const Case& c : cases) {
-        std::size_t before = m_Phone.android().analyticsEvents().size();
+        std::size_t before = Sent().size();
         c.raise();
-        const auto& events = m_Phone.android().analyticsEvents();
+        const auto& events = Sent();
         ASSERT_EQ(events.size(), before + 2) << c.name;
         EXPECT_EQ(events[before].name, c.name + "_");
         EXPECT_FALSE(events[before].value.has_value());
@@ -51,8 +54,7 @@ TEST_F(AnalysisAdsTest, InTestModeOnlyTheLogLineIsWritten) {
     GameManager::SetTestMode(true);
     AnalysisAds::ShouldShowReward();
     EXPECT_TRUE(m_Log.Has("ShouldShowReward_A__v2"));
-    EXPECT_TRUE(m_Phone.android().analyticsEvents().empty());
-    EXPECT_TRUE(m_Phone.android().calls().empty()) << "not even the class handle is made";
+    EXPECT_EQ(host::FirebaseQv::classLookups(), 0) << "not even the class is reached";
 }
 
 } // namespace

@@ -159,6 +159,24 @@ TEST_F(AssetDataTableTest, HostileIndexFilesAreRefused) {
     EXPECT_TRUE(m_Table.allAssetDataPackages().empty());
 }
 
+// Entries name their bundle by position: leaving out a null bundle would hand "Spark" to "ui".
+TEST_F(AssetDataTableTest, AnIndexWithANullBundleIsRefusedRatherThanShifted) {
+    auto graph = AssetBundleIndexFile::ToGraph(Package("x", 1, {{"ui", {"Button"}}, {"fx", {"Spark"}}}));
+    for (auto& member : graph.members) {
+        if (member.name != "m_ABUnitArray") continue;
+        auto withNull = std::make_shared<engine::nrbf::ArrayObject>(*std::get<engine::nrbf::ArrayPtr>(member.value));
+        withNull->elements.insert(withNull->elements.begin(), engine::nrbf::Value{});
+        member.value = engine::nrbf::ArrayPtr(withNull);
+    }
+    const std::string path = m_Root / "null-bundle.bin";
+    ASSERT_TRUE(SerializeHelper::SerializeBinary(path, &graph));
+    m_Table.LoadPackageFromFile(path);
+    EXPECT_TRUE(m_Log.Has(LogChannel::Warning, "m_ABUnitArray holds a null element"));
+    EXPECT_TRUE(m_Log.Has(LogChannel::Error, "Failed Load AssetDataTable:" + path));
+    EXPECT_TRUE(m_Table.allAssetDataPackages().empty());
+    EXPECT_EQ(m_Table.GetAssetData("Spark"), nullptr);
+}
+
 TEST_F(AssetDataTableTest, SameKeyKeepsTheNewerPackageAndTheLaterOfEqualOnes) {
     struct Case {
         std::int64_t first, second;

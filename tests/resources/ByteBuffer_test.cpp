@@ -119,20 +119,28 @@ TEST(ByteBufferTest, PartialWritesTakeTheGivenRange) {
     EXPECT_EQ(Written(buffer), (Bytes{2, 3, 4, 1, 2}));
 }
 
-TEST(ByteBufferTest, ReadsPastTheWrittenDataAreRefusedAndLoseNothing) {
+TEST(ByteBufferTest, ABufferAroundReceivedBytesReadsThem) {
+    ByteBuffer buffer(Bytes{0, 0, 0, 5, 0x01, 0x02, 7});
+    EXPECT_EQ(buffer.ReadInt(), 5);
+    EXPECT_EQ(buffer.ReadShort(), 0x0102);
+    EXPECT_EQ(buffer.ReadByte(), 7);
+}
+
+TEST(ByteBufferTest, ReadsPastTheStorageAreRefusedAndLoseNothing) {
     test::LogCapture log;
-    ByteBuffer buffer(16);
-    buffer.WriteShort(0x0102);
-    EXPECT_EQ(buffer.ReadInt(), 0);
-    EXPECT_EQ(buffer.GetReadIndex(), 0);
-    ASSERT_EQ(log.Lines(), (std::vector<std::string>{"ByteBuffer Read Out Of Range, Number Need:4 Readable:2"}));
+    ByteBuffer buffer(Bytes{0, 0, 1, 2, 3, 4});
+    buffer.SetReaderIndex(2);
+    EXPECT_EQ(buffer.ReadLong(), 0);
+    EXPECT_EQ(buffer.GetReadIndex(), 2);
+    ASSERT_EQ(log.Lines(), (std::vector<std::string>{"ByteBuffer Read Out Of Range, Number Need:8 Left:4 At:2"}));
     EXPECT_EQ(log.Lines(engine::LogChannel::Error).size(), 1u);
 
     Bytes dest(4, 0);
-    EXPECT_FALSE(buffer.ReadBytes(dest, 0, 3));
+    EXPECT_FALSE(buffer.ReadBytes(dest, 0, 5));
     EXPECT_FALSE(buffer.ReadBytes(dest, 3, 2));
     EXPECT_TRUE(buffer.ReadBytes(dest, 2, 2));
     EXPECT_EQ(dest, (Bytes{0, 0, 1, 2}));
+    EXPECT_EQ(buffer.ReadShort(), 0x0304);
     EXPECT_EQ(buffer.ReadByte(), 0);
     EXPECT_EQ(log.Lines().size(), 4u);
 
@@ -166,34 +174,37 @@ TEST(ByteBufferTest, MarksAndPositionsMoveAsTold) {
     EXPECT_EQ(buffer.ReadInt(), 2);
 }
 
-TEST(ByteBufferTest, DiscardKeepsTheUnreadDataAndTheMarksOnIt) {
+TEST(ByteBufferTest, DiscardKeepsTheUnreadDataAndMovesTheMarks) {
     struct Case {
         const char* name;
         std::function<void(ByteBuffer&)> writeAndMark;  // writes the ints 1 to 4
-        std::vector<int> readAfterResets;
+        int readerAfterReset;
+        int writerAfterReset;
     };
     const auto writeAll = [](ByteBuffer& buffer) {
         for (int value : {1, 2, 3, 4}) buffer.WriteInt(value);
     };
     const std::vector<Case> cases = {
-        // A mark inside the dropped bytes moves to the start of what is left.
-        {"reader mark dropped", [&](ByteBuffer& b) { writeAll(b); b.SetReaderIndex(4); b.MarkReaderIndex(); }, {3, 4}},
-        {"reader mark kept", [&](ByteBuffer& b) { writeAll(b); b.SetReaderIndex(12); b.MarkReaderIndex(); }, {4}},
-        {"writer mark dropped",
+        // A reader mark that would fall before the storage goes to the old read position.
+        {"no marks", writeAll, 8, 8},
+        {"reader mark among the dropped bytes", [&](ByteBuffer& b) { writeAll(b); b.SetReaderIndex(4); b.MarkReaderIndex(); }, 8, 8},
+        {"reader mark on kept data", [&](ByteBuffer& b) { writeAll(b); b.SetReaderIndex(12); b.MarkReaderIndex(); }, 4, 8},
+        // A writer mark that falls before the storage, or below the old read position, goes
+        // to the new write position.
+        {"writer mark among the dropped bytes",
          [](ByteBuffer& b) {
              b.WriteInt(1);
              b.MarkWriterIndex();
              for (int value : {2, 3, 4}) b.WriteInt(value);
          },
-         {3, 4}},
-        // A mark on kept data keeps pointing at the same byte.
-        {"writer mark kept",
+         8, 8},
+        {"writer mark below the old read position",
          [](ByteBuffer& b) {
              for (int value : {1, 2, 3}) b.WriteInt(value);
              b.MarkWriterIndex();
              b.WriteInt(4);
          },
-         {3}},
+         8, 8},
     };
     for (const Case& c : cases) {
         ByteBuffer buffer(0);
@@ -201,14 +212,22 @@ TEST(ByteBufferTest, DiscardKeepsTheUnreadDataAndTheMarksOnIt) {
         buffer.SetReaderIndex(8);
         buffer.DiscardReadBytes();
         EXPECT_EQ(buffer.GetReadIndex(), 0) << c.name;
-        EXPECT_EQ(buffer.ReadableBytes(), 8) << c.name;
-        EXPECT_EQ(buffer.GetCapacity(), static_cast<int>(buffer.GetReadAbleArray().size())) << c.name;
+        EXPECT_EQ(buffer.GetReadAbleArray(), (Bytes{0, 0, 0, 3, 0, 0, 0, 4})) << c.name;
+        EXPECT_EQ(buffer.GetCapacity(), 16) << c.name << ": the recorded capacity stays";
         buffer.ResetReaderIndex();
         buffer.ResetWriterIndex();
-        std::vector<int> read;
-        while (buffer.ReadableBytes() >= 4) read.push_back(buffer.ReadInt());
-        EXPECT_EQ(read, c.readAfterResets) << c.name;
+        EXPECT_EQ(buffer.GetReadIndex(), c.readerAfterReset) << c.name;
+        EXPECT_EQ(static_cast<int>(Written(buffer).size()), c.writerAfterReset) << c.name;
     }
+}
+
+TEST(ByteBufferTest, DiscardAfterReadingPastTheWrittenBytesWritesFromTheStart) {
+    ByteBuffer buffer(Bytes{0, 0, 0, 5, 6, 7});
+    EXPECT_EQ(buffer.ReadInt(), 5);
+    buffer.DiscardReadBytes();
+    buffer.WriteByte(9);
+    EXPECT_EQ(buffer.GetReadAbleArray(), (Bytes{9, 7}));
+    EXPECT_EQ(buffer.ReadByte(), 9);
 }
 
 TEST(ByteBufferTest, DiscardWithNothingReadChangesNothing) {

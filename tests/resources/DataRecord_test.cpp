@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+
 #include "engine/platform/Preferences.h"
+#include "resources/FilePath.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace QX {
@@ -44,6 +51,48 @@ TEST_F(DataRecordTest, ValuesSurviveASaveAndALoad) {
     EXPECT_EQ(read.GetInt("empty", 9), 0);
     EXPECT_EQ(read.GetInt("url", 9), 0);
     EXPECT_EQ(read.GetSerializeData(), written.GetSerializeData());
+}
+
+TEST_F(DataRecordTest, FloatsReadBackExactly) {
+    const float values[] = {0.1f, 1.0f / 3.0f, 123456.79f, 3.4028235e38f, 1.0e-45f, -0.0f, -std::numeric_limits<float>::infinity()};
+    DataRecord_Default written;
+    for (std::size_t i = 0; i < std::size(values); ++i) written.SetFloat("f" + std::to_string(i), values[i]);
+    written.Save();
+    DataRecord_Default read;
+    read.Init();
+    for (std::size_t i = 0; i < std::size(values); ++i)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read.GetFloat("f" + std::to_string(i), 7.0f)), std::bit_cast<std::uint32_t>(values[i]))
+            << values[i];
+    EXPECT_TRUE(std::isnan([] {
+        DataRecord_Default nan;
+        nan.SetFloat("n", std::numeric_limits<float>::quiet_NaN());
+        return nan.GetFloat("n", 0);
+    }()));
+}
+
+TEST_F(DataRecordTest, AddIntStopsAtTheLimitsWithAWarning) {
+    testing_support::CapturedLog log;
+    DataRecord_Default record;
+    record.SetInt("high", std::numeric_limits<std::int32_t>::max() - 1);
+    record.AddInt("high", 5);
+    record.SetInt("low", std::numeric_limits<std::int32_t>::min() + 1);
+    record.AddInt("low", -5);
+    record.AddInt("plain", -5);
+    EXPECT_EQ(record.GetInt("high", 0), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(record.GetInt("low", 0), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(record.GetInt("plain", 0), -5);
+    EXPECT_EQ(log.Count(engine::LogChannel::Warning), 2u);
+    EXPECT_TRUE(log.Has(engine::LogChannel::Warning, "DataRecord AddInt Saturated, Key:high"));
+}
+
+TEST_F(DataRecordTest, TheLocalFileLivesInTheRecordFolderAndQuitSaves) {
+    const std::string path = DataRecord_Default::GetLocalFilePath();
+    EXPECT_EQ(path, FilePath::persistentDataPath() + "Record/dataRecord.bin");
+    EXPECT_TRUE(std::filesystem::is_directory(FilePath::persistentDataPath() + "Record"));
+    DataRecord_Default record;
+    record.SetInt("level", 3);
+    record.OnApplicationQuit();
+    EXPECT_EQ(Stored(), "|level:3");
 }
 
 TEST_F(DataRecordTest, SaveWritesOnlyAfterAChangeAndResetStoresEmptyText) {

@@ -30,22 +30,37 @@ protected:
 TEST_F(ProjectPathConfigTest, TheProjectAssetWinsAndMissingFieldsKeepDefaults) {
     m_Root.Write("Resources/Config/ProjectConfig.json", R"({"m_ABRelativePath": "Bundles/"})");
     m_Root.Write("Resources/Config/DefaultProjectConfig.json", R"({"m_ABRelativePath": "Other/"})");
-    EXPECT_EQ(ProjectPathConfig::S().abRelativePath(), "Bundles/");
-    EXPECT_EQ(ProjectPathConfig::S().abConfigfileName(), "asset_bindle_config.bin");
+    EXPECT_EQ(ProjectPathConfig::S()->abRelativePath(), "Bundles/");
+    EXPECT_EQ(ProjectPathConfig::S()->abConfigfileName(), "asset_bindle_config.bin");
     EXPECT_EQ(ProjectPathConfig::AssetBundleName2ExterUrl("ui"), FilePath::persistentDataPath4Res() + "Bundles/ui");
     EXPECT_FALSE(m_Log.Has(LogChannel::Warning, "Not Find Project Config File"));
 }
 
 TEST_F(ProjectPathConfigTest, FallsBackToTheDefaultAssetThenToDefaults) {
     m_Root.Write("Resources/Config/DefaultProjectConfig.json", R"({"m_TableFolder": "tables/"})");
-    EXPECT_EQ(ProjectPathConfig::S().tableFolder(), "tables/");
+    EXPECT_EQ(ProjectPathConfig::S()->tableFolder(), "tables/");
     EXPECT_TRUE(m_Log.Has(LogChannel::Warning, "Not Find Project Config File, Try Load Default Config."));
 
     m_Root.Write("Resources/Config/DefaultProjectConfig.json", "not json");
     ProjectPathConfig::Reset();
-    EXPECT_EQ(ProjectPathConfig::S().tableFolder(), "config/");
+    EXPECT_EQ(ProjectPathConfig::S()->tableFolder(), "config/");
     EXPECT_TRUE(m_Log.Has(LogChannel::Error, "Not Find Default Project Config File!"));
     EXPECT_FALSE(ProjectPathConfig::LoadInstance());
+}
+
+TEST_F(ProjectPathConfigTest, WithNeitherAssetTheDefaultsServeAndTheMissingAssetsAreReportedOnce) {
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(ProjectPathConfig::S()->tableFolder(), "config/");
+    EXPECT_EQ(m_Log.Count(LogChannel::Error), 1u);
+    EXPECT_EQ(m_Log.Count(LogChannel::Warning), 1u);
+}
+
+TEST_F(ProjectPathConfigTest, AHeldConfigOutlivesAReset) {
+    m_Root.Write("Resources/Config/ProjectConfig.json", R"({"m_TableFolder": "first/"})");
+    const std::shared_ptr<const ProjectPathConfig> held = ProjectPathConfig::S();
+    m_Root.Write("Resources/Config/ProjectConfig.json", R"({"m_TableFolder": "second/"})");
+    ProjectPathConfig::Reset();
+    EXPECT_EQ(ProjectPathConfig::S()->tableFolder(), "second/");
+    EXPECT_EQ(held->tableFolder(), "first/");
 }
 
 TEST_F(ProjectPathConfigTest, PathConversions) {
@@ -54,8 +69,8 @@ TEST_F(ProjectPathConfigTest, PathConversions) {
     EXPECT_EQ(ProjectPathConfig::AssetBundleUrl2Name(streaming + "ui/fx"), "ui/fx");
     EXPECT_EQ(ProjectPathConfig::AssetBundleUrl2Name("ui/fx"), "ui/fx");
     EXPECT_EQ(ProjectPathConfig::AssetBundleName2Url("ui"), streaming + "ui");
-    EXPECT_EQ(ProjectPathConfig::S().exportRootFolder(), "StreamingAssets/Assets/");
-    EXPECT_EQ(ProjectPathConfig::S().absExportRootFolder(), streaming);
+    EXPECT_EQ(ProjectPathConfig::S()->exportRootFolder(), "StreamingAssets/Assets/");
+    EXPECT_EQ(ProjectPathConfig::S()->absExportRootFolder(), streaming);
 }
 
 } // namespace

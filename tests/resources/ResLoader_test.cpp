@@ -113,6 +113,22 @@ TEST_F(ResTest, SyncLoadBringsDependenciesFirstAndBothCaseNamesLoadTheSameAsset)
     EXPECT_EQ(AssetBundleRes::activeCount(), 0);
 }
 
+TEST_F(ResTest, UnloadingTheBundlesDestroysTheObjectsTakenFromThemOnlyWhenTold) {
+    for (bool destroy : {true, false}) {
+        auto loader = ResLoader::Allocate("test");
+        loader->LoadSync("HomePanel");
+        ASSERT_EQ(AssetBundleRes::activeCount(), 2);
+        loader->UnloadImage(destroy);
+        EXPECT_EQ(AssetBundleRes::activeCount(), 0) << "the bundles go either way";
+        const auto asset = ResMgr::S()->GetRes<AssetRes>("HomePanel");
+        ASSERT_TRUE(asset) << "the loader still holds the asset";
+        EXPECT_EQ(TextOf(asset), destroy ? "<none>" : R"({"name": "HomePanel"})") << destroy;
+        EXPECT_EQ(asset->resState(), destroy ? eResState::kWaiting : eResState::kReady) << destroy;
+        loader->Recycle2Cache();
+        m_App.RunFrames(1);
+    }
+}
+
 TEST_F(ResTest, AssetWithoutItsBundleLoadedFailsWithoutChangingState) {
     auto res = ResMgr::S()->GetRes("HomePanel", true);
     res->AddRef();
@@ -138,6 +154,19 @@ TEST_F(ResTest, ReleaseUnloadsAtOnceAndTheNextSweepReturnsToThePool) {
     EXPECT_TRUE(res->cacheFlag());
     res->SubRef();  // 0 to -1 calls nothing
     EXPECT_EQ(res->refCount(), -1);
+}
+
+TEST_F(ResTest, ALoaderDroppedWithoutRecyclingLeavesTheActiveListAndLetsGo) {
+    const int before = ResLoader::activeResLoaderCount();
+    auto res = [] {
+        auto loader = ResLoader::Allocate("dropped");
+        loader->LoadSync("Resources/Other");
+        return ResMgr::S()->GetRes("Resources/Other", false);
+    }();
+    EXPECT_EQ(ResLoader::activeResLoaderCount(), before);
+    EXPECT_EQ(res->refCount(), 0) << "what it held is released";
+    ResLoader::DumpAllResLoaderState();  // walks the active list
+    EXPECT_FALSE(m_Log.Has("#LoaderName:dropped"));
 }
 
 TEST_F(ResTest, ListenersAreOneShotAndAReadyResourceAnswersAtOnce) {

@@ -240,6 +240,38 @@ TEST_F(DownloadTest, ResumableDownloadsAskOnlyForWhatTheTemporaryFileLacks) {
     EXPECT_EQ(server.RequestCount("/file"), 4);
 }
 
+TEST_F(DownloadTest, ADownloadBrokenHalfWayResumesFromWhatCame) {
+    std::string body;
+    for (int i = 0; i < 500; ++i) body += static_cast<char>('a' + i % 26);
+    LocalHttpServer server(std::map<std::string, std::string>{{"/file", body}});
+    server.DropHalfWay("/file");
+    HttpDownloaderMgr* downloader = HttpDownloaderMgr::S();
+    const std::string target = m_Root / "broken/file";
+    std::optional<std::int64_t> begin;
+    std::optional<std::string> finished, failed;
+    const auto download = [&] {
+        begin.reset();
+        finished.reset();
+        failed.reset();
+        return downloader->AddDownloadTask(
+            server.Url("/file"), target, nullptr, [&](const std::string& message) { failed = message; },
+            [&](const std::string& path) { finished = path; }, [&](std::int64_t start) { begin = start; });
+    };
+
+    ASSERT_TRUE(download());
+    ASSERT_TRUE(RunUntil([&] { return finished || failed; }));
+    ASSERT_TRUE(failed.has_value());
+    EXPECT_EQ(testing_support::ReadWholeFile(target + ".temp"), body.substr(0, 250)) << "what came is kept";
+    EXPECT_FALSE(fs::exists(target));
+
+    ASSERT_TRUE(download());
+    ASSERT_TRUE(RunUntil([&] { return finished || failed; }));
+    EXPECT_EQ(begin, std::optional<std::int64_t>(249));
+    EXPECT_EQ(finished, std::optional<std::string>(target));
+    EXPECT_EQ(testing_support::ReadWholeFile(target), body);
+    EXPECT_EQ(server.RequestCount("/file"), 2);
+}
+
 // A package "game" of three bundles: the index in use has old versions, the server's index
 // newer ones.
 class UpdateTest : public DownloadTest {
@@ -290,6 +322,10 @@ TEST_F(UpdateTest, MissingAndCorruptBundlesAreRetriedABoundedNumberOfTimesWhileT
                             {"/Assets/game/two", "bundle TWO"}});
     ResUpdateConfig::RES_WEB_URL = server.Url("/");
     Register();
+    // The bundles installed by an earlier update, in use until verified replacements arrive.
+    const std::string assets = ResFolder() + "Assets/game/";
+    fs::create_directories(assets);
+    for (const char* name : {"one", "two", "three"}) std::ofstream(assets + name) << "old " << name;
 
     std::optional<bool> checked;
     bool ignoredToldOfAnything = false;
@@ -310,10 +346,9 @@ TEST_F(UpdateTest, MissingAndCorruptBundlesAreRetriedABoundedNumberOfTimesWhileT
     EXPECT_FALSE(ResUpdateMgr::S().isUpdateing());
     EXPECT_EQ(m_PackageEvents, std::vector<std::string>{"game:1"});
 
-    const std::string assets = ResFolder() + "Assets/game/";
     EXPECT_EQ(testing_support::ReadWholeFile(assets + "one"), "bundle one");
-    EXPECT_FALSE(fs::exists(assets + "two")) << "a bundle whose md5 differs from the index is never saved";
-    EXPECT_FALSE(fs::exists(assets + "three"));
+    EXPECT_EQ(testing_support::ReadWholeFile(assets + "two"), "old two") << "a bundle whose md5 differs from the index is never saved";
+    EXPECT_EQ(testing_support::ReadWholeFile(assets + "three"), "old three") << "the old index stays in use, so its bundle must";
     for (const char* path : {"/Assets/game/two", "/Assets/game/three"})
         EXPECT_EQ(server.RequestCount(path), 1 + ResPackageHandler::kMaxRetryPasses) << path;
     EXPECT_EQ(server.RequestCount("/Assets/game/one"), 1);
@@ -325,6 +360,25 @@ TEST_F(UpdateTest, MissingAndCorruptBundlesAreRetriedABoundedNumberOfTimesWhileT
     // The index stays out of use while bundles are missing; the record keeps what was fetched.
     EXPECT_FALSE(fs::exists(assets + "asset_bindle_config.bin"));
     EXPECT_EQ(testing_support::ReadWholeFile(assets + "update_config.bin"), "game/one:" + Md5Of("bundle one") + ":10:200\n");
+}
+
+TEST_F(UpdateTest, ACheckThatABusyPackageRefusesEndsAsAFailure) {
+    const std::map<std::string, std::string> bundles = {{"game/one", "bundle one"}};
+    LocalHttpServer server({{kConfigUrl, RemoteIndex(bundles)}, {"/Assets/game/one", "bundle one"}});
+    ResUpdateConfig::RES_WEB_URL = server.Url("/");
+    ResPackageHandler* handler = nullptr;
+    ResUpdateMgr::S().AddPackage(std::make_shared<ResPackage>("game", "Assets/"),
+                                 [&](const ResPackage&, int) { handler = ResUpdateMgr::S().currentUpdateHandler(); });
+    ASSERT_EQ(CheckAndUpdate(), std::optional<bool>(false)) << "updated: nothing left to fetch";
+    ASSERT_NE(handler, nullptr);
+    // The package's archive download keeps its handler busy for a while.
+    handler->DownloadPackage([](ResPackageHandler&) {});
+
+    std::optional<bool> checked;
+    ResUpdateMgr::S().CheckUpdate([&](bool need) { checked = need; });
+    EXPECT_EQ(checked, std::optional<bool>(false));
+    EXPECT_FALSE(ResUpdateMgr::S().isUpdateing()) << "the next run can start";
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "Res Update Check Refused, Package Busy:game"));
 }
 
 TEST_F(UpdateTest, AnInterruptedUpdateResumesWithWhatIsMissingAndThenMovesTheIndexIntoUse) {

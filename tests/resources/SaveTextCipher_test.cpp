@@ -13,6 +13,16 @@ TEST(SaveTextCipher, KeyAndIvDerivation) {
     EXPECT_EQ(engine::HexEncode(EncryptUtil::FormatByte("plorvimbaty")), "43475856434E5A5042574A4844484B3D");
 }
 
+TEST(SaveTextCipher, TheDerivedBytesFollowTheGivenEncoding) {
+    const engine::Bytes utf8 = EncryptUtil::FormatByte("tabrunqemol", TextEncoding::UTF8);
+    const engine::Bytes utf16 = EncryptUtil::FormatByte("tabrunqemol", TextEncoding::Unicode);
+    ASSERT_EQ(utf16.size(), 32u);
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        EXPECT_EQ(utf16[2 * i], utf8[i]);
+        EXPECT_EQ(utf16[2 * i + 1], 0);
+    }
+}
+
 TEST(SaveTextCipher, KnownAnswers) {
     EXPECT_EQ(SaveTextCipher::Encipher(""), "uvL7ZRlSZ5G+JL3ETjnIRA==");
     EXPECT_EQ(SaveTextCipher::Encipher("{}"), "8GU4kFdrgmGlBQ8CJOR5ZQ==");
@@ -59,6 +69,12 @@ TEST(EncryptUtil, HexHashesAndWeakCiphers) {
     EXPECT_EQ(EncryptUtil::HmacSha384("what do ya want for nothing?", "Jefe").substr(0, 8), "AF45D2E3");
     EXPECT_EQ(*EncryptUtil::UnBase64(EncryptUtil::Base64("ünï")), "ünï");
     EXPECT_FALSE(EncryptUtil::UnBase64("???"));
+    EXPECT_EQ(EncryptUtil::Base64Encrypt("ünï"), EncryptUtil::Base64("ünï"));
+    EXPECT_EQ(*EncryptUtil::Base64Decrypt(EncryptUtil::Base64Encrypt("ünï")), "ünï");
+    EXPECT_EQ(*EncryptUtil::Str2Bytes("0a ff"), (engine::Bytes{0x0A, 0xFF}));
+    EXPECT_FALSE(EncryptUtil::Str2Bytes("0g"));
+    EXPECT_EQ(EncryptUtil::Bytes2Str(engine::Bytes{0x0A, 0xFF}, "{0:X2}"), "0AFF");
+    EXPECT_EQ(EncryptUtil::Bytes2Str(engine::Bytes{7, 42}, "{0}-"), "7-42-");
 
     std::string des = *EncryptUtil::Des("hello DES", "12345678", "abcdefgh");
     EXPECT_EQ(des, "31-A6-C3-28-99-7D-66-0F-A3-A3-8A-94-5F-59-F8-18");

@@ -138,11 +138,13 @@ TEST_F(WebResTest, EachKindLoadsItsResultOrFailsWithALogLine) {
 }
 
 TEST_F(WebResTest, ResultsSitWhereEachKindKeepsThem) {
-    std::shared_ptr<ResLoader> loader;
+    // One loader per resource, each kept, so that every result stays held.
+    std::vector<std::shared_ptr<ResLoader>> loaders(3);
     const std::string image = "NetImage:" + m_Server.Url("/photo.png");
     const std::string text = "NetText:" + m_Server.Url("/notice.txt");
     const std::string audio = "LocalMusic:" + m_Sound;
-    for (const std::string& name : {image, text, audio}) ASSERT_EQ(LoadThroughLoader(name, loader), 1) << name;
+    const std::string names[] = {image, text, audio};
+    for (std::size_t i = 0; i < 3; ++i) ASSERT_EQ(LoadThroughLoader(names[i], loaders[i]), 1) << names[i];
     ResMgr* mgr = ResMgr::S();
     std::shared_ptr<engine::Texture2D> texture = mgr->GetAsset<engine::Texture2D>(image);
     ASSERT_TRUE(texture);

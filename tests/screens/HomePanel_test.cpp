@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/platform/Preferences.h"
 #include "gameplay/KnifeManager.h"
 #include "gameplay/LevelManager.h"
@@ -33,6 +35,17 @@ protected:
     void Layout() {
         EventSystem::S().Send(EventID::CheckAfterOrBefore);
         m_App.RunFrames(1);
+    }
+
+    // An aggressive level with the goals of an aim of 300 and its chops so far, on a moving road.
+    static LevelManager* StartGoals(int chops) {
+        LevelManager* level = LevelManager::S();
+        level->m_ModeType = ModeType::Aggresive;
+        level->m_Time = {8, 15, 20};
+        level->m_AggresiveScore = {37, 150, 300};
+        level->m_KnifeCount = chops;
+        RoadManager::S()->m_RoadSpeed = 2.3f;
+        return level;
     }
 
     HomePanel* m_Home = nullptr;
@@ -107,21 +120,26 @@ TEST_F(HomePanelTest, ThePlayGroupAfterTheFirstChopShowsTheGiftOrTheThreeGoals) 
     EXPECT_FALSE(Shown(m_Home->m_BeforTouch));
 }
 
-TEST_F(HomePanelTest, TheHoldImageFollowsTheHoldTime) {
+TEST_F(HomePanelTest, TheHoldImageFollowsTheKnifesHoldTime) {
     struct Case {
         float hold;
-        const char* sprite;
-        bool max;
+        int level;
     };
-    for (const Case c : {Case{0, "JD1", false}, Case{1.5f, "JD2", false}, Case{4.99f, "JD5", false}, Case{5, "JD5", true}}) {
-        KnifeManager::S()->m_DurCutTime = c.hold;
-        Player().SetIsStartGame(true);
-        Player().SetCurrentLevel(2);
-        Layout();
-        m_App.RunFrames(3);
-        EXPECT_EQ(SpriteOf(m_Home->m_SpeedBarr), c.sprite) << c.hold;
-        EXPECT_EQ(Shown(m_Home->m_MaxImg), c.max) << c.hold;
+    for (const Case c : {Case{-1, 1}, Case{0, 1}, Case{0.5f, 1}, Case{1.5f, 2}, Case{4.99f, 5}, Case{5, 5}, Case{7.2f, 5}})
+        EXPECT_EQ(HomePanel::HoldLevel(c.hold), c.level) << c.hold;
+
+    HoldOnRoad(1.5);
+    EXPECT_TRUE(Player().GetIsStartGame()) << "the finger on the road chops";
+    std::set<std::string> seen;
+    for (int step = 0; step < 40; ++step) {
+        m_App.RunFor(0.15);
+        const float hold = KnifeManager::S()->m_DurCutTime;
+        EXPECT_EQ(SpriteOf(m_Home->m_SpeedBarr), "JD" + std::to_string(HomePanel::HoldLevel(hold))) << hold;
+        EXPECT_EQ(m_Home->m_MaxImg->activeSelf(), hold >= HomePanel::kHoldMax) << hold;
+        seen.insert(SpriteOf(m_Home->m_SpeedBarr));
     }
+    EXPECT_GT(seen.size(), 1u) << "the image changed while the finger was held";
+    Lift();
 }
 
 TEST_F(HomePanelTest, TheModeButtonTipsBelowLevelThirtyAndSwitchesFromIt) {
@@ -152,12 +170,7 @@ TEST_F(HomePanelTest, TheModeButtonTipsBelowLevelThirtyAndSwitchesFromIt) {
 }
 
 TEST_F(HomePanelTest, AMissedGoalFailsTheLevelOnceAndStopsTheCountdown) {
-    LevelManager* level = LevelManager::S();
-    level->m_ModeType = ModeType::Aggresive;
-    level->m_Time = {8, 15, 20};
-    level->m_AggresiveScore = {37, 150, 300};
-    level->m_KnifeCount = 10;
-    RoadManager::S()->m_RoadSpeed = 2.3f;
+    StartGoals(10);
     SentEvents failures({EventID::False});
     EventSystem::S().Send(EventID::CheckAggresiveTime);
     EXPECT_EQ(m_Home->m_Time->text(), "8S");
@@ -171,12 +184,7 @@ TEST_F(HomePanelTest, AMissedGoalFailsTheLevelOnceAndStopsTheCountdown) {
 }
 
 TEST_F(HomePanelTest, ReachedGoalsPassOnePerTickUntilAllThreeAreDone) {
-    LevelManager* level = LevelManager::S();
-    level->m_ModeType = ModeType::Aggresive;
-    level->m_Time = {8, 15, 20};
-    level->m_AggresiveScore = {37, 150, 300};
-    level->m_KnifeCount = 40;
-    RoadManager::S()->m_RoadSpeed = 2.3f;
+    LevelManager* level = StartGoals(40);
     SentEvents failures({EventID::False});
     EventSystem::S().Send(EventID::CheckAggresiveTime);
     m_App.RunFor(1.05);

@@ -61,6 +61,22 @@ protected:
         return FindAs<T>(id);
     }
 
+    // The screen point at a fraction of the part's rectangle (0.5, 0.5: its centre).
+    static std::optional<engine::Vector2> PointOf(const AbstractPanel* screen, const std::string& path, float fx = 0.5f,
+                                                  float fy = 0.5f) {
+        engine::Transform* part = !screen ? nullptr : path.empty() ? &screen->transform() : screen->transform().Find(path);
+        auto* rect = part ? part->gameObject().GetComponent<engine::RectTransform>() : nullptr;
+        if (!rect) return std::nullopt;
+        engine::Canvas::ForceUpdateCanvases();
+        const auto corners = rect->GetWorldCorners();
+        const engine::Vector3 span = corners[2] - corners[0];
+        const engine::Vector3 at = corners[0] + engine::Vector3{span.x * fx, span.y * fy, span.z * 0.5f};
+        std::optional<engine::CameraView> view;
+        if (auto* canvas = part->gameObject().GetComponentInParent<engine::Canvas>())
+            if (engine::Camera* camera = canvas->rootCanvas().renderCamera()) view = camera->View();
+        return engine::RectTransformUtility::WorldToScreenPoint(view ? &*view : nullptr, at);
+    }
+
     // A finger tap at the centre of the part (a path below the screen's root), then a few
     // frames for the UI to answer. False when the part is not there or not shown.
     bool Tap(const AbstractPanel* screen, const std::string& path) {
@@ -69,17 +85,22 @@ protected:
     // The same for a part found otherwise (a list cell, one of many clones of one name).
     bool Tap(engine::Transform* part) {
         if (!part || !part->gameObject().activeInHierarchy()) return false;
-        auto* rect = part->gameObject().GetComponent<engine::RectTransform>();
-        if (!rect) return false;
-        engine::Canvas::ForceUpdateCanvases();
-        const auto corners = rect->GetWorldCorners();
-        const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
-        std::optional<engine::CameraView> view;
-        if (auto* canvas = part->gameObject().GetComponentInParent<engine::Canvas>())
-            if (engine::Camera* camera = canvas->rootCanvas().renderCamera()) view = camera->View();
-        m_App.Tap(engine::RectTransformUtility::WorldToScreenPoint(view ? &*view : nullptr, centre));
+        const auto point = PointOf(screen, path);
+        if (!point) return false;
+        m_App.Tap(*point);
         m_App.RunFrames(3);
         return true;
+    }
+    // The finger held on the road (below the menu, above the hint) for some seconds.
+    void HoldOnRoad(double seconds) {
+        const auto point = PointOf(Find(UIID::HomePanel), "", 0.5f, 0.42f);
+        ASSERT_TRUE(point);
+        m_App.Press(*point);
+        m_App.RunFor(seconds);
+    }
+    void Lift() {
+        m_App.Release(*PointOf(Find(UIID::HomePanel), "", 0.5f, 0.42f));
+        m_App.RunFrames(2);
     }
 
     static PlayerInfo& Player() { return *PlayerInfoMgr::data(); }
@@ -115,6 +136,9 @@ protected:
     static bool GoldText(engine::Color32 c) { return c.r > 200 && c.g > 140 && c.b < 90; }
     // Magenta, which no sprite, text or scene material of the game uses.
     static bool ErrorColour(engine::Color32 c) { return c.r > 240 && c.g < 20 && c.b > 240; }
+    // Pure white: an image whose sprite is missing draws its plain colour, and no card, sprite
+    // or text of the screens is pure white over a large area.
+    static bool MissingSprite(engine::Color32 c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 
     std::unique_ptr<host::Phone> m_Phone;
 };

@@ -38,6 +38,14 @@ public:
         std::lock_guard<std::mutex> guard(m_Lock);
         return static_cast<std::size_t>(std::count_if(m_Lines.begin(), m_Lines.end(), [&](const auto& line) { return line.first == channel; }));
     }
+    // The lines of one channel, oldest first.
+    std::vector<std::string> Lines(engine::LogChannel channel) const {
+        std::lock_guard<std::mutex> guard(m_Lock);
+        std::vector<std::string> lines;
+        for (const auto& line : m_Lines)
+            if (line.first == channel) lines.push_back(line.second);
+        return lines;
+    }
     // The lines that begin with the prefix, oldest first, without it.
     std::vector<std::string> After(std::string_view prefix) const {
         std::lock_guard<std::mutex> guard(m_Lock);

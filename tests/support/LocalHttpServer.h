@@ -1,8 +1,9 @@
 #pragma once
 // Serves canned bodies by path on 127.0.0.1 from its own thread, 404 for any other path, and
-// counts the requests per path and keeps the body of the latest request per path. A "Range: bytes=N-" request gets the rest of the body from N
-// with status 206. It stops when destroyed or after ten seconds, whichever
-// comes first.
+// counts the requests per path and keeps the body of the latest request per path. A
+// "Range: bytes=N-" request gets the rest of the body from N with status 206. A path can be
+// made to break its next replies half way through the body. It stops when destroyed or after
+// ten seconds, whichever comes first.
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -42,6 +43,12 @@ public:
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_Port) + path; }
+    // The next `times` replies for the path announce the whole body, send half of it and
+    // close the connection.
+    void DropHalfWay(const std::string& path, int times = 1) {
+        std::lock_guard<std::mutex> guard(m_CountLock);
+        m_DropsLeft[path] = times;
+    }
     std::string LastBody(const std::string& path) const {
         std::lock_guard<std::mutex> guard(m_CountLock);
         auto found = m_LastBodies.find(path);
@@ -87,10 +94,15 @@ private:
             if (got <= 0) return;
             request.append(buffer, static_cast<std::size_t>(got));
         }
+        bool drop = false;
         {
             std::lock_guard<std::mutex> guard(m_CountLock);
             ++m_Requests[path];
             m_LastBodies[path] = request.substr(headerEnd, length);
+            if (auto left = m_DropsLeft.find(path); left != m_DropsLeft.end() && left->second > 0) {
+                --left->second;
+                drop = true;
+            }
         }
         auto found = m_Bodies.find(path);
         std::string body = found != m_Bodies.end() ? found->second : "missing";
@@ -104,7 +116,8 @@ private:
                 body = body.substr(from);
             }
         }
-        const std::string reply = status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+        const std::string head = status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+        const std::string reply = head + (drop ? body.substr(0, body.size() / 2) : body);
         ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     }
 
@@ -115,6 +128,7 @@ private:
     std::thread m_Thread;
     mutable std::mutex m_CountLock;
     std::map<std::string, int> m_Requests;
+    std::map<std::string, int> m_DropsLeft;
     std::map<std::string, std::string> m_LastBodies;
 };
 

@@ -33,7 +33,7 @@ protected:
         FileMgr::ResetInstance();
         AssetDataTable& table = AssetDataTable::ResetInstance();
         std::vector<std::string> indexes;
-        FileMgr::S().GetFileInInner(ProjectPathConfig::S().abConfigfileName(), indexes);
+        FileMgr::S().GetFileInInner(ProjectPathConfig::S()->abConfigfileName(), indexes);
         for (const auto& path : indexes) table.LoadPackageFromFile(path);
         table.SwitchLanguage("cn");
         UIDataModule::RegisterStaticPanel();

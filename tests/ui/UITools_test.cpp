@@ -46,10 +46,17 @@ TEST_F(UIToolsTest, RaycasterAndCanvasSwitchesReachInactiveDescendants) {
     EXPECT_FALSE(deep->GetComponent<engine::Canvas>()->enabled()) << "only the raycasters were switched back";
 }
 
-TEST(UIToolsNullTest, NullRootIsIgnored) {
-    UITools::SetGameObjectLayer(nullptr, 5);
-    UITools::SetGraphicRaycasterState(nullptr, true);
-    UITools::SetCanvasState(nullptr, true);
+// No root means nothing to change, not every object of the scene.
+TEST_F(UIToolsTest, NullRootIsIgnored) {
+    const int layer = root->layer();
+    UITools::SetGameObjectLayer(nullptr, LayerDefine::LAYER_HIDE_UI);
+    UITools::SetGraphicRaycasterState(nullptr, false);
+    UITools::SetCanvasState(nullptr, false);
+    for (GameObject* object : {root, deep}) {
+        EXPECT_EQ(object->layer(), layer);
+        EXPECT_TRUE(object->GetComponent<engine::GraphicRaycaster>()->enabled());
+        EXPECT_TRUE(object->GetComponent<engine::Canvas>()->enabled());
+    }
 }
 
 } // namespace

@@ -127,6 +127,95 @@ def effect(name, colour, count=18, lifetime=0.6, speed=3.0, size=0.12, gravity=1
         + ([{"type": "ParticleCtrller"}] if pooled else [])}
 
 
+# Weapons: four kinds of nine; within a kind the blade shape changes and its colour shifts.
+# (blade length, width, tip share, curve, serrations, handle length, guard width)
+BLADES = [
+    ("chef", 1.25, 0.26, 0.45, 0.0, 0, 0.42, 0.0),
+    ("cleaver", 1.0, 0.42, 0.08, 0.0, 0, 0.40, 0.0),
+    ("santoku", 1.1, 0.28, 0.3, -0.04, 0, 0.40, 0.0),
+    ("machete", 1.45, 0.24, 0.3, 0.08, 0, 0.46, 0.12),
+    ("dagger", 0.85, 0.16, 0.6, 0.0, 0, 0.36, 0.24),
+    ("sabre", 1.5, 0.17, 0.25, 0.22, 0, 0.44, 0.22),
+    ("bread", 1.3, 0.2, 0.1, 0.0, 14, 0.42, 0.0),
+    ("fillet", 1.3, 0.13, 0.5, 0.05, 0, 0.40, 0.0),
+    ("katana", 1.65, 0.14, 0.2, 0.16, 0, 0.55, 0.16),
+]
+# Per kind: blade colours shifting across the nine, edge, handle, guard, serration step.
+KINDS = [
+    (["#C9CED4", "#B9C0C8", "#D5D9DE"], "#F2F5F8", ["#8B5A2B", "#6E4522", "#A0693A"], "#9A9A9A", 0),
+    (["#6B7A3A", "#7D8B45", "#5C6B30"], "#C8B560", ["#3F4A23", "#4A3A22", "#2F3A1C"], "#B5952F", 10),
+    (["#7B3FC4", "#5A2D9E", "#8E4FE0"], "#5FF2FF", ["#2A1A45", "#1E2E4A", "#3A1F5C"], "#3ADCE8", 0),
+    (["#E8B93A", "#F2C84B", "#D9A62E"], "#FFF1B0", ["#8E1B24", "#A3222D", "#6E141B"], "#F2C84B", 0),
+]
+
+
+def knife_clip_bloom_up():
+    return {"name": "KnifeBloomUp", "length": 0.7, "loop": False, "curves": [
+        {"path": "", "property": "localEulerAngles.z", "keys": [[0, 0], [0.12, -35], [0.7, -70]]},
+        {"path": "", "property": "localPosition.y", "keys": [[0, 0], [0.12, 0.5], [0.7, 0.8]]},
+        {"path": "", "property": "localPosition.x", "keys": [[0, 0], [0.7, -0.3]]}]}
+
+
+def knife_clip_receive():
+    return {"name": "KnifeReceive", "length": 1.0, "loop": False, "curves": [
+        {"path": "", "property": "localEulerAngles.z", "keys": [[0, 0], [0.35, 52], [0.6, 46], [1.0, 50]]},
+        {"path": "", "property": "localPosition.y", "keys": [[0, 0], [0.35, 0.06], [1.0, 0.04]]}]}
+
+
+def knife_shape(index):
+    kind = KINDS[index // 9]
+    shape = BLADES[index % 9]
+    blade = kind[0][index % 3]
+    handle = kind[2][(index // 3) % 3]
+    fields = {"m_BladeLength": shape[1], "m_BladeWidth": shape[2], "m_Thickness": 0.035, "m_Tip": shape[3],
+              "m_Curve": shape[4], "m_Serrations": shape[5] or kind[4], "m_HandleLength": shape[6], "m_HandleRadius": 0.055,
+              "m_GuardWidth": shape[7] if index // 9 < 3 else max(shape[7], 0.26),
+              "m_Blade": rgb(blade), "m_Edge": rgb(kind[1]), "m_Handle": rgb(handle), "m_Guard": rgb(kind[3])}
+    return fields, blade
+
+
+# The blade runs from the knife's pivot along -x, its edge down, so the arm's pose holds it
+# raised over the road and a stroke brings it down across the knife line.
+BLADE_POSE = [0, 180, -90]
+
+
+def knife_template(index):
+    fields, blade = knife_shape(index)
+    flash = mesh_object("Flash", "Ellipsoid", (0.9, 0.5, 0.12), rgb("#FFF6B0", 1), "GlowMat", (-0.55, 0, 0), active=False)
+    holder = {"name": "Blade", "components": [{"type": "Transform", "fields": {"localEulerAngles": BLADE_POSE}},
+                                              {"type": "KnifeModel", "fields": fields}],
+              "children": [{"name": "dao", "components": [{"type": "Transform"}, {"type": "MeshRenderer", "fields": {"sharedMaterials": ["KnifeMat"]}}]},
+                           {"name": "Handle", "layer": 2, "components": [
+                               {"type": "Transform"}, {"type": "MeshRenderer", "fields": {"sharedMaterials": ["KnifeMat"]}},
+                               {"type": "CapsuleCollider", "fields": {"radius": 0.06, "height": fields["m_HandleLength"],
+                                                                      "center": [fields["m_BladeWidth"] * 0.3, -fields["m_HandleLength"] / 2, 0]}}]}]}
+    model = {"name": "Model", "components": [{"type": "Transform"},
+                                             {"type": "Animation", "fields": {"clips": [knife_clip_bloom_up(), knife_clip_receive()],
+                                                                              "clip": "KnifeBloomUp", "playAutomatically": False}},
+                                             {"type": "AnimationTest"}],
+             "children": [flash, holder]}
+    return {"name": "Knife%d" % index, "components": [{"type": "Transform"}], "children": [model]}
+
+
+def knife_fracture(index):
+    fields, blade = knife_shape(index)
+    length, width = fields["m_BladeLength"], fields["m_BladeWidth"]
+    shards = []
+    for k in range(3):
+        shards.append(mesh_object("Shard%d" % k, "Box", (width * (0.95 - 0.15 * k), length / 3.3, 0.035), blade, "KnifeMat",
+                                  (width * 0.5 + 0.03 * k, length * (k + 0.5) / 3 + 0.04 * k, 0), euler=(0, 0, (-1) ** k * 9 * (k + 1))))
+    return {"name": "KnifeFrac%d" % index, "components": [{"type": "Transform", "fields": {"localScale": [1.5, 1.5, 1.5]}}],
+            "children": [{"name": "Shards", "components": [{"type": "Transform", "fields": {"localEulerAngles": BLADE_POSE}}],
+                          "children": shards}]}
+
+
+def write_knives():
+    material("KnifeMat", "Lit", [1, 1, 1, 1], {"_Glossiness": 0.85})
+    for index in range(36):
+        write("Knife%d" % index, knife_template(index))
+        write("KnifeFrac%d" % index, knife_fracture(index))
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     material("ItemMat", "Lit", [1, 1, 1, 1], {"_Glossiness": 0.4})
@@ -206,6 +295,7 @@ def main():
     write("GoldlightGolw", effect("GoldlightGolw", [rgb("#FFE27A"), rgb("#FFB000")], count=0, rate=30, loop=True, duration=0.8,
                                   lifetime=0.4, speed=0.6, size=0.18, gravity=0, additive=True))
 
+    write_knives()
     write_play_root()
 
 
@@ -289,6 +379,22 @@ def carton(path):
                          {"name": "Starts", "components": [{"type": "Transform"}], "children": start_points("Start", 2, 0.35, 0.2)}]}
 
 
+def backdrops():
+    """The fixed backdrops beside the far road, one look per level colour."""
+    looks = [("Ellipsoid", "#C7A6F2", "#F2D6FF"), ("Cylinder", "#7FCBEA", "#D6F3FF"), ("Ellipsoid", "#F29A9A", "#FFD6D6"),
+             ("Capsule", "#7CCFA0", "#D6FFE6"), ("Cylinder", "#F2B45A", "#FFE6B8")]
+    out = []
+    for i, (kind, main, light) in enumerate(looks):
+        children = []
+        for side in (-1, 1):
+            for k in range(3):
+                size = 2.2 + ((i + k) % 3) * 0.7
+                children.append(mesh_object("Hill%d%d" % (side, k), kind, (size, size * 1.2, size), main if k % 2 == 0 else light, "SceneryMat",
+                                            (side * (3.6 + k * 1.3), size * 0.35, -4 - k * 2.5), seed=i * 7 + k))
+        out.append({"name": "Backdrop%d" % i, "active": False, "components": [{"type": "Transform"}], "children": children})
+    return out
+
+
 def write_play_root():
     backgrounds = [scenery("Background%d" % i, i, "#8B5A2B", crown, ground) for i, (crown, ground) in enumerate(
         [("#5DBB63", "#9ED36A"), ("#F4A3C0", "#B7E08A"), ("#FFB347", "#C8E27A"), ("#7CC6FE", "#A5D98C"), ("#5A4FCF", "#2B3A67")])]
@@ -330,8 +436,14 @@ def write_play_root():
                      "m_Background": ["RoadManager/Backgrounds/Background%d" % i for i in range(5)]}}],
                  "children": [{"name": "BackGround", "components": [{"type": "Transform"}]},
                               {"name": "Backgrounds", "components": [{"type": "Transform"}], "children": backgrounds}]},
-                {"name": "KnifeManager", "components": [{"type": "KnifeManager"}],
+                {"name": "KnifeManager", "components": [{"type": "KnifeManager", "fields": {
+                    "m_parent": "KnifeManager/Arm:Transform", "m_CameraTransform": "SimulationMgr/CameraControl:Transform"}}],
                  "children": [
+                     {"name": "Arm", "components": [{"type": "Transform", "fields": {"localPosition": [-1, 0.2, -1],
+                                                                                    "localEulerAngles": [0, 180, -50]}}],
+                      "children": [{"name": "FracHolder", "components": [{"type": "Transform"}]}]},
+                     dict(effect("Explosion", [rgb("#FFD23F"), rgb("#FF6B35")], count=36, speed=4, size=0.16, gravity=0.6, additive=True,
+                                 pooled=False), active=False),
                      {"name": "RaycastCutControl",
                       "components": [{"type": "RaycastCutControl",
                                       "fields": {"m_RaycastTransformList": ["KnifeManager/RaycastCutControl/Ray%d:Transform" % i for i in range(3)]}}],
@@ -341,7 +453,9 @@ def write_play_root():
                 {"name": "Row", "components": [{"type": "Transform", "fields": {"localPosition": [0, 0, -3.5]}}],
                  "children": [{"name": "FruitManager", "components": [{"type": "FruitManager", "fields": {"m_Parent": "Row/FruitManager:Transform"}}]}]},
                 {"name": "SoundControl", "components": [{"type": "SoundControl"}]},
-                {"name": "BackGroundManager", "components": [{"type": "BackGroundManager"}]}]}
+                {"name": "BackGroundManager", "components": [{"type": "BackGroundManager", "fields": {
+                    "m_Background": ["BackGroundManager/Backdrop%d" % i for i in range(5)]}}],
+                 "children": backdrops()}]}
     write("GamePlayRoot", root)
 
 

@@ -80,4 +80,8 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
     return list;
 }
 
+std::vector<SpriteSpec> BundleCatalogue() {
+    return {{"ui", "GuideHand", 128, 160, {}, DrawPointingHand}};
+}
+
 } // namespace spritegen

@@ -20,5 +20,7 @@ struct SpriteSpec {
 
 // The sprites in atlas order; `bold` draws the digits and words.
 std::vector<SpriteSpec> Catalogue(engine::Font& bold);
+// The sprites that ship as images of their own in asset bundles; `atlas` names the bundle.
+std::vector<SpriteSpec> BundleCatalogue();
 
 } // namespace spritegen

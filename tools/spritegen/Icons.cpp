@@ -360,4 +360,17 @@ void DrawWord(Painter& p, engine::Font& bold, const std::string& text, Color fil
     p.Text(bold, text, size, {p.width() / 2.f, p.height() / 2.f}, fill, outline, std::max(3.f, size / 12.f));
 }
 
+// A white-gloved hand pointing up, its fingertip near the top at 39% of the width, over a
+// blue cuff.
+void DrawPointingHand(Painter& p) {
+    Shape finger = Capsule({50, 92}, {50, 140}, 13);
+    Shape palm = RoundedBox({68, 60}, {40, 32}, 18);
+    Shape knuckles = Union(Circle({82, 90}, 12), Circle({101, 85}, 11));
+    Shape thumb = Capsule({32, 58}, {14, 80}, 11);
+    p.Fill(RoundedBox({68, 16}, {32, 13}, 6), Hex(0x3BA7F5));
+    p.Fill(RoundedBox({68, 26}, {34, 4}, 3), Hex(0x1E6FB0));
+    p.Icon(Union(finger, Union(palm, Union(knuckles, thumb))), Color::white());
+    for (float x : {72.f, 92.f}) p.Fill(Capsule({x, 86}, {x, 74}, 1.5f), Hex(0xB9B9B9));
+}
+
 } // namespace spritegen

@@ -20,6 +20,8 @@ void DrawButton(Painter& p, Color colour);
 void DrawPanel(Painter& p, Color colour, Color edge);
 // A hold bar filled to `level` of 5.
 void DrawHoldBar(Painter& p, int level);
+// The tutorial's pointing hand.
+void DrawPointingHand(Painter& p);
 // Bold outlined text filling the canvas.
 void DrawWord(Painter& p, engine::Font& bold, const std::string& text, Color fill, Color outline);
 

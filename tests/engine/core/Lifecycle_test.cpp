@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -221,6 +222,96 @@ TEST_F(Lifecycle, ImmediateDestroyDuringTheUpdateWalkSkipsTheVictim) {
     destroyer->victim = victim;
     app.RunFrames(2);
     EXPECT_EQ(journal, (Journal{"V.OnDisable", "V.OnDestroy", "After.Update@2", "After.Update@3"}));
+}
+
+// Destroys its own object, or its parent, when it is disabled.
+class DestroyOnDisable : public MonoBehaviour {
+public:
+    bool parent = false;
+
+protected:
+    void OnDisable() override {
+        GameObject* victim = &gameObject();
+        if (parent) victim = &transform().parent()->gameObject();
+        Object::Destroy(victim);
+    }
+};
+
+TEST_F(Lifecycle, DestroyFromADeactivationHookStillDisablesTheRestOfTheSubtree) {
+    struct Case {
+        const char* what;
+        bool hiddenFirst;    // the object is hidden, and the hook destroys during that walk
+        bool hookOnChild;    // the hook sits on a child and destroys its parent
+    };
+    for (Case c : {Case{"destroyed", false, false}, Case{"hidden, destroys itself", true, false},
+                   Case{"hidden, child destroys its parent", true, true}}) {
+        SCOPED_TRACE(c.what);
+        journal.clear();
+        GameObject* panel = GameObject::Create("Panel");
+        GameObject* hooked = c.hookOnChild ? GameObject::Create("Hooked", &panel->transform()) : panel;
+        hooked->AddComponent<DestroyOnDisable>()->parent = c.hookOnChild;
+        hooked->AddComponent<Recorder>();
+        GameObject::Create("Child", &panel->transform())->AddComponent<Recorder>();
+        journal.clear();
+        if (c.hiddenFirst)
+            panel->SetActive(false);
+        else
+            Object::Destroy(panel);
+        std::string hookedName = hooked->name();
+        EXPECT_EQ(journal, (Journal{hookedName + ".OnDisable", "Child.OnDisable"}));
+        EXPECT_EQ(GameObject::Find("Panel"), nullptr);
+        app.RunFrames(1);
+        EXPECT_EQ(journal, (Journal{hookedName + ".OnDisable", "Child.OnDisable", hookedName + ".OnDestroy",
+                                    "Child.OnDestroy"}));
+    }
+}
+
+TEST_F(Lifecycle, ObjectsMadeUnderADyingParentGoWithIt) {
+    GameObject* parent = GameObject::Create("Parent");
+    Object::Destroy(parent);
+    GameObject* late = GameObject::Create("Late", &parent->transform());
+    late->AddComponent<Recorder>();
+    EXPECT_TRUE(late->isDying());
+    EXPECT_FALSE(late->activeInHierarchy());
+    EXPECT_EQ(GameObject::Find("Late"), nullptr);
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+    GameObject* live = GameObject::Create("Live");
+    live->AddComponent<Recorder>();
+    Object::Destroy(live);
+    auto* added = live->AddComponent<Recorder>();
+    EXPECT_TRUE(added->isDying());
+    app.RunFrames(1);
+    // Only the live one ever woke; the late ones never run.
+    EXPECT_EQ(journal, (Journal{"Live.Awake", "Live.OnEnable", "Live.OnDisable", "Live.OnDestroy"}));
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+}
+
+TEST_F(Lifecycle, AddingNoComponentIsRefusedWithALogLine) {
+    testsupport::LogRecorder log;
+    GameObject* object = GameObject::Create("A");
+    EXPECT_EQ(object->AddComponent(std::unique_ptr<Component>()), nullptr);
+    EXPECT_TRUE(log.Contains(LogChannel::Error, "AddComponent"));
+    EXPECT_EQ(object->components().size(), 1u);
+}
+
+// Frame hooks of its own, and one its base class brings.
+class LateOnly : public MonoBehaviour {
+protected:
+    void LateUpdate() override { journal.push_back("late"); }
+};
+class LateAndFixed : public LateOnly {
+protected:
+    void FixedUpdate() override { journal.push_back("fixed"); }
+};
+
+TEST_F(Lifecycle, ABehaviourGetsTheFrameHooksOfItsClassAndItsBases) {
+    GameObject::Create("A")->AddComponent<LateAndFixed>();
+    app.RunFrames(1);
+    journal.clear();
+    app.RunFor(0.05);  // at least two fixed steps of 0.02 s
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "late"), 3);
+    EXPECT_GE(std::count(journal.begin(), journal.end(), "fixed"), 2);
+    EXPECT_EQ(journal.size(), 3u + static_cast<std::size_t>(std::count(journal.begin(), journal.end(), "fixed")));
 }
 
 TEST_F(Lifecycle, ASecondFixtureInOneProcessIsRefused) {

@@ -100,6 +100,31 @@ TEST_F(SceneGraph, WorldPlacementFollowsTheParentChain) {
     ExpectNear(t.eulerAngles(), {0, 90, 0});
 }
 
+TEST_F(SceneGraph, WorldPlacementReadBeforeAChangeAboveFollowsIt) {
+    // Each read keeps the world placement; every later change above must be seen.
+    Transform& r = root->transform();
+    Transform& t = c->transform();
+    Transform& deep = b->transform();
+    t.set_localPosition({0, 0, 1});
+    ExpectNear(t.position(), {0, 0, 1});
+    ExpectNear(deep.position(), {0, 0, 0});
+    r.set_position({10, 0, 0});
+    ExpectNear(t.position(), {10, 0, 1});
+    r.set_rotation(Quaternion::Euler(0, 90, 0));
+    ExpectNear(t.position(), {11, 0, 0});
+    r.set_localScale({2, 2, 2});
+    ExpectNear(t.position(), {12, 0, 0});
+    ExpectNear(t.lossyScale(), {2, 2, 2});
+    ExpectNear(deep.position(), {10, 0, 0});
+    a->transform().set_localPosition({0, 0, 1});
+    ExpectNear(deep.position(), {12, 0, 0});
+    deep.SetParent(&c->transform(), false);
+    ExpectNear(deep.position(), {12, 0, 0});
+    t.SetParent(nullptr, false);
+    ExpectNear(t.position(), {0, 0, 1});
+    ExpectNear(deep.position(), {0, 0, 1});
+}
+
 TEST_F(SceneGraph, SetParentKeepsWorldPlacementOrLocalValues) {
     Transform& r = root->transform();
     r.set_position({5, 0, 0});

@@ -54,6 +54,23 @@ TEST_F(InputTest, TapIsTouchZeroWithDownAndUpLastingOneFrameEach) {
     EXPECT_EQ(watcher->frames[3].touches, 0);
 }
 
+TEST_F(InputTest, PressAndReleaseInOneFrameShowTheirEndInTheNext) {
+    Input::QueueMouseMove({30, 40});
+    Input::QueueMouseButton(0, true);
+    Input::QueueMouseButton(0, false);
+    app.RunFrames(3);
+    ASSERT_EQ(watcher->frames.size(), 4u);
+    const Seen& press = watcher->frames[1];
+    EXPECT_TRUE(press.down && press.held && !press.up);
+    EXPECT_EQ(press.phase, TouchPhase::Began);
+    const Seen& release = watcher->frames[2];
+    EXPECT_TRUE(!release.down && !release.held && release.up);
+    EXPECT_EQ(release.touches, 1);
+    EXPECT_EQ(release.phase, TouchPhase::Ended);
+    EXPECT_EQ(release.position, Vector2(30, 40));
+    EXPECT_EQ(watcher->frames[3].touches, 0);
+}
+
 TEST_F(InputTest, HeldPointerMovesAndStays) {
     app.Press({10, 10});
     app.RunFrames(1);

@@ -169,6 +169,21 @@ TEST_F(PhysicsTest, FreeChildOfAMovingParentIsCarriedAlongUntilTakenOut) {
     EXPECT_NEAR(piece->transform().position().z, left, 1e-3f);
 }
 
+TEST_F(PhysicsTest, AFixedColliderMovedAfterItWasPlacedIsFoundWhereItWent) {
+    BoxCollider* box = Shape<BoxCollider>("box", {0, 0, 0});
+    GameObject* holder = GameObject::Create("holder");
+    Shape<BoxCollider>("held", {0, 0, 3})->transform().SetParent(&holder->transform());
+    Steps(2);
+    EXPECT_TRUE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
+    EXPECT_TRUE(Physics::Raycast({0, 5, 3}, {0, -1, 0}));
+    box->transform().set_position({5, 0, 0});
+    holder->transform().set_position({-5, 0, 0});
+    EXPECT_FALSE(Physics::Raycast({0, 5, 0}, {0, -1, 0}));
+    EXPECT_TRUE(Physics::Raycast({5, 5, 0}, {0, -1, 0}));
+    EXPECT_FALSE(Physics::Raycast({0, 5, 3}, {0, -1, 0}));
+    EXPECT_TRUE(Physics::Raycast({-5, 5, 3}, {0, -1, 0}));
+}
+
 class ContactCounter : public MonoBehaviour, public ITriggerListener, public ICollisionListener {
 public:
     int triggerEnters = 0, triggerExits = 0, collisionEnters = 0;

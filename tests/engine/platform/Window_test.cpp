@@ -68,6 +68,15 @@ TEST_F(WindowTest, AHiddenWindowNeverPausesTheGame) {
     EXPECT_TRUE(events->seen.empty());
 }
 
+TEST_F(WindowTest, ASecondSignalEndsAProcessThatDoesNotQuit) {
+    int status = testsupport::HeadlessApp::RunChild([this] {
+        InstallQuitSignals(app.engine());
+        std::raise(SIGINT);
+        std::raise(SIGINT);  // no frame ran in between: the quit hangs
+    });
+    EXPECT_EQ(status, 128 + SIGINT);
+}
+
 TEST_F(WindowTest, TermSignalAsksToQuit) {
     InstallQuitSignals(app.engine());
     std::raise(SIGTERM);

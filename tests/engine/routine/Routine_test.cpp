@@ -131,6 +131,24 @@ TEST_F(Routines, OneRoutineStoppedByIdOthersGoOn) {
     EXPECT_EQ(RunningCoroutines(*host), 1);
 }
 
+TEST_F(Routines, StopAllInsideTheFirstRunStopsThatRoutineToo) {
+    struct Stopper : MonoBehaviour {
+        Routine StopsAll() {
+            StopAllCoroutines(*this);
+            for (;;) {
+                co_await NextFrame();
+                journal.push_back(Stamp("tick"));
+            }
+        }
+    };
+    auto* stopper = object->AddComponent<Stopper>();
+    EXPECT_EQ(StartCoroutine(*stopper, stopper->StopsAll()), 0u);
+    EXPECT_EQ(RunningCoroutines(*stopper), 0);
+    app.RunFrames(2);
+    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& line) { return line.starts_with("tick"); }),
+              0);
+}
+
 TEST_F(Routines, CannotStartOnAnInactiveObject) {
     object->SetActive(false);
     EXPECT_EQ(StartCoroutine(*host, host->Forever()), 0u);

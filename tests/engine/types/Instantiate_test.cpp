@@ -122,6 +122,26 @@ TEST_F(InstantiateTest, UnregisteredComponentsAreLeftOutWithALogLine) {
     EXPECT_TRUE(log.Contains(LogChannel::Error, "'Part'"));
 }
 
+TEST_F(InstantiateTest, CopyMadeInsideItsOriginalCopiesTheTreeAsItWas) {
+    GameObject* copy = Instantiate(original, &part->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(&copy->transform().parent()->gameObject(), part);
+    ASSERT_EQ(copy->transform().childCount(), 1);
+    EXPECT_EQ(copy->transform().GetChild(0)->childCount(), 0);
+    EXPECT_EQ(part->transform().childCount(), 1);
+}
+
+TEST_F(InstantiateTest, CopyUnderADyingParentGoesWithIt) {
+    Object::Destroy(external);
+    GameObject* copy = Instantiate(original, &external->transform());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_TRUE(copy->isDying());
+    EXPECT_EQ(GameObject::Find("Original(Clone)"), nullptr);
+    EXPECT_EQ(copy->GetComponent<game::Linker>(), nullptr);
+    app.RunFrames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 1);
+}
+
 TEST_F(InstantiateTest, DestroyedOriginalGivesNull) {
     testsupport::LogRecorder log;
     Object::Destroy(original);

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -5,6 +6,7 @@
 
 #include "engine/ui/Toggle.h"
 #include "tests/engine/ui/UIScene.h"
+#include "tests/support/LogRecorder.h"
 
 namespace engine::testing {
 namespace {
@@ -115,6 +117,22 @@ TEST_F(Events, ButtonsIgnoreClicksWhileNotInteractable) {
     button->set_interactable(true);
     Tap(ScreenOf({0, 0}));
     EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Events, AThrowingClickListenerIsLoggedAndTheNextStillRuns) {
+    testsupport::LogRecorder log;
+    int clicks = 0;
+    Button* button = MakeButton(*canvas, "Button", {0, 0}, {100, 100}, clicks);
+    button->onClick.AddListener([] { throw std::runtime_error("click failed"); });
+    button->onClick.AddListener([&clicks] { ++clicks; });
+    auto* journal = button->gameObject().AddComponent<Journal>();
+    Tap(ScreenOf({0, 0}));
+    EXPECT_EQ(clicks, 2);
+    EXPECT_TRUE(log.Contains(LogChannel::Exception, "click failed"));
+    // The press ended: the next tap clicks again.
+    Tap(ScreenOf({0, 0}));
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(journal->seen, (Seen{"enter", "down", "up", "click", "down", "up", "click"}));
 }
 
 TEST_F(Events, PressAndClickSentToAnObjectReachItsHandler) {

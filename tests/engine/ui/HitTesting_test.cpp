@@ -88,6 +88,21 @@ TEST_F(HitTesting, MasksRefuseHitsOutsideTheirRectangle) {
     EXPECT_EQ(HitAt(ScreenOf({80, 0})), "Front");
 }
 
+TEST_F(HitTesting, RootCanvasesOfOneSortingOrderStackInSceneOrderWhateverOrderTheyWereEnabledIn) {
+    Canvas* first = MakeCanvas("First", 5);
+    Canvas* second = MakeCanvas("Second", 5);
+    MakeImage(*first, "FirstImage", {300, 500}, {60, 60});
+    MakeImage(*second, "SecondImage", {300, 500}, {60, 60});
+    EXPECT_EQ(HitAt(ScreenOf({300, 500})), "SecondImage");
+    second->gameObject().SetActive(false);
+    first->gameObject().SetActive(false);
+    second->gameObject().SetActive(true);
+    first->gameObject().SetActive(true);
+    EXPECT_EQ(HitAt(ScreenOf({300, 500})), "SecondImage");
+    second->transform().SetAsFirstSibling();
+    EXPECT_EQ(HitAt(ScreenOf({300, 500})), "FirstImage");
+}
+
 TEST_F(HitTesting, NothingHitsOutsideEveryGraphic) {
     EXPECT_EQ(HitAt(ScreenOf({300, 500})), "");
     EXPECT_EQ(HitAt(ScreenOf({150, 0})), "Back");

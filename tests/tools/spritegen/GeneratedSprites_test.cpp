@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -82,6 +86,28 @@ TEST_F(GeneratedSprites, IconsOfDifferentItemsAndWeaponsDiffer) {
             seen.push_back(std::move(mine));
         }
     }
+}
+
+// The hand's template pins it at its fingertip (39% across, near the top); a drawing that moved
+// the fingertip would point beside the node.
+TEST(BundleSprites, TheTutorialHandShipsInTheUiBundleWithItsFingertipWhereItsTemplatePinsIt) {
+    const std::filesystem::path file = std::string(CHOPROAD_BINARY_DIR) + "/bundle_sources/ui/GuideHand.png";
+    if (!std::filesystem::exists(file)) GTEST_SKIP() << "the bundle sprites are not part of this build";
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    engine::Texture2D hand(1, 1);
+    ASSERT_TRUE(hand.LoadImage(bytes));
+    int top = -1, left = hand.width(), right = -1;
+    for (int y = 0; y < hand.height(); ++y)
+        for (int x = 0; x < hand.width(); ++x)
+            if (hand.GetPixel32(x, y).a > 128) top = y;
+    for (int x = 0; x < hand.width(); ++x)
+        if (hand.GetPixel32(x, top).a > 128) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    EXPECT_NEAR((left + right) / 2.0 / hand.width(), 0.39, 0.03);
+    EXPECT_NEAR(static_cast<double>(top) / hand.height(), 0.96, 0.03);
 }
 
 } // namespace

@@ -1,0 +1,38 @@
+#pragma once
+// The engine's subsystems: module state that lives exactly as long as one engine. The engine
+// builds every linked subsystem in the order of SubsystemSlot when it is made, so their frame
+// systems run in that order within each frame step, and tears them down in reverse after
+// its objects are gone. Modules reach theirs through Engine::subsystem<T>().
+#include <memory>
+
+namespace engine {
+
+class Engine;
+
+enum class SubsystemSlot {
+    Preferences,  // the preference store: saves on pause and after quit
+    WebRequests,  // transfers, polled first in the frame
+    Audio,        // the silent output's clock
+    Input,        // key, button and pointer state
+    Physics,      // the physics world, stepped in each fixed step
+    Routines,     // coroutines, after Update and at the end of the frame
+    Tweens,       // tweens, after the coroutines
+    Render,       // enabled cameras, visible renderers, draw sources and overlays
+    UI,           // raycasters, the layout queue, the canvas pass and the current event system
+    Count
+};
+
+class Subsystem {
+public:
+    virtual ~Subsystem() = default;
+};
+
+using SubsystemMaker = std::unique_ptr<Subsystem> (*)(Engine&);
+
+// A module tells the engine how to make its subsystem with one of these at namespace scope in
+// its source file.
+struct SubsystemRegistration {
+    SubsystemRegistration(SubsystemSlot slot, SubsystemMaker make);
+};
+
+} // namespace engine

@@ -1,0 +1,88 @@
+#include <filesystem>
+#include <new>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "engine/anim/ObjectTweens.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/platform/Paths.h"
+#include "engine/platform/Preferences.h"
+#include "engine/routine/Routine.h"
+#include "tests/support/TempFolder.h"
+
+namespace engine {
+namespace {
+
+class Counter : public MonoBehaviour {
+public:
+    int ticks = 0;
+    bool clicked = false;
+    Routine Count() {
+        for (;;) {
+            co_await NextFrame();
+            ++ticks;
+        }
+    }
+
+protected:
+    void Update() override { clicked |= Input::GetMouseButtonDown(0); }
+};
+
+// Everything the engine owns, used through one engine's life: routines, input, tweens, the
+// physics step and the preference store's save at quit.
+void UseEveryPart(Engine& engine, const std::string& preference) {
+    GameObject* object = GameObject::Create("Object");
+    auto* counter = object->AddComponent<Counter>();
+    StartCoroutine(*counter, counter->Count());
+    TweenMove(object->transform(), {10, 0, 0}, 0.1f);
+    GameObject* ball = GameObject::Create("Ball");
+    ball->AddComponent<SphereCollider>();
+    auto* body = ball->AddComponent<Rigidbody>();
+    Preferences::SetInt(preference, 1);
+    Input::QueueMouseButton(0, true);
+    for (int i = 0; i < 30; ++i) engine.Frame();
+    EXPECT_GE(counter->ticks, 28);
+    EXPECT_TRUE(counter->clicked);
+    EXPECT_FLOAT_EQ(object->transform().position().x, 10);
+    EXPECT_LT(body->velocity().y, -1);
+    engine.Quit();
+}
+
+TEST(EngineLifetime, ASecondEngineAtTheFirstOnesAddressWorksFully) {
+    testing_support::TempFolder folder;
+    PathSettings paths;
+    paths.dataDir = folder.Path();
+    Paths::Configure(paths);
+    ManualClock clock(1.0 / 60);
+    alignas(Engine) unsigned char storage[sizeof(Engine)];
+    for (const char* preference : {"first", "second"}) {
+        SCOPED_TRACE(preference);
+        Engine* engine = new (storage) Engine(clock);
+        UseEveryPart(*engine, preference);
+        engine->~Engine();
+    }
+    std::string saved = testing_support::ReadWholeFile(folder.Path() / Preferences::kFileName);
+    EXPECT_NE(saved.find("\"first\""), std::string::npos);
+    EXPECT_NE(saved.find("\"second\""), std::string::npos);
+}
+
+TEST(EngineLifetime, TwoEnginesAtOnceAreRefused) {
+    ManualClock clock;
+    Engine first(clock);
+    try {
+        Engine second(clock);
+        FAIL() << "a second engine was made";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "An engine already runs in this process");
+    }
+    EXPECT_EQ(&Engine::Current(), &first);
+}
+
+} // namespace
+} // namespace engine

@@ -1,0 +1,5 @@
+#include "tutorial/MyGuideHandler.h"
+
+#include "engine/types/TypeRegistry.h"
+
+ENGINE_CLASS(MyGuideHandlerTruck, engine::MonoBehaviour) {}
