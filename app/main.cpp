@@ -43,6 +43,7 @@ struct Options {
     std::string language;
     std::string inputScript;
     std::string recordFile;
+    std::string scene = "Main";
 };
 
 bool HasDisplay() {
@@ -131,7 +132,7 @@ int Run(const Options& options) {
     host::Phone phone(engine);
 
     engine::UseSceneTemplates();
-    engine::SceneManager::LoadScene("Main");
+    engine::SceneManager::LoadScene(options.scene);
 
     std::unique_ptr<engine::ScriptedInput> scripted;
     if (!options.inputScript.empty()) {
@@ -175,6 +176,7 @@ int main(int argc, char** argv) {
     cli.add_option("--lang", options.language, "Language code to use instead of the system's (for example de, zh_TW)");
     cli.add_option("--input", options.inputScript, "Play the timed pointer and key events of this script file")
         ->check(CLI::ExistingFile);
+    cli.add_option("--scene", options.scene, "Start in this scene instead of the game's (AdsTest: the ads test screens)");
     cli.add_option("--record", options.recordFile, "Write the pointer and key events of this run to a script file");
     CLI11_PARSE(cli, argc, argv);
     return Run(options);

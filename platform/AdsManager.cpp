@@ -7,6 +7,7 @@
 #include "platform/AndroidRecMsg.h"
 #include "platform/GameInterface.h"
 #include "platform/GameManager.h"
+#include "platform/UIQv.h"
 
 namespace {
 
@@ -17,10 +18,16 @@ Ads* SceneAds() {
     return ads;
 }
 
-// Until the ad simulator takes them, requests in the editor and in test mode (and without the
-// scene's Ads component) end as they do when no ad is ready: no reward, and the continuation
+// Requests that nothing can serve (no simulator in the editor or in test mode, or no Ads
+// component in the scene) end as they do when no ad is ready: no reward, and the continuation
 // runs at once.
 void EndUnserved(std::string_view message) { AndroidRecMsg::Receive(message); }
+
+// The ad simulator, in the editor and in test mode; its absence is logged.
+UIQv* Simulator() {
+    if (!UIQv::uiQv) QX::Log::e("AdsManager: there is no ad simulator in the scene");
+    return UIQv::uiQv;
+}
 
 } // namespace
 
@@ -50,8 +57,12 @@ void AdsManager::ShowRewardAds(int, const std::string& pos, const std::optional<
 
 void AdsManager::ShowRewardAds(const std::string& pos, const std::optional<std::string>& rewardItem) {
     AnalysisAds::strRewardPos = pos;
-    Ads* ads = GameManager::IsEditorOrTestMode() ? nullptr : SceneAds();
-    if (!ads) {
+    const bool simulated = GameManager::IsEditorOrTestMode();
+    UIQv* simulator = simulated ? Simulator() : nullptr;
+    Ads* ads = simulated ? nullptr : SceneAds();
+    if (simulator) {
+        simulator->ShowRewardAd();
+    } else if (!ads) {
         EndUnserved(AndroidRecMsg::NotAdmobReward);
     } else if (rewardItem) {
         ads->showRewardedVideoAd(*rewardItem);
@@ -62,8 +73,12 @@ void AdsManager::ShowRewardAds(const std::string& pos, const std::optional<std::
 
 void AdsManager::ShowFullAds(QX::Run<> action, const std::string& pos, bool bNoAdqv) {
     AnalysisAds::strInterstitialPos = pos;
-    Ads* ads = GameManager::IsEditorOrTestMode() ? nullptr : SceneAds();
-    if (!ads) {
+    const bool simulated = GameManager::IsEditorOrTestMode();
+    UIQv* simulator = simulated ? Simulator() : nullptr;
+    Ads* ads = simulated ? nullptr : SceneAds();
+    if (simulator) {
+        simulator->ShowAd(std::move(action));
+    } else if (!ads) {
         Ads::BeginInterstitial(std::move(action));
         EndUnserved(AndroidRecMsg::NotAdmobFull);
     } else if (bNoAdqv) {

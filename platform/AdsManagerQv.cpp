@@ -3,10 +3,12 @@
 #include "engine/types/TypeRegistry.h"
 #include "framework/Log.h"
 #include "host/AndroidBridge.h"
+#include "platform/AdMediationQv.h"
 #include "platform/AdmobV2Qv.h"
 #include "platform/AdsManager.h"
 #include "platform/AnalysisAds.h"
 #include "platform/AndroidRecMsg.h"
+#include "platform/ConsentAdmob.h"
 #include "platform/GameManager.h"
 
 ENGINE_CLASS(AdsManagerQv, engine::MonoBehaviour) {}
@@ -19,14 +21,27 @@ void AdsManagerQv::Awake() {
 }
 
 void AdsManagerQv::init() {
-    if (!GameManager::IsEditor()) {
-        isShowNonPersonalizedAdRequests =
-            host::AndroidJavaClass("com.admob.eu.consent.AdMobEUConsent").GetStaticBool("isShowNonPersonalizedAdRequests");
-        QX::Log::i(std::string("isShowNonPersonalizedAdRequests:") + (isShowNonPersonalizedAdRequests ? "true" : "false"));
-    }
+    isShowNonPersonalizedAdRequests = NonPersonalized();
+    QX::Log::i(std::string("isShowNonPersonalizedAdRequests:") + (isShowNonPersonalizedAdRequests ? "true" : "false"));
     bInit = true;
+    adMediationsQv = CreateMediationAdapters();
+    for (const std::shared_ptr<AdMediationQv>& adapter : adMediationsQv) adapter->Init();
     admobQv = std::make_unique<AdmobV2Qv>();
     admobQv->init();
+}
+
+// Non-personalised when the consent dialog's stored answer or the phone's consent library
+// asks for it, and while a user in the area, or of a place not known yet, has not answered.
+bool AdsManagerQv::NonPersonalized() {
+    if (ConsentAdmob::RequestsNonPersonalized()) return true;
+    return !GameManager::IsEditor() &&
+           host::AndroidJavaClass(ConsentLibraryQv::kClassName).GetStaticBool("isShowNonPersonalizedAdRequests");
+}
+
+void AdsManagerQv::ConsentChanged() {
+    if (!bInit) return;
+    isShowNonPersonalizedAdRequests = NonPersonalized();
+    for (const std::shared_ptr<AdMediationQv>& adapter : adMediationsQv) adapter->Init();
 }
 
 host::AdRequest AdsManagerQv::NewRequest() {

@@ -20,7 +20,8 @@ public:
     static inline engine::Ref<AdsManagerQv> adsManagerQv;
     static std::unique_ptr<AdmobV2Qv> admobQv;
     static inline bool bInit = false;
-    // The user chose non-personalised ads; read once when the system starts.
+    // Ad requests and the networks are to be non-personalised: read when the system starts
+    // and again whenever the user answers the consent question.
     static inline bool isShowNonPersonalizedAdRequests = false;
     static inline std::vector<std::shared_ptr<AdMediationQv>> adMediationsQv;
 
@@ -29,6 +30,8 @@ public:
     QX::Run<> action2;
 
     static void init();
+    // A new consent answer: the following requests and the networks' adapters take it.
+    static void ConsentChanged();
     static bool hasRewardAds();
     static bool hasInterstitialAds();
     static void showRewardedVideoAdOnly();
@@ -53,6 +56,7 @@ protected:
     void Awake() override;
 
 private:
+    static bool NonPersonalized();
     // Ask the units; a request that none serves ends with its "Not..." message.
     static bool ServeReward();
     static bool ServeInterstitial();

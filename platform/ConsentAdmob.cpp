@@ -2,6 +2,7 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/types/TypeRegistry.h"
+#include "platform/AdsManagerQv.h"
 #include "platform/ConsentUI.h"
 
 ENGINE_CLASS(ConsentAdmob, engine::MonoBehaviour) {}
@@ -52,6 +53,7 @@ void ConsentAdmob::OnDestroy() {
 void ConsentAdmob::setIsLocationInEea(bool b) {
     isLocationInEea = b;
     StoreFlag(isLocationInEeaStr, b);
+    AdsManagerQv::ConsentChanged();
 }
 
 void ConsentAdmob::setIsShowNonPersonalizedAdRequests(bool b) {
@@ -63,6 +65,7 @@ void ConsentAdmob::setIsShowNonPersonalizedAdRequests(bool b) {
     }
     isShowNonPersonalizedAdRequests = b;
     StoreFlag(isShowNonPersonalizedAdRequestsStr, b);
+    AdsManagerQv::ConsentChanged();
 }
 
 engine::Routine ConsentAdmob::CheckIsLocationInEea() {

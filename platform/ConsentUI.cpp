@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/types/TypeRegistry.h"
+#include "platform/ButtonBinding.h"
 #include "platform/ConsentAdmob.h"
 #include "platform/PhoneBridgeQv.h"
 
@@ -16,13 +17,10 @@ ENGINE_CLASS(ConsentUI, engine::MonoBehaviour) {
 
 void ConsentUI::Awake() {
     consentUI = this;
-    auto bind = [this](const engine::Ref<engine::Button>& button, void (ConsentUI::*operation)()) {
-        if (engine::Button* target = button.get()) target->onClick.AddListener([this, operation] { (this->*operation)(); });
-    };
-    bind(yesButton, &ConsentUI::ConsentYes);
-    bind(noButton, &ConsentUI::ConsentNo);
-    bind(aboutButton, &ConsentUI::ConsentAbout);
-    bind(closeButton, &ConsentUI::ConsentClose);
+    BindButton(*this, yesButton, &ConsentUI::ConsentYes);
+    BindButton(*this, noButton, &ConsentUI::ConsentNo);
+    BindButton(*this, aboutButton, &ConsentUI::ConsentAbout);
+    BindButton(*this, closeButton, &ConsentUI::ConsentClose);
 }
 
 void ConsentUI::OnDestroy() {

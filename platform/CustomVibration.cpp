@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "framework/Log.h"
+#include "host/AndroidNames.h"
+#include "host/AndroidSide.h"
 
 namespace QX {
 namespace {
@@ -13,6 +15,23 @@ void LogVibration(const CustomVibration::Call& call) {
         case CustomVibration::Call::Kind::Default: Log::i("Vibrate"); break;
         case CustomVibration::Call::Kind::Pattern: Log::i("Vibrate pattern of {0} steps, repeat {1}", call.pattern.size(), call.repeat); break;
         case CustomVibration::Call::Kind::Cancel: Log::i("Vibrate cancel"); break;
+    }
+}
+
+// The phone's vibrator service, reached through the running activity; null on a desktop.
+host::Vibrator* PhoneVibrator() {
+    host::AndroidSide* android = host::AndroidSide::Current();
+    return android ? android->currentActivity().getSystemService(host::android::kVibratorService) : nullptr;
+}
+
+void SendToPhone(host::Vibrator& vibrator, const CustomVibration::Call& call) {
+    switch (call.kind) {
+        case CustomVibration::Call::Kind::Duration: vibrator.vibrate(call.milliseconds); break;
+        case CustomVibration::Call::Kind::Default: vibrator.vibrate(); break;
+        case CustomVibration::Call::Kind::Pattern:
+            vibrator.vibrate(std::vector<long long>(call.pattern.begin(), call.pattern.end()), call.repeat);
+            break;
+        case CustomVibration::Call::Kind::Cancel: vibrator.cancel(); break;
     }
 }
 
@@ -42,6 +61,7 @@ void CustomVibration::SetOutput(Output output) { VibrationOutput() = std::move(o
 
 void CustomVibration::Send(Call call) {
     if (const Output& output = VibrationOutput()) output(call);
+    else if (host::Vibrator* vibrator = PhoneVibrator()) SendToPhone(*vibrator, call);
     else LogVibration(call);
 }
 

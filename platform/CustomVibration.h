@@ -1,7 +1,7 @@
 #pragma once
-// The device vibrator. On a phone the calls reach its vibrator service; a desktop has none,
-// so each call is written to the log unless another output (the phone side, or a test's
-// recorder) takes them. Callers do not guard it. Main thread only.
+// The device vibrator. On a phone the calls reach its vibrator service through the running
+// activity; a desktop has none, so each call is written to the log. Another output (a test's
+// recorder) can take them instead. Callers do not guard it. Main thread only.
 #include <cstdint>
 #include <functional>
 #include <vector>

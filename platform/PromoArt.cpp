@@ -67,3 +67,31 @@ std::shared_ptr<engine::Texture2D> PaintPromoClose() {
     texture->Apply();
     return texture;
 }
+
+// A portrait ad card: a sky-blue field darkening downwards, a warm white card with an orange
+// play badge, and three grey text bars under it, so that nobody takes it for the game.
+std::shared_ptr<engine::Texture2D> PaintSimulatedAd() {
+    constexpr int kWidth = 360, kHeight = 640;
+    auto texture = std::make_shared<engine::Texture2D>(kWidth, kHeight);
+    const engine::Color32 top{59, 167, 245}, bottom{24, 92, 160}, card{255, 247, 236}, badge{246, 117, 8},
+        badgeOutline{176, 80, 4}, mark{255, 255, 255}, bar{185, 185, 185};
+    for (int py = 0; py < kHeight; ++py)
+        for (int px = 0; px < kWidth; ++px) {
+            // Pixel rows run from the bottom; x and y from the card's centre.
+            const float x = px + 0.5f - kWidth / 2.0f, y = py + 0.5f - kHeight / 2.0f;
+            engine::Color32 c = Blend(bottom, top, static_cast<float>(py) / kHeight);
+            c = Blend(c, card, Coverage(RoundedBox(x, y, 150, 30)));
+            c = Blend(c, badgeOutline, Coverage(std::hypot(x, y - 50) - 62));
+            c = Blend(c, badge, Coverage(std::hypot(x, y - 50) - 58));
+            const float ty = y - 50;
+            const float triangle = std::max({-(x + 20), 0.447f * (x - 30) + 0.894f * ty, 0.447f * (x - 30) - 0.894f * ty});
+            c = Blend(c, mark, Coverage(triangle));
+            for (int line = 0; line < 3; ++line) {
+                const float half = line == 2 ? 60.0f : 100.0f;
+                c = Blend(c, bar, Coverage(Segment(x, y, -half, -40.0f - line * 34, half, -40.0f - line * 34, 14)));
+            }
+            texture->SetPixel32(px, py, c);
+        }
+    texture->Apply();
+    return texture;
+}

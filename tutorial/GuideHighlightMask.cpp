@@ -11,7 +11,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "ui/RectTransformHelper.h"
 #include "ui/UIMgr.h"
-#include "ui/UIRoot.h"
 
 ENGINE_CLASS(QX::GuideHighlightMask, engine::MonoBehaviour) {
     c.Field("m_Shape", &QX::GuideHighlightMask::m_Shape);
@@ -40,8 +39,7 @@ void GuideHighlightMask::set_target(engine::RectTransform* target) {
 }
 
 void GuideHighlightMask::Awake() {
-    UIMgr* mgr = UIMgr::Existing();
-    engine::Camera* camera = mgr && mgr->uiRoot() ? mgr->uiRoot()->uiCamera() : nullptr;
+    engine::Camera* camera = UIMgr::ExistingUICamera();
     const float aspect = camera ? camera->aspect() : 0;
     m_Radio = aspect > 0 ? 1 / aspect : 1;
     if (!m_RawImage) m_RawImage = gameObject().GetComponent<engine::RawImage>();

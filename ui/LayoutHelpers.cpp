@@ -14,7 +14,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/UIMgr.h"
-#include "ui/UIRoot.h"
 
 ENGINE_ENUM(QX::MatchMode, ENGINE_ENUM_VALUE(QX::MatchMode, Width), ENGINE_ENUM_VALUE(QX::MatchMode, Height));
 
@@ -53,16 +52,6 @@ ENGINE_CLASS(QX::FollowTarget, engine::MonoBehaviour) {
 
 namespace QX {
 
-namespace {
-
-engine::Camera* UICamera() {
-    UIMgr* mgr = UIMgr::Existing();
-    UIRoot* root = mgr ? mgr->uiRoot() : nullptr;
-    return root ? root->uiCamera() : nullptr;
-}
-
-} // namespace
-
 void SizeAdjuster::Awake() { m_SelfTransform = gameObject().GetComponent<engine::RectTransform>(); }
 
 void SizeAdjuster::Update() {
@@ -77,7 +66,7 @@ void PositionAdjuster::Awake() { m_ParentRect = gameObject().GetComponent<engine
 
 void PositionAdjuster::AdjustPosition() {
     engine::RectTransform* root = m_Root.get();
-    engine::Camera* camera = UICamera();
+    engine::Camera* camera = UIMgr::ExistingUICamera();
     if (!root || !camera) return;
     engine::Transform& node = root->transform();
     engine::KillTweens(node);

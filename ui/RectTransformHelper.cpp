@@ -3,14 +3,11 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "ui/UIMgr.h"
-#include "ui/UIRoot.h"
 
 namespace QX {
 
 std::array<engine::Vector2, 2> RectTransformHelper::GetRectTransformViewPort(const engine::RectTransform* target) {
-    UIMgr* mgr = UIMgr::Existing();
-    UIRoot* root = mgr ? mgr->uiRoot() : nullptr;
-    engine::Camera* camera = root ? root->uiCamera() : nullptr;
+    engine::Camera* camera = UIMgr::ExistingUICamera();
     if (!target || !camera) return {};
     // Corners bottom left, top left, top right, bottom right.
     const std::array<engine::Vector3, 4> corners = target->GetWorldCorners();

@@ -34,6 +34,12 @@ constexpr int kMaxSortPasses = 64;
 
 UIRoot* UIMgr::uiRoot() const { return m_UIRoot.get(); }
 
+engine::Camera* UIMgr::ExistingUICamera() {
+    UIMgr* mgr = Existing();
+    UIRoot* root = mgr ? mgr->uiRoot() : nullptr;
+    return root ? root->uiCamera() : nullptr;
+}
+
 void UIMgr::set_uiRoot(UIRoot* root) { m_UIRoot = root; }
 
 void UIMgr::OnSingletonInit() {

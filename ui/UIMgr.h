@@ -16,7 +16,10 @@
 #include "ui/PanelInfo.h"
 #include "ui/UIDefine.h"
 
-namespace engine { class Transform; }
+namespace engine {
+class Camera;
+class Transform;
+}
 
 namespace QX {
 
@@ -50,6 +53,8 @@ public:
 
     // The live manager, never made by this call.
     static UIMgr* Existing() { return s_Live.get(); }
+    // The live manager's UI camera; none without a manager or root.
+    static engine::Camera* ExistingUICamera();
 
     void OnSingletonInit() override;
 

@@ -33,16 +33,6 @@ ENGINE_CLASS(QX::WorldUIPanel, QX::AbstractPanel) {
 
 namespace QX {
 
-namespace {
-
-engine::Camera* UICamera() {
-    UIMgr* mgr = UIMgr::Existing();
-    UIRoot* root = mgr ? mgr->uiRoot() : nullptr;
-    return root ? root->uiCamera() : nullptr;
-}
-
-} // namespace
-
 void WorldUIBinding::Set(engine::Transform* targetUI, engine::Transform* targetObject, engine::Vector3 uiOffset,
                          engine::Vector3 worldOffset) {
     m_BindMode = BindMode::None;
@@ -87,7 +77,7 @@ void WorldUIBinding::Place() {
     }
     p = p + m_WorldOffset;
     engine::Camera* scene = engine::Camera::main();
-    engine::Camera* uiCamera = UICamera();
+    engine::Camera* uiCamera = UIMgr::ExistingUICamera();
     if (!scene || !uiCamera) throw std::runtime_error("no scene or UI camera");
     const engine::Vector3 w = uiCamera->ViewportToWorldPoint(scene->WorldToViewportPoint(p));
     if (!m_IsDirty && w == m_OldPos) return;
@@ -175,7 +165,7 @@ void WorldUIPanel::OnUIInit() {
     s_Instance = this;
     engine::GameObject* rootObject = engine::GameObject::Find("UIRoot");
     UIRoot* root = rootObject ? rootObject->GetComponent<UIRoot>() : nullptr;
-    m_RootCamera = root ? root->uiCamera() : UICamera();
+    m_RootCamera = root ? root->uiCamera() : UIMgr::ExistingUICamera();
 }
 
 void WorldUIPanel::Update() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/input/Input.h"
@@ -131,6 +133,16 @@ TEST_F(InputTest, SceneLoadResultsAreLogged) {
 }
 
 TEST_F(InputTest, DeveloperKeysActOncePerRelease) {
+    // The start process wires the game's own key actions when its module step runs, which
+    // waits for the table thread (real time, not frames): let it finish first, or it
+    // replaces the actions set here.
+    const auto started = [&] { return m_Log.Contains(engine::LogChannel::Info, "#BaseStartProcess: OnAllExecuteNodeEnd"); };
+    for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+         !started() && std::chrono::steady_clock::now() < deadline;) {
+        m_App.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(started());
     std::string acted;
     for (KeyCode key : {KeyCode::F1, KeyCode::F2, KeyCode::F3, KeyCode::F4, KeyCode::F5, KeyCode::F6})
         InputModule::SetDeveloperKeyAction(key, [&acted, key] { acted += std::to_string(static_cast<int>(key) - static_cast<int>(KeyCode::F1) + 1); });

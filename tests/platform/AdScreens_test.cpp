@@ -44,11 +44,6 @@ protected:
         GameObject* overlay = GameObject::Find(host::AdOverlay::kRootName);
         return overlay ? &overlay->transform().Find("FullScreen/Close")->gameObject() : nullptr;
     }
-    static Vector2 ScreenCentreOf(GameObject& object) {
-        engine::Canvas::ForceUpdateCanvases();
-        const auto corners = engine::RectOf(object)->GetWorldCorners();
-        return engine::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
-    }
     void TapAt(Vector2 at) {
         m_App.Tap(at);
         m_App.RunFrames(3);

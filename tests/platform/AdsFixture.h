@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "host/Phone.h"
 #include "platform/Ads.h"
 #include "platform/AdsManager.h"
@@ -52,6 +54,16 @@ public:
         std::vector<std::string> messages = Messages();
         std::erase(messages, "FirstInterstitialAd");
         return messages;
+    }
+    // The centre of a UI object of a screen-space canvas, where a finger taps it.
+    static engine::Vector2 ScreenCentreOf(engine::GameObject& object) {
+        engine::Canvas::ForceUpdateCanvases();
+        const auto corners = engine::RectOf(object)->GetWorldCorners();
+        return engine::RectTransformUtility::WorldToScreenPoint(nullptr, (corners[0] + corners[2]) * 0.5f);
+    }
+    void TapOn(engine::GameObject& object) {
+        m_App.Tap(ScreenCentreOf(object));
+        m_App.RunFrames(3);
     }
     host::AdsSdk& Sdk() { return m_Phone->ads(); }
     host::AndroidSide& Android() { return m_Phone->android(); }

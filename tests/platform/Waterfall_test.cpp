@@ -4,9 +4,11 @@
 #include <fstream>
 #include <map>
 
+#include "engine/platform/Preferences.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/AdmobV2Qv.h"
+#include "platform/ConsentAdmob.h"
 #include "tests/platform/AdsFixture.h"
 
 namespace adstest {
@@ -188,7 +190,11 @@ TEST_P(Waterfall, PlaysOut) {
 INSTANTIATE_TEST_SUITE_P(Scenarios, Waterfall, ::testing::ValuesIn(kScenarios),
                          [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
 
-class AdRequests : public AdsFixture {};
+// A player known to be outside the area, who needs no answer of the game's own dialog.
+class AdRequests : public AdsFixture {
+protected:
+    AdRequests() { engine::Preferences::SetString(ConsentAdmob::isLocationInEeaStr, "false"); }
+};
 
 TEST_F(AdRequests, AStoredChoiceOfNonPersonalisedAdsGoesWithEveryRequest) {
     std::ofstream(m_App.dataDir() / host::Phone::kConsentFile) << R"({"isShowNonPersonalizedAdRequests": true})";
