@@ -64,7 +64,9 @@ protected:
     // The screen point at a fraction of the part's rectangle (0.5, 0.5: its centre).
     static std::optional<engine::Vector2> PointOf(const AbstractPanel* screen, const std::string& path, float fx = 0.5f,
                                                   float fy = 0.5f) {
-        engine::Transform* part = !screen ? nullptr : path.empty() ? &screen->transform() : screen->transform().Find(path);
+        return PointOf(!screen ? nullptr : path.empty() ? &screen->transform() : screen->transform().Find(path), fx, fy);
+    }
+    static std::optional<engine::Vector2> PointOf(engine::Transform* part, float fx = 0.5f, float fy = 0.5f) {
         auto* rect = part ? part->gameObject().GetComponent<engine::RectTransform>() : nullptr;
         if (!rect) return std::nullopt;
         engine::Canvas::ForceUpdateCanvases();
@@ -85,7 +87,7 @@ protected:
     // The same for a part found otherwise (a list cell, one of many clones of one name).
     bool Tap(engine::Transform* part) {
         if (!part || !part->gameObject().activeInHierarchy()) return false;
-        const auto point = PointOf(screen, path);
+        const auto point = PointOf(part);
         if (!point) return false;
         m_App.Tap(*point);
         m_App.RunFrames(3);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "gameplay/KnifeManager.h"
 #include "screens/ButtonUpdater.h"
 #include "screens/GetPanel.h"
 #include "screens/GoldTipPanel.h"
@@ -127,11 +128,10 @@ TEST_F(WeaponPanelTest, TheUnlockButtonAsksForADrawOnlyWithTheTabsGoldAndALocked
         auto* tip = FindAs<GoldTipPanel>(UIID::GoldTipPanel);
         EXPECT_EQ(tip != nullptr, c.tip) << c.tab << " " << c.gold;
         EXPECT_EQ(draws.words, c.word ? std::vector<std::string>{c.word} : std::vector<std::string>{}) << c.tab << " " << c.gold;
-        if (tip) {
-            ASSERT_TRUE(Tap(tip, "Card/CloseButton"));
-            m_App.RunFor(0.5);
-        }
         EXPECT_EQ(Player().GetGoldCount(), c.gold) << "the button itself takes no gold";
+        if (tip) ASSERT_TRUE(Tap(tip, "Card/CloseButton"));
+        if (auto* reward = FindAs<GetPanel>(UIID::GetPanel)) ASSERT_TRUE(Tap(reward, "Card/ClaimButton"));
+        m_App.RunFor(1.5);
     }
 }
 
@@ -163,6 +163,29 @@ TEST_F(WeaponPanelTest, TappingAnUnlockedKnifeEquipsItAndMovesTheInUseMark) {
     EXPECT_FALSE(Shown(Cell(list, 0)->m_UsingImage));
     ASSERT_TRUE(Tap(&Cell(list, 4)->m_ActionButton->transform()));
     EXPECT_EQ(sent.sent.size(), 1u) << "the knife in use stays as it is";
+}
+
+TEST_F(WeaponPanelTest, AKnifeDrawnForGoldIsPaidEquippedAndInTheHand) {
+    SetGold(500);
+    WeaponPanel* shop = OpenFromHome();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_TRUE(Tap(shop, "Card/UnlockButton"));
+    m_App.RunFor(0.5);
+    auto* reward = FindAs<GetPanel>(UIID::GetPanel);
+    ASSERT_NE(reward, nullptr) << "the level flow draws a locked knife of the tab";
+    ASSERT_TRUE(Tap(reward, "Card/ClaimButton"));
+    m_App.RunFor(1.5);
+    const int knife = Player().GetUseWeaponId();
+    ASSERT_GT(knife, 0);
+    ASSERT_LT(knife, 9) << "a knife of the Common tab";
+    auto record = Player().GetWeaponInfoHelper()->GetInfoByKey(knife);
+    EXPECT_TRUE(record->GetIsUnlock());
+    EXPECT_EQ(Player().GetGoldCount(), 500 - record->GetGoldCost()) << "the drawn knife's own price";
+    EXPECT_TRUE(Shown(Cell(shop->m_WeaponListView.get(), knife)->m_UsingImage));
+    EXPECT_FALSE(Shown(Cell(shop->m_WeaponListView.get(), 0)->m_UsingImage));
+    ASSERT_NE(KnifeManager::S(), nullptr);
+    ASSERT_TRUE(KnifeManager::S()->m_Knife);
+    EXPECT_EQ(KnifeManager::S()->m_Knife->name(), "Knife" + std::to_string(knife)) << "the new knife is in the hand";
 }
 
 TEST_F(WeaponPanelTest, AnAdPricedKnifeShowsTheAdIconOnTheYellowButton) {
