@@ -19,13 +19,12 @@
 
 namespace QX {
 
-class DrawButton : public ListCell {
+class DrawButton : public BoundCell<ListCell, DrawHandler> {
 public:
     static constexpr float kCoinScale = 1.5f;
     static constexpr float kLargePictureScale = 0.6f;
 
     void SetUpgradeHandler(AbstractPanel* panel, std::shared_ptr<DrawHandler> handler);
-    DrawHandler* handler() const { return m_Handler.get(); }
 
     engine::Ref<engine::Text> TitleText;
     engine::Ref<engine::Text> m_ActionButtonText;
@@ -33,8 +32,6 @@ public:
     engine::Ref<engine::GameObject> m_AskImg;
 
 protected:
-    bool HasHandler() const override { return m_Handler != nullptr; }
-    bool HandlerActionAble() const override { return m_Handler->isActionAble(); }
     void Draw() override;
     void Unlisten() override;
     // Prizes come only from the spin.
@@ -42,8 +39,6 @@ protected:
 
 private:
     void ShowPrize();
-
-    std::shared_ptr<DrawHandler> m_Handler;
 };
 
 class DrawPanel : public GameScreen {

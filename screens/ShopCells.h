@@ -60,41 +60,43 @@ public:
     engine::Ref<engine::GameObject> m_LockedImage;
 };
 
-class WeaponButton : public ShopCell {
+// A cell's bound handler, none at creation.
+template <class Base, class Handler>
+class BoundCell : public Base {
+public:
+    Handler* handler() const { return m_Handler.get(); }
+
+protected:
+    bool HasHandler() const override { return m_Handler != nullptr; }
+    bool HandlerActionAble() const override { return m_Handler->isActionAble(); }
+
+    std::shared_ptr<Handler> m_Handler;
+};
+
+class WeaponButton : public BoundCell<ShopCell, WeaponHandler> {
 public:
     void SetUpgradeHandler(AbstractPanel* panel, std::shared_ptr<WeaponHandler> handler);
-    WeaponHandler* handler() const { return m_Handler.get(); }
 
     engine::Ref<engine::GameObject> m_EffectObj;
     engine::Ref<engine::GameObject> m_UsingImage;
 
 protected:
-    bool HasHandler() const override { return m_Handler != nullptr; }
-    bool HandlerActionAble() const override { return m_Handler->isActionAble(); }
     void Draw() override;
     void Unlisten() override;
     void OnClickActionButton() override;
 
 private:
     void PlayEffect();
-
-    std::shared_ptr<WeaponHandler> m_Handler;
 };
 
-class FruitButton : public ShopCell {
+class FruitButton : public BoundCell<ShopCell, FruitHandler> {
 public:
     void SetUpgradeHandler(AbstractPanel* panel, std::shared_ptr<FruitHandler> handler);
-    FruitHandler* handler() const { return m_Handler.get(); }
 
 protected:
-    bool HasHandler() const override { return m_Handler != nullptr; }
-    bool HandlerActionAble() const override { return m_Handler->isActionAble(); }
     void Draw() override;
     void Unlisten() override;
     void OnClickActionButton() override;
-
-private:
-    std::shared_ptr<FruitHandler> m_Handler;
 };
 
 } // namespace QX
