@@ -10,6 +10,7 @@
 #include "framework/DateTime.h"
 #include "framework/EventID.h"
 #include "framework/WallClock.h"
+#include "gameplay/BackGroundManager.h"
 #include "gameplay/KnifeManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/PlayerInfo.h"
@@ -385,6 +386,7 @@ void HomePanel::OnModeClick() {
     player->SetModeType(mode);
     m_isMode = mode == ModeType::Aggresive;
     After(kModeSwitchSeconds, [this] {
+        if (BackGroundManager* background = BackGroundManager::S()) background->ChangeBg();
         if (RoadManager* road = RoadManager::S()) road->CreateBg();
         if (m_ModeButton) m_ModeButton->set_interactable(true);
     });

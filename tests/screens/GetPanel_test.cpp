@@ -9,6 +9,7 @@
 namespace QX {
 namespace {
 
+using test::Count;
 using test::SentEvents;
 
 class GetPanelTest : public test::ScreenTest {
@@ -16,9 +17,6 @@ protected:
     void SetUp() override { BootToHome(); }
 
     static RecordPtr<TDWeaponFurit> Row(int id) { return TDWeaponFuritTable::GetData(id); }
-    static int Count(const SentEvents& events, EventID id) {
-        return static_cast<int>(std::count(events.sent.begin(), events.sent.end(), id));
-    }
     static std::string Shown(const engine::Ref<engine::Text>& text) { return text ? text->text() : "(none)"; }
 };
 

@@ -4,6 +4,7 @@
 // finger: screens are opened by UI id with their arguments and used by tapping their parts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "ui/AbstractPanel.h"
 #include "ui/UIDefine.h"
 #include "ui/UIMgr.h"
+#include "ui/UIRoot.h"
 
 namespace QX::test {
 
@@ -32,6 +34,11 @@ namespace QX::test {
 inline std::string QuickAds(double watch = 0.2, double close = 0.5) {
     return R"({"ads": {"default": {"loadDelay": 0.05, "openDelay": 0.05, "watchSeconds": )" + std::to_string(watch) +
            R"(, "closeAfter": )" + std::to_string(close) + R"(, "reward": "beforeClose"}}})";
+}
+
+// How often the recorder has heard the event.
+inline int Count(const SentEvents& events, EventID id) {
+    return static_cast<int>(std::count(events.sent.begin(), events.sent.end(), id));
 }
 
 class ScreenTest : public StartUpTest {
@@ -73,10 +80,8 @@ protected:
         const auto corners = rect->GetWorldCorners();
         const engine::Vector3 span = corners[2] - corners[0];
         const engine::Vector3 at = corners[0] + engine::Vector3{span.x * fx, span.y * fy, span.z * 0.5f};
-        std::optional<engine::CameraView> view;
-        if (auto* canvas = part->gameObject().GetComponentInParent<engine::Canvas>())
-            if (engine::Camera* camera = canvas->rootCanvas().renderCamera()) view = camera->View();
-        return engine::RectTransformUtility::WorldToScreenPoint(view ? &*view : nullptr, at);
+        const engine::CameraView view = UIMgr::Existing()->uiRoot()->uiCamera()->View();
+        return engine::RectTransformUtility::WorldToScreenPoint(&view, at);
     }
 
     // A finger tap at the centre of the part (a path below the screen's root), then a few

@@ -11,9 +11,8 @@
 namespace QX {
 namespace {
 
+using test::Count;
 using test::SentEvents;
-
-int Count(const SentEvents& events, EventID id) { return static_cast<int>(std::count(events.sent.begin(), events.sent.end(), id)); }
 
 class SuccessPanelTest : public test::ScreenTest {
 protected:
