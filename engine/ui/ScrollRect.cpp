@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollMotion.h"
 #include "engine/ui/Slider.h"
 
 namespace engine {
@@ -26,28 +27,6 @@ namespace {
 
 float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
 float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-
-// How far a drag past the edge moves the content: less and less the further it goes.
-float RubberDelta(float overStretching, float viewSize) {
-    if (viewSize <= 0) return 0;
-    return (1 - 1 / (std::fabs(overStretching) * 0.55f / viewSize + 1)) * viewSize * (overStretching < 0 ? -1.f : 1.f);
-}
-
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    float omega = 2 / smoothTime;
-    float x = omega * dt;
-    float decay = 1 / (1 + x + 0.48f * x * x + 0.235f * x * x * x);
-    float change = current - target;
-    float temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * decay;
-    float output = target + (change + temp) * decay;
-    if ((target - current > 0) == (output > target)) {
-        output = target;
-        velocity = 0;
-    }
-    return output;
-}
 
 } // namespace
 
@@ -181,9 +160,7 @@ void ScrollRect::LateUpdate() {
                 p = SmoothDamp(p, p + At(offset, axis), v, elasticity, dt);
                 if (std::fabs(v) < 1) v = 0;
             } else if (inertia) {
-                v *= std::pow(decelerationRate, dt);
-                if (std::fabs(v) < 1) v = 0;
-                At(position, axis) += v * dt;
+                Coast(At(position, axis), v, decelerationRate, dt);
             } else {
                 v = 0;
             }
