@@ -129,8 +129,12 @@ TEST_F(WeaponPanelTest, TheUnlockButtonAsksForADrawOnlyWithTheTabsGoldAndALocked
         EXPECT_EQ(tip != nullptr, c.tip) << c.tab << " " << c.gold;
         EXPECT_EQ(draws.words, c.word ? std::vector<std::string>{c.word} : std::vector<std::string>{}) << c.tab << " " << c.gold;
         EXPECT_EQ(Player().GetGoldCount(), c.gold) << "the button itself takes no gold";
-        if (tip) ASSERT_TRUE(Tap(tip, "Card/CloseButton"));
-        if (auto* reward = FindAs<GetPanel>(UIID::GetPanel)) ASSERT_TRUE(Tap(reward, "Card/ClaimButton"));
+        if (tip) {
+            ASSERT_TRUE(Tap(tip, "Card/CloseButton"));
+        }
+        if (auto* reward = FindAs<GetPanel>(UIID::GetPanel)) {
+            ASSERT_TRUE(Tap(reward, "Card/ClaimButton"));
+        }
         m_App.RunFor(1.5);
     }
 }
