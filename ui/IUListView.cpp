@@ -75,6 +75,11 @@ void IUListView::Init() {
 }
 
 void IUListView::SetDataCount(int count) {
+    ResetData(count);
+    RefreshListView();
+}
+
+void IUListView::ResetData(int count) {
     if (count < 0) {
         Log::w("IUListView data count below 0:" + std::to_string(count));
         count = 0;
@@ -89,7 +94,6 @@ void IUListView::SetDataCount(int count) {
     m_PreDataIndexMax = std::numeric_limits<int>::min();
     lastStartInex = -1;
     lstCount = count;
-    RefreshListView();
 }
 
 void IUListView::ForceUpdateList(bool isTask) {

@@ -103,16 +103,20 @@ protected:
     int lastStartInex = -1;
     int lstCount = 0;
 
-private:
+    // The steps of SetDataCount before its redraw: initialisation, freed cells, the new count.
+    void ResetData(int count);
     void RefreshListView();
     void RefreshTaskView();
     // Sizes the content, finds the range of indexes to show and frees the cells outside it.
     void BeginRedraw(int& start, int& shown);
     void FinishRedraw(int start, int end);
+    // Gives a free cell the data index, places it at the slot's anchor and renders it.
+    void DrawCell(int dataIndex, int slot);
+
+private:
     void ResetUnUsedCell(int startIndex, int endIndex);
     // The first free cell, else a new clone of the template; none without a template.
     CellHandler* GetUnUseCell();
-    void DrawCell(int dataIndex, int slot);
     bool WasDrawn(int index) const { return m_PreDataIndexMin <= index && index <= m_PreDataIndexMax; }
     void OnValueChanged(engine::Vector2 position);
     float AxisPosition() const;

@@ -71,7 +71,9 @@ protected:
     // The screen point at a fraction of the part's rectangle (0.5, 0.5: its centre).
     static std::optional<engine::Vector2> PointOf(const AbstractPanel* screen, const std::string& path, float fx = 0.5f,
                                                   float fy = 0.5f) {
-        engine::Transform* part = !screen ? nullptr : path.empty() ? &screen->transform() : screen->transform().Find(path);
+        return PointOf(!screen ? nullptr : path.empty() ? &screen->transform() : screen->transform().Find(path), fx, fy);
+    }
+    static std::optional<engine::Vector2> PointOf(engine::Transform* part, float fx = 0.5f, float fy = 0.5f) {
         auto* rect = part ? part->gameObject().GetComponent<engine::RectTransform>() : nullptr;
         if (!rect) return std::nullopt;
         engine::Canvas::ForceUpdateCanvases();
@@ -85,9 +87,12 @@ protected:
     // A finger tap at the centre of the part (a path below the screen's root), then a few
     // frames for the UI to answer. False when the part is not there or not shown.
     bool Tap(const AbstractPanel* screen, const std::string& path) {
-        engine::Transform* part = screen ? screen->transform().Find(path) : nullptr;
+        return Tap(screen ? screen->transform().Find(path) : nullptr);
+    }
+    // The same for a part found otherwise (a list cell, one of many clones of one name).
+    bool Tap(engine::Transform* part) {
         if (!part || !part->gameObject().activeInHierarchy()) return false;
-        const auto point = PointOf(screen, path);
+        const auto point = PointOf(part);
         if (!point) return false;
         m_App.Tap(*point);
         m_App.RunFrames(3);

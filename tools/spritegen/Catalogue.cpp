@@ -31,7 +31,7 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
     std::vector<SpriteSpec> list = {
         Button("ButtonOrange", kOrange), Button("ButtonBlue", kBlue), Button("ButtonGrey", kGrey),
         Button("ButtonGreen", kGreen), Button("Button_ShopPanel", kOrange), Button("Button1_ShopPanel", kBlue),
-        Button("Unlock_ShopPanel", kGreen), Button("Unlock2_ShopPanel", kGrey), Button("Tap1", kBlue),
+        Button("Tap1", kBlue),
         Button("Tap2", kCard), Button("use1", kOrange), Button("use2", kGrey), Button("hui", kGrey),
         Button("GetHui", kGrey), Button("GetHuiBut", kGrey), Button("Get2Hui", kGrey), Button("Get2HuiBut", kGrey),
         Button("LiangGet", kGreen), Button("AnGet", kGrey), Button("Open_TaskPanel", kGreen),
@@ -50,7 +50,8 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
         Icon("HomePanelUpgradeButtonADICON", Symbol::AdPlay, kBlue), Icon("AdPlay", Symbol::AdPlay, kBlue),
         Icon("Close", Symbol::Close, kRed), Icon("CheckImage", Symbol::Check, kGreen),
         Icon("GuangImg", Symbol::Glow, Hex(0xFFF3B0)), Icon("Sound", Symbol::Speaker, kOrange),
-        Icon("Music", Symbol::Music, kOrange),
+        Icon("Music", Symbol::Music, kOrange), Icon("Unlock_ShopPanel", Symbol::Lock, kGold),
+        Icon("Unlock2_ShopPanel", Symbol::Lock, kGrey),
         Word("good _", 420, 128, "GOOD", kGreen, Hex(0x1B5E20), bold),
         Word("great _", 420, 128, "GREAT", kBlue, Hex(0x0D47A1), bold),
         Word("Excellent _", 420, 128, "EXCELLENT", Hex(0xAB47BC), Hex(0x4A148C), bold),
@@ -64,6 +65,10 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
         list.push_back(Word(digit, 64, 96, digit, kGold, kOutline, bold));
         list.push_back(Word(digit + "_an", 64, 96, digit, kGrey, Hex(0x616161), bold));
         list.push_back(Word(digit + "_RelifePanel", 96, 128, digit, Color::white(), kOrange, bold));
+    }
+    for (const char* price : {"500", "1000", "1500", "2000"}) {
+        list.push_back(Word(price, 160, 72, price, kGold, kOutline, bold));
+        list.push_back(Word(std::string(price) + "_An", 160, 72, price, kGrey, Hex(0x616161), bold));
     }
     for (int level = 1; level <= 5; ++level) {
         list.push_back({"Common", "JD" + std::to_string(level), 360, 48, {}, [level](Painter& p) { DrawHoldBar(p, level); }});

@@ -1,0 +1,106 @@
+#include "screens/ButtonUpdater.h"
+
+#include <functional>
+#include <utility>
+
+#include "framework/Log.h"
+#include "gameplay/PlayerInfo.h"
+#include "screens/ShopCells.h"
+#include "ui/AbstractPanel.h"
+
+namespace QX {
+
+namespace {
+
+constexpr const char* kAdIcon = "HomePanelUpgradeButtonADICON";
+constexpr const char* kAdBackground = "HomePaneUpgradeButtonYellow";
+
+// The strategies the cells may name; no other name creates anything.
+const std::map<std::string, std::function<std::unique_ptr<ButtonUpdater>()>, std::less<>>& Creators() {
+    static const std::map<std::string, std::function<std::unique_ptr<ButtonUpdater>()>, std::less<>> creators = {
+        {ButtonUpdater_Weapon::kName, [] { return std::make_unique<ButtonUpdater_Weapon>(); }},
+        {ButtonUpdater_Fruit::kName, [] { return std::make_unique<ButtonUpdater_Fruit>(); }},
+        {ButtonUpdater_Draw::kName, [] { return std::make_unique<ButtonUpdater_Draw>(); }},
+    };
+    return creators;
+}
+
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) object->SetActive(active);
+}
+
+void SetActive(const engine::Ref<engine::Image>& image, bool active) {
+    if (image) image->gameObject().SetActive(active);
+}
+
+void SetSprite(const engine::Ref<engine::Image>& image, std::shared_ptr<engine::Sprite> sprite, bool nativeSize) {
+    if (!image || !sprite) return;
+    image->set_sprite(std::move(sprite));
+    if (nativeSize) image->SetNativeSize();
+}
+
+} // namespace
+
+std::map<std::string, std::unique_ptr<ButtonUpdater>>& ButtonUpdater::UpdaterMap() {
+    static std::map<std::string, std::unique_ptr<ButtonUpdater>> updaters;
+    return updaters;
+}
+
+ButtonUpdater* ButtonUpdater::GetUpdater(const std::string& name) {
+    auto& updaters = UpdaterMap();
+    auto found = updaters.find(name);
+    if (found == updaters.end()) found = updaters.emplace(name, CreateButtonUpdater(name)).first;
+    return found->second.get();
+}
+
+std::unique_ptr<ButtonUpdater> ButtonUpdater::CreateButtonUpdater(const std::string& className) {
+    if (className.empty()) return nullptr;
+    auto creator = Creators().find(className);
+    if (creator == Creators().end()) {
+        Log::e("Not Find ButtonUpdater Class:" + className);
+        return nullptr;
+    }
+    return creator->second();
+}
+
+std::shared_ptr<engine::Sprite> ButtonUpdater::PanelSprite(const std::string& name) const {
+    return m_Panel ? m_Panel->FindSprite(name, false) : nullptr;
+}
+
+void ButtonUpdater_Weapon::PlayEffectButton(WeaponButton& cell, WeaponHandler&) { SetActive(cell.m_EffectObj, true); }
+
+void ButtonUpdater_Weapon::UpdateWeaponButtonUI(WeaponButton& cell, WeaponHandler& handler, AbstractPanel* panel) {
+    m_Panel = panel;
+    if (handler.isUnlock()) {
+        SetActive(cell.m_CenterImage, true);
+        SetActive(cell.m_LockedImage, false);
+        SetSprite(cell.m_CenterImage, PanelSprite(handler.info()->GetUiName()), false);
+        SetActive(cell.m_UsingImage, handler.isUsed());
+        return;
+    }
+    SetActive(cell.m_LockedImage, true);
+    SetActive(cell.m_CenterImage, false);
+    SetActive(cell.m_UsingImage, false);
+    if (handler.info()->GetIsNeedGold()) return;
+    SetSprite(cell.m_ButtonIcon, PanelSprite(kAdIcon), true);
+    SetSprite(cell.m_ButtonBg, PanelSprite(kAdBackground), false);
+    SetActive(cell.m_ButtonIcon, true);
+}
+
+void ButtonUpdater_Fruit::UpdateFruitButtonUI(FruitButton& cell, FruitHandler& handler, AbstractPanel* panel) {
+    m_Panel = panel;
+    if (handler.isUnlock()) {
+        SetActive(cell.m_LockedImage, false);
+        SetActive(cell.m_CenterImage, true);
+        SetSprite(cell.m_CenterImage, PanelSprite(handler.info()->GetUiName()), false);
+        return;
+    }
+    SetActive(cell.m_LockedImage, true);
+    SetActive(cell.m_CenterImage, false);
+    if (handler.info()->GetIsNeedGold()) return;
+    SetSprite(cell.m_ButtonIcon, PanelSprite(kAdIcon), true);
+    SetSprite(cell.m_ButtonBg, PanelSprite(kAdBackground), false);
+    SetActive(cell.m_ButtonIcon, true);
+}
+
+} // namespace QX
