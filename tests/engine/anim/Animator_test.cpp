@@ -12,7 +12,7 @@
 namespace game {
 
 // The panel that a close clip's end event closes.
-class ShopPanel : public engine::MonoBehaviour {
+class ClipEventShop : public engine::MonoBehaviour {
 public:
     int closed = 0;
     std::vector<int> marks;
@@ -31,8 +31,8 @@ private:
 
 } // namespace game
 
-ENGINE_CLASS(game::ShopPanel, engine::MonoBehaviour) {
-    c.Method("CloseWeapon", &game::ShopPanel::CloseWeapon).Method("Mark", &game::ShopPanel::Mark);
+ENGINE_CLASS(game::ClipEventShop, engine::MonoBehaviour) {
+    c.Method("CloseWeapon", &game::ClipEventShop::CloseWeapon).Method("Mark", &game::ClipEventShop::Mark);
 }
 
 namespace engine {
@@ -74,7 +74,7 @@ protected:
     testsupport::HeadlessApp app{{.seed = 1, .framesPerSecond = kFps}};
     GameObject* panel = GameObject::Create("WeaponPanel");
     GameObject* background = GameObject::Create("Bg", &panel->transform());
-    game::ShopPanel* shop = panel->AddComponent<game::ShopPanel>();
+    game::ClipEventShop* shop = panel->AddComponent<game::ClipEventShop>();
     game::Tinted* tint = background->AddComponent<game::Tinted>();
 };
 
@@ -144,7 +144,7 @@ TEST_F(AnimatorTest, ControllerComesFromTemplateFieldsAndSurvivesInstantiate) {
     EXPECT_EQ(cloned->currentState(), "Open");
     cloned->SetTrigger("Close");
     app.RunFor(0.5);
-    EXPECT_EQ(copy->GetComponent<game::ShopPanel>()->closed, 1);
+    EXPECT_EQ(copy->GetComponent<game::ClipEventShop>()->closed, 1);
     EXPECT_EQ(shop->closed, 0);
 
     Json broken = PanelController();
