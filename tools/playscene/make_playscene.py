@@ -407,7 +407,7 @@ def write_play_root():
                      {"name": "CameraControl",
                       "components": [{"type": "Transform", "fields": {"localPosition": [-0.8, 3.4, 3.6], "localEulerAngles": [34, 180, 0]}},
                                      {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.56, 0.82, 0.98, 1],
-                                                                   "cullingMask": 4294967263, "depth": 0, "fieldOfView": 60,
+                                                                   "cullingMask": -33, "depth": 0, "fieldOfView": 60,
                                                                    "nearClipPlane": 0.1, "farClipPlane": 60}},
                                      {"type": "CameraControl", "fields": {"m_Camera": "SimulationMgr/CameraControl",
                                                                           "m_Bubbel": "SimulationMgr/CameraControl/Bubble"}}],
