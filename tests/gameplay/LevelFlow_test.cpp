@@ -75,7 +75,10 @@ protected:
 TEST_F(LevelFlowTest, HoldingToTheAimBringsThePillowAndTheWinTimelineRunsOnRealTime) {
     SentEvents flow({EventID::Success, EventID::SuccessAnim, EventID::ClosePanel});
     const float touched = HoldUntil(flow, EventID::Success, 90);
-    EXPECT_EQ(Player().GetScore(), 40) << "the chops stop at the aim";
+    // A stroke already under way at the touch may count one chop past the aim; how far it has
+    // got depends on the sound clock, which keeps real time.
+    EXPECT_GE(Player().GetScore(), 40) << "the chops reach the aim";
+    EXPECT_LE(Player().GetScore(), 41) << "and stop there";
     EXPECT_EQ(Player().GetCurrentLevel(), 2) << "raised at the touch";
     PlayerInfoMgr::Save(false);
     EXPECT_EQ(ReadSaved()["m_CurrentLevel"], 2) << "and marked for saving";
