@@ -1,0 +1,62 @@
+"""The building blocks of screen templates: nodes with rect transforms, images, texts,
+buttons and the close animation every pop-up screen shares."""
+
+WHITE = [1, 1, 1, 1]
+BROWN = [0.36, 0.25, 0.2, 1]
+GOLD = [1, 0.761, 0.102, 1]
+
+
+def rect(pos=(0, 0), size=(100, 100), anchor=(0.5, 0.5)):
+    return {"anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": list(pos), "size": list(size)}
+
+
+def fill():
+    return {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
+
+
+def node(name, r, components=(), children=(), active=True):
+    n = {"name": name, "rect": r, "components": list(components), "children": list(children)}
+    if not active:
+        n["active"] = False
+    return n
+
+
+def image(sprite=None, colour=None, sliced=False, raycast=False):
+    fields = {"raycastTarget": raycast}
+    if sprite:
+        fields["sprite"] = sprite
+    if colour:
+        fields["color"] = colour
+    if sliced:
+        fields["type"] = "Sliced"
+    return {"type": "Image", "fields": fields}
+
+
+def text(size, colour=WHITE, key=None, value="", align="MiddleCenter"):
+    t = [{"type": "Text", "fields": {"text": value, "fontSize": size, "alignment": align, "color": colour,
+                                     "raycastTarget": False, "fontStyle": "Bold"}}]
+    if key:
+        t.append({"type": "AutoTranslation", "fields": {"m_Key": key}})
+    return t
+
+
+def button():
+    return {"type": "Button", "fields": {"pressedScale": 0.95}}
+
+
+def animator(close_event=None):
+    scale = lambda a, b, t: [{"path": "Card", "property": "localScale." + axis, "keys": [[0, a], [t, b]]} for axis in "xy"]
+    return {"type": "Animator", "fields": {"controller": {
+        "defaultState": "Show",
+        "parameters": [{"name": "Close", "type": "Trigger"}],
+        "states": [
+            {"name": "Show", "clip": {"name": "Show", "length": 0.25, "loop": False, "curves": scale(0.85, 1, 0.25),
+                                      "events": [{"time": 0, "function": "OnPanelShowBegin"},
+                                                 {"time": 0.25, "function": "OnPanelShowComplete"}]}},
+            {"name": "Close", "clip": {"name": "Close", "length": 0.33, "loop": False,
+                                       "curves": scale(1, 0.6, 0.33) + [{"path": "Backdrop", "property": "color.a",
+                                                                          "keys": [[0, 0.6], [0.33, 0]]}],
+                                       "events": [{"time": 0, "function": "OnPanelHideBegin"},
+                                                  {"time": 0.33, "function": "OnPanelHideComplete"}]
+                                                 + ([{"time": 0.33, "function": close_event}] if close_event else [])}}],
+        "transitions": [{"from": "Any", "to": "Close", "conditions": [{"parameter": "Close"}]}]}}}
