@@ -13,6 +13,7 @@ bool Component::CompareTag(const std::string& tag) const { return gameObject_->C
 void Behaviour::set_enabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    transform().NoteStructureChange();
     if (isDying() || !gameObject().activeInHierarchy()) return;
     if (enabled)
         Engine::Current().Activate(*this);

@@ -267,6 +267,7 @@ void Engine::LoadScene(const std::string& name) {
 
 void Engine::KeepAcrossLoads(GameObject& root) {
     if (root.scene_ == keptScene_.get()) return;
+    root.transform().NoteStructureChange();
     std::unique_ptr<GameObject> owned = root.DetachFromOwner();
     root.scene_ = keptScene_.get();
     keptScene_->roots_.push_back(std::move(owned));
@@ -325,10 +326,12 @@ void Engine::ScheduleDestroy(Object& object) {
         Deactivate(*component);
         component->MarkDying();
         ++component->gameObject().componentsVersion_;
+        component->transform().NoteStructureChange();
         dyingComponents_.push_back(component);
         return;
     }
     auto& root = static_cast<GameObject&>(object);
+    root.transform().NoteStructureChange();
     // Marking the root first keeps callbacks below from destroying it twice; its components
     // and children stay visible to its own OnDisable hooks.
     root.MarkDying();

@@ -119,6 +119,11 @@ public:
     // placements (physics) can tell when nothing moved at all.
     std::uint64_t transformMoves() const { return transformMoves_; }
     void NoteTransformMoved() { ++transformMoves_; }
+    // Grows with every change of the scene tree's shape: objects made or destroyed, parents,
+    // sibling order, activation, layers, components added, removed, switched on or off; so a
+    // module that keeps lists drawn from the tree (the UI's canvases) can tell they still hold.
+    std::uint64_t structureChanges() const { return structureChanges_; }
+    void NoteStructureChanged() { ++structureChanges_; }
 
 private:
     struct Hook {
@@ -177,6 +182,7 @@ private:
     std::size_t freedBehaviours_ = 0;
     int nextHookId_ = 1;
     std::uint64_t transformMoves_ = 0;
+    std::uint64_t structureChanges_ = 0;
     bool quitRequested_ = false;
     bool quitting_ = false;
     bool paused_ = false;

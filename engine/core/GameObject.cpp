@@ -33,6 +33,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
         object->scene_ = &engine.activeScene();
         object->scene_->roots_.push_back(std::move(owned));
     }
+    object->transform_->NoteStructureChange();
     object->UpdateActiveInHierarchy();
     return object;
 }
@@ -42,7 +43,9 @@ void GameObject::set_layer(int layer) {
         EngineLog::Error("A game object's layer must be in 0..31, not " + std::to_string(layer));
         return;
     }
+    if (layer == layer_) return;
     layer_ = layer;
+    transform_->NoteStructureChange();
 }
 
 void GameObject::SetActive(bool active) {
@@ -55,6 +58,7 @@ void GameObject::UpdateActiveInHierarchy() {
     bool active = !isDying() && activeSelf_ && (parent_ ? parent_->activeInHierarchy_ : true);
     if (active == activeInHierarchy_) return;
     activeInHierarchy_ = active;
+    transform_->NoteStructureChange();
     Engine& engine = Engine::Current();
     // Callbacks may add or destroy components and children: walk snapshots by handle.
     std::vector<Ref<Component>> components;
@@ -91,6 +95,7 @@ Component* GameObject::Attach(std::unique_ptr<Component> component) {
     raw->gameObject_ = this;
     components_.push_back(std::move(component));
     ++componentsVersion_;
+    transform_->NoteStructureChange();
     Engine::Current().OnComponentAttached(*raw);
     return raw;
 }

@@ -41,6 +41,12 @@ void Transform::Refresh() const {
 void Transform::MarkMoved() {
     if (Engine* engine = Engine::TryCurrent()) engine->NoteTransformMoved();
     MarkStale();
+    MarkSubtreeChanged();
+}
+
+void Transform::NoteStructureChange() {
+    if (Engine* engine = Engine::TryCurrent()) engine->NoteStructureChanged();
+    MarkSubtreeChanged();
 }
 
 void Transform::MarkStale() {
@@ -77,6 +83,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Quaternion worldRotation = rotation();
     Vector3 worldScale = lossyScale();
     Scene& scene = self.scene();
+    // The old place loses the object: what is drawn from there changes too.
+    NoteStructureChange();
     std::unique_ptr<GameObject> owned = self.DetachFromOwner();
     if (newParent) {
         self.parent_ = &newParent->gameObject();
@@ -95,6 +103,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
                        SafeDivide(worldScale.z, parentScale.z)};
     }
     MarkMoved();
+    NoteStructureChange();
     self.UpdateActiveInHierarchy();
 }
 
@@ -159,6 +168,7 @@ void Transform::SetSiblingIndex(int index) {
     int last = static_cast<int>(list.size()) - 1;
     index = std::clamp(index, 0, last);
     int from = GetSiblingIndex();
+    if (from != index) NoteStructureChange();
     if (from < index)
         std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + index + 1);
     else if (from > index)

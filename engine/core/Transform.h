@@ -84,6 +84,21 @@ public:
     // moved, or it changed parents), so a copy of it elsewhere can tell it is stale.
     std::uint32_t worldVersion() const { return worldVersion_; }
 
+    // Set once this transform or one below it changed in a way that can alter what is drawn
+    // from the subtree (placement, parent, order, activation, layer, components, or a mark
+    // from a module's own component), until the module that keeps what it built from the
+    // subtree (the UI's canvas pass) clears it.
+    bool subtreeChanged() const { return subtreeChanged_; }
+    // Marks this transform and those above it, up to the first one already marked.
+    void MarkSubtreeChanged() {
+        subtreeChanged_ = true;
+        for (Transform* t = parent(); t && !t->subtreeChanged_; t = t->parent()) t->subtreeChanged_ = true;
+    }
+    void ClearSubtreeChanged() { subtreeChanged_ = false; }
+    // The tree changed shape here (parent, order, activation, components): marks the subtree
+    // change and tells the engine (lifecycle plumbing used by GameObject and the engine).
+    void NoteStructureChange();
+
 private:
     struct WorldPlacement {
         Vector3 position;
@@ -106,6 +121,7 @@ private:
     mutable WorldPlacement world_;
     mutable bool worldStale_ = true;
     std::uint32_t worldVersion_ = 0;
+    bool subtreeChanged_ = true;
 };
 
 } // namespace engine

@@ -77,22 +77,37 @@ Canvas& Canvas::rootCanvas() {
     return *canvas;
 }
 
-Vector2 Canvas::screenSize() const {
-    const Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
+namespace {
+
+Vector2 ScreenSizeOfRoot(const Canvas& root) {
     if (Camera* camera = root.renderCamera()) return camera->pixelRect().size();
     return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
-float Canvas::scaleFactor() const {
-    Canvas& root = const_cast<Canvas*>(this)->rootCanvas();
+float ScaleOfRoot(const Canvas& root) {
     CanvasScaler* scaler = root.gameObject().GetComponent<CanvasScaler>();
-    return scaler && scaler->enabled() ? scaler->ScaleFor(root.screenSize()) : 1.f;
+    return scaler && scaler->enabled() ? scaler->ScaleFor(ScreenSizeOfRoot(root)) : 1.f;
+}
+
+} // namespace
+
+Vector2 Canvas::screenSize() const { return ScreenSizeOfRoot(const_cast<Canvas*>(this)->rootCanvas()); }
+
+float Canvas::scaleFactor() const { return ScaleOfRoot(const_cast<Canvas*>(this)->rootCanvas()); }
+
+bool Canvas::TakeSettingsChange() {
+    const Camera* camera = renderCamera();
+    DrawnSettings now{renderMode,      camera,          camera ? camera->cullingMask : 0, planeDistance,
+                      overrideSorting, sortingOrder_};
+    if (drawnSettings_ == now) return false;
+    drawnSettings_ = now;
+    return true;
 }
 
 void Canvas::PlaceRoot() {
     RectTransform& rect = EnsureRectTransform(gameObject());
-    Vector2 screen = screenSize();
-    float scale = scaleFactor();
+    Vector2 screen = ScreenSizeOfRoot(*this);
+    float scale = ScaleOfRoot(*this);
     if (scale <= 0) scale = 1;
     rect.set_anchorMin({0, 0});
     rect.set_anchorMax({0, 0});

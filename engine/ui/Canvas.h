@@ -3,6 +3,8 @@
 // units are screen pixels) or stands in front of a camera; a nested canvas draws inline with
 // its parent unless it overrides the sorting order. A canvas scaler on a root canvas scales
 // its layout from a reference resolution to the screen.
+#include <optional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -39,6 +41,11 @@ public:
     // Runs the canvas pass now: layout, meshes and drawing order of every canvas.
     static void ForceUpdateCanvases();
 
+    // True once after a setting that changes how the canvas is drawn (render mode, camera
+    // and its culling mask, plane distance, sorting) differs from the last call; the canvas
+    // pass asks every frame, as the fields are written directly.
+    bool TakeSettingsChange();
+
     ~Canvas() override;
 
 protected:
@@ -46,7 +53,18 @@ protected:
     void OnDisable() override;
 
 private:
+    struct DrawnSettings {
+        RenderMode renderMode;
+        const Camera* camera;
+        int cullingMask;
+        float planeDistance;
+        bool overrideSorting;
+        int sortingOrder;
+        bool operator==(const DrawnSettings&) const = default;
+    };
+
     int sortingOrder_ = 0;
+    std::optional<DrawnSettings> drawnSettings_;
 };
 
 enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };

@@ -46,7 +46,23 @@ RectTransform& Graphic::rectTransform() {
     return rect;
 }
 
-void Graphic::SetVerticesDirty() { verticesDirty_ = true; }
+void Graphic::set_raycastTarget(bool on) {
+    if (on == raycastTarget_) return;
+    raycastTarget_ = on;
+    transform().MarkSubtreeChanged();  // the canvas's list of hit targets
+}
+
+void Graphic::SetVerticesDirty() {
+    verticesDirty_ = true;
+    drawChanged_ = true;
+    transform().MarkSubtreeChanged();
+}
+
+void Graphic::SetMaterialDirty() {
+    materialDirty_ = true;
+    drawChanged_ = true;
+    transform().MarkSubtreeChanged();
+}
 
 void Graphic::SetLayoutDirty() { LayoutRebuilder::MarkLayoutForRebuild(rectTransform()); }
 
@@ -71,13 +87,14 @@ bool Graphic::Raycast(Vector2 screenPoint, const CameraView* camera) const {
     return true;
 }
 
-void Graphic::Rebuild() {
-    if (!verticesDirty_ && !MeshOutdated()) return;
+bool Graphic::Rebuild() {
+    if (!verticesDirty_ && !MeshOutdated()) return false;
     vertices_.Clear();
     OnPopulateMesh(vertices_);
     for (BaseMeshEffect* effect : gameObject().GetComponents<BaseMeshEffect>())
         if (effect->isActiveAndEnabled()) effect->ModifyMesh(vertices_);
     verticesDirty_ = false;
+    return true;
 }
 
 const Material& Graphic::drawMaterial() {

@@ -2,6 +2,7 @@
 // Something a canvas draws: a colour, an optional material, a mesh filled from its rectangle
 // (rebuilt by the canvas pass when marked dirty, then passed through the mesh modifiers on
 // its object), and whether it takes pointer hits.
+#include <cstdint>
 #include <memory>
 
 #include "engine/anim/Tweenable.h"
@@ -27,7 +28,7 @@ public:
     Color color() const override { return color_; }
     void set_color(Color c) override;
     bool raycastTarget() const { return raycastTarget_; }
-    void set_raycastTarget(bool on) { raycastTarget_ = on; }
+    void set_raycastTarget(bool on);
     // The material the graphic is drawn with (the UI default unless set; null restores it).
     const std::shared_ptr<Material>& material() const;
     void set_material(std::shared_ptr<Material> material);
@@ -42,8 +43,9 @@ public:
     // False for the graphic of a mask that hides it (it still takes hits).
     bool visible() const { return visible_; }
 
+    // Both also mark the canvas, whose batches are rebuilt only when something in it changed.
     void SetVerticesDirty();
-    void SetMaterialDirty() { materialDirty_ = true; }
+    void SetMaterialDirty();
     void SetAllDirty() { SetVerticesDirty(); SetMaterialDirty(); }
     // Tells the layout of this object's group that its preferred size may have changed.
     void SetLayoutDirty();
@@ -53,8 +55,8 @@ public:
     // False when a mask above the graphic (or the graphic itself) refuses the point.
     virtual bool Raycast(Vector2 screenPoint, const CameraView* camera) const;
 
-    // Fills the mesh when it is dirty (the canvas pass calls this).
-    void Rebuild();
+    // Fills the mesh when it is dirty (the canvas pass calls this); true when it did.
+    bool Rebuild();
     const VertexHelper& vertices() const { return vertices_; }
     // The material as drawn: the graphic's material with its texture and clip rectangle.
     const Material& drawMaterial();
@@ -87,6 +89,8 @@ private:
     bool clipped_ = false;
     bool verticesDirty_ = true;
     bool materialDirty_ = true;
+    bool drawChanged_ = true;         // since the canvas pass last looked
+    std::uint64_t drawStamp_ = 0;     // the pass's mark of what the graphic last drew
     Ref<RectTransform> rectTransform_;
     Canvas* canvas_ = nullptr;
     int depth_ = -1;

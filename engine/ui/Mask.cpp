@@ -7,7 +7,15 @@
 namespace engine {
 
 ENGINE_CLASS(engine::RectMask2D, engine::Behaviour) {}
-ENGINE_CLASS(engine::Mask, engine::RectMask2D) { c.Field("showMaskGraphic", &Mask::showMaskGraphic); }
+ENGINE_CLASS(engine::Mask, engine::RectMask2D) {
+    c.Property("showMaskGraphic", &Mask::showMaskGraphic, &Mask::set_showMaskGraphic);
+}
+
+void Mask::set_showMaskGraphic(bool show) {
+    if (show == showMaskGraphic_) return;
+    showMaskGraphic_ = show;
+    transform().MarkSubtreeChanged();
+}
 
 bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint, const CameraView* camera) const {
     const RectTransform* rect = RectOf(gameObject());

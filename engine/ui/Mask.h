@@ -18,7 +18,11 @@ public:
 
 class Mask : public RectMask2D {
 public:
-    bool showMaskGraphic = true;
+    bool showMaskGraphic() const { return showMaskGraphic_; }
+    void set_showMaskGraphic(bool show);
+
+private:
+    bool showMaskGraphic_ = true;
 };
 
 } // namespace engine

@@ -90,10 +90,19 @@ void RectTransform::set_anchoredPosition(Vector2 v) {
     SyncSelf();
 }
 
+void RectTransform::Change(Vector2& field, Vector2 value) {
+    if (field == value) return;
+    Vector2 position = anchoredPosition();
+    field = value;
+    transform().MarkSubtreeChanged();
+    set_anchoredPosition(position);
+}
+
 void RectTransform::set_offsetMin(Vector2 v) {
     Vector2 offset = v - offsetMin();
     Vector2 position = anchoredPosition() + Vector2::Scale(offset, Vector2::one() - pivot_);
     sizeDelta_ -= offset;
+    transform().MarkSubtreeChanged();
     set_anchoredPosition(position);
 }
 
@@ -101,6 +110,7 @@ void RectTransform::set_offsetMax(Vector2 v) {
     Vector2 offset = v - offsetMax();
     Vector2 position = anchoredPosition() + Vector2::Scale(offset, pivot_);
     sizeDelta_ += offset;
+    transform().MarkSubtreeChanged();
     set_anchoredPosition(position);
 }
 

@@ -16,13 +16,13 @@ namespace engine {
 class RectTransform : public Component {
 public:
     Vector2 anchorMin() const { return anchorMin_; }
-    void set_anchorMin(Vector2 v) { Change([&] { anchorMin_ = v; }); }
+    void set_anchorMin(Vector2 v) { Change(anchorMin_, v); }
     Vector2 anchorMax() const { return anchorMax_; }
-    void set_anchorMax(Vector2 v) { Change([&] { anchorMax_ = v; }); }
+    void set_anchorMax(Vector2 v) { Change(anchorMax_, v); }
     Vector2 pivot() const { return pivot_; }
-    void set_pivot(Vector2 v) { Change([&] { pivot_ = v; }); }
+    void set_pivot(Vector2 v) { Change(pivot_, v); }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void set_sizeDelta(Vector2 v) { Change([&] { sizeDelta_ = v; }); }
+    void set_sizeDelta(Vector2 v) { Change(sizeDelta_, v); }
     Vector2 anchoredPosition() const;
     void set_anchoredPosition(Vector2 v);
     // Corners of the rectangle relative to the anchor corners.
@@ -51,12 +51,9 @@ public:
     bool TakeDimensionsChange();
 
 private:
-    template <class F>
-    void Change(F change) {
-        Vector2 position = anchoredPosition();
-        change();
-        set_anchoredPosition(position);
-    }
+    // Writes one of the values that shape the rectangle, keeping the anchored position; a
+    // value it already has changes nothing (and marks nothing for the canvas).
+    void Change(Vector2& field, Vector2 value);
     Vector2 AnchorReference() const;
     void SyncSelf() const;
 

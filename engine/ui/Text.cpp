@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 
@@ -69,6 +70,7 @@ bool Text::MeshOutdated() const {
 const TextGenerator* Text::LayoutText() {
     TextGenerationSettings s = GetGenerationSettings(rectTransform().rect());
     if (!generator_.Populate(text_, s)) return nullptr;
+    UIRegistry::NoteFontInUse(s.font);
     builtWith_ = s.font.get();
     atlasVersion_ = s.font->atlasVersion();
     return &generator_;

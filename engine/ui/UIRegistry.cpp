@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Font.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
@@ -51,6 +52,15 @@ UIRegistry::ObjectParts& UIRegistry::PartsOf(const GameObject& object) {
         if (auto* group = dynamic_cast<LayoutGroup*>(component)) parts.layoutGroups.push_back(group);
     }
     return parts;
+}
+
+void UIRegistry::NoteFontInUse(const std::shared_ptr<Font>& font) {
+    UIRegistry* ui = Find();
+    if (!ui || !font) return;
+    for (const FontInUse& known : ui->fontsInUse)
+        if (known.key == font.get() && !known.font.expired()) return;
+    std::erase_if(ui->fontsInUse, [&](const FontInUse& known) { return known.key == font.get(); });
+    ui->fontsInUse.push_back({font, font.get(), font->atlasVersion()});
 }
 
 const UIRegistry::CanvasLists* UIRegistry::ListsOf(const Canvas& canvas) {

@@ -5,18 +5,22 @@
 // Canvases and raycasters leave their lists when disabled and again when freed, so no list
 // keeps a freed one.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/core/Subsystem.h"
+#include "engine/render/DrawList.h"
 #include "engine/ui/CanvasPass.h"
 #include "engine/ui/FramePool.h"
+#include "engine/ui/VertexHelper.h"
 
 namespace engine {
 
 class EventSystem;
+class Font;
 class GameObject;
 class GraphicRaycaster;
 class LayoutGroup;
@@ -56,20 +60,34 @@ public:
     };
     ObjectParts& PartsOf(const GameObject& object);
 
+    // A font texts were laid out in, with the atlas version the pass last saw: a rebuilt
+    // atlas moves every glyph, so every canvas is walked again.
+    struct FontInUse {
+        std::weak_ptr<Font> font;
+        const Font* key = nullptr;
+        int atlasVersion = 0;
+    };
+    static void NoteFontInUse(const std::shared_ptr<Font>& font);
+
     std::vector<Canvas*> canvases;              // enabled, on active objects, in order of enabling
     std::vector<GraphicRaycaster*> raycasters;  // the same
     std::vector<Ref<RectTransform>> pendingLayouts;
-    std::vector<CanvasBatch> batches;
-    std::size_t batchCount = 0;  // batches filled by the running pass
-    std::vector<Canvas*> rootCanvases;
+    std::vector<RootCanvasBatches> roots;       // in drawing order among equal sorting orders
+    std::vector<Canvas*> rootCanvases;   // the pass's list while it finds the roots
+    std::vector<CanvasBatch*> drawOrder;  // every root's batches by sorting order
+    std::uint64_t structureSeen = ~std::uint64_t{0};  // the scene's structure the roots were found in
+    std::vector<FontInUse> fontsInUse;
+    std::uint64_t drawStamps = 0;  // last mark handed to a graphic whose drawing changed
+    CanvasPassStats stats;
     std::unordered_map<const Canvas*, CanvasLists> listsByCanvas;
     int canvasPassFrame = -1;
     bool canvasPassRunning = false;
-    int passNumber = 0;
+    int passNumber = 0;  // walks so far
     std::unordered_map<std::uint64_t, ObjectParts> partsByObject;  // by object handle
     Ref<EventSystem> eventSystem;
-    FramePool<Mesh> batchMeshes;       // merged canvas meshes, handed out again on each draw
-    FramePool<GuiDrawSlot> guiSlots;   // one per immediate-mode draw of the frame
+    VertexHelper batchVertices;          // a batch's mesh while it is merged
+    std::vector<DrawItem> overlayItems;  // the overlay canvases' draw items, refilled each frame
+    FramePool<GuiDrawSlot> guiSlots;     // one per immediate-mode draw of the frame
     Vector2 guiPressPosition;          // where the pointer went down, for GUI buttons
 };
 

@@ -66,37 +66,51 @@ CameraView UISystem::OverlayView() {
 
 void UISystem::CollectCanvasItems(const Camera* camera, std::vector<DrawItem>& items) {
     CanvasPass::EnsureFresh();
-    FramePool<Mesh>& batchMeshes = UIRegistry::Get().batchMeshes;
-    batchMeshes.Reset();
-    for (const CanvasBatch& batch : CanvasPass::batches()) {
-        Canvas* root = batch.root.get();
+    UIRegistry& ui = UIRegistry::Get();
+    for (CanvasBatch* batch : CanvasPass::batches()) {
+        Canvas* root = batch->root.get();
         if (!root || root->renderCamera() != camera) continue;
-        VertexHelper run;
-        Graphic* first = nullptr;
-        int index = 0;
-        auto flush = [&] {
-            if (first && run.currentVertCount() > 0) {
-                Mesh& mesh = batchMeshes.Next();
-                run.FillMesh(mesh);
-                items.push_back({&mesh, 0, &first->drawMaterial(), Matrix4x4::identity(), batch.sortingOrder, index++});
-            }
-            run.Clear();
-            first = nullptr;
-        };
-        for (const Ref<Graphic>& handle : batch.graphics) {
-            Graphic* graphic = handle.get();
-            if (!graphic || !graphic->visible() || graphic->vertices().currentVertCount() == 0) continue;
-            if (first && !graphic->DrawsLike(*first)) flush();
-            if (!first) first = graphic;
-            AppendWorld(run, *graphic);
+        if (batch->meshStamp != batch->contentStamp) BuildMeshes(ui, *batch);
+        for (std::size_t i = 0; i < batch->meshCount; ++i) {
+            BatchMesh& merged = batch->meshes[i];
+            if (Graphic* first = merged.first.get())
+                items.push_back({merged.mesh.get(), 0, &first->drawMaterial(), Matrix4x4::identity(), batch->sortingOrder,
+                                 static_cast<int>(i)});
         }
-        flush();
     }
+}
+
+void UISystem::BuildMeshes(UIRegistry& ui, CanvasBatch& batch) {
+    ++ui.stats.batchMeshBuilds;
+    batch.meshStamp = batch.contentStamp;
+    batch.meshCount = 0;
+    VertexHelper& run = ui.batchVertices;
+    run.Clear();
+    Graphic* first = nullptr;
+    auto flush = [&] {
+        if (first && run.currentVertCount() > 0) {
+            if (batch.meshCount == batch.meshes.size()) batch.meshes.push_back({std::make_unique<Mesh>(), nullptr});
+            BatchMesh& merged = batch.meshes[batch.meshCount++];
+            run.FillMesh(*merged.mesh);
+            merged.first = first;
+        }
+        run.Clear();
+        first = nullptr;
+    };
+    for (const Ref<Graphic>& handle : batch.graphics) {
+        Graphic* graphic = handle.get();
+        if (!graphic || !graphic->visible() || graphic->vertices().currentVertCount() == 0) continue;
+        if (first && !graphic->DrawsLike(*first)) flush();
+        if (!first) first = graphic;
+        AppendWorld(run, *graphic);
+    }
+    flush();
 }
 
 void UISystem::DrawOverlays() {
     if (!GLContext::Current()) return;
-    std::vector<DrawItem> items;
+    std::vector<DrawItem>& items = UIRegistry::Get().overlayItems;
+    items.clear();
     CollectCanvasItems(nullptr, items);
     ViewSetup view;
     view.clearFlags = CameraClearFlags::Nothing;

@@ -11,6 +11,8 @@ namespace engine {
 
 class Camera;
 class Engine;
+class UIRegistry;
+struct CanvasBatch;
 
 class UISystem {
 public:
@@ -30,6 +32,9 @@ public:
     static CameraView OverlayView();
 
 private:
+    // Merges the batch's graphics into meshes again (a batch keeps them while it draws the same).
+    static void BuildMeshes(UIRegistry& ui, CanvasBatch& batch);
+
     Engine& engine_;
     int renderHook_ = 0;
     int drawSource_ = 0;

@@ -83,7 +83,7 @@ TEST_F(HitTesting, MasksRefuseHitsOutsideTheirRectangle) {
     EXPECT_EQ(HitAt(ScreenOf({80, 0})), "Back");
     // A mask that hides its own graphic keeps its hits.
     auto* mask = front->gameObject().AddComponent<Mask>();
-    mask->showMaskGraphic = false;
+    mask->set_showMaskGraphic(false);
     window->GetComponent<RectMask2D>()->set_enabled(false);
     EXPECT_EQ(HitAt(ScreenOf({80, 0})), "Front");
 }
