@@ -1,5 +1,5 @@
 // Steady frames of scenes where nothing (or little) changes, with the heap allocations each
-// frame makes: a canvas of 200 unchanged graphics, 1,000 still colliders, 50 moving
+// frame makes: a canvas of 200 unchanged graphics (and of 200 with one changing), 1,000 still colliders, 50 moving
 // kinematic bodies through 25 triggers; what one physics ray and one UI ray cost against the
 // number of things they could hit; and a preference read. No GL context: the work before
 // drawing.
@@ -90,6 +90,28 @@ void BM_SteadyFrameCanvasOf200Graphics(benchmark::State& state) {
     Object::DestroyImmediate(canvas);
 }
 BENCHMARK(BM_SteadyFrameCanvasOf200Graphics)->Unit(benchmark::kMicrosecond);
+
+// Gives its object's image another shade every frame.
+class Shade : public MonoBehaviour {
+protected:
+    void Update() override {
+        shade_ = shade_ >= 1 ? 0 : shade_ + 0.01f;
+        gameObject().GetComponent<Image>()->set_color(Color(shade_, 0.5f, 0.5f, 1));
+    }
+
+private:
+    float shade_ = 0;
+};
+
+void BM_FrameCanvasOf200GraphicsOneChanging(benchmark::State& state) {
+    App();
+    GameObject* canvas = MakeCanvas();
+    AddImages(*canvas, 200, 60);
+    canvas->transform().GetChild(100)->gameObject().AddComponent<Shade>();
+    RunFrames(state);
+    Object::DestroyImmediate(canvas);
+}
+BENCHMARK(BM_FrameCanvasOf200GraphicsOneChanging)->Unit(benchmark::kMicrosecond);
 
 std::vector<GameObject*> StillColliders(int count, float spacing) {
     std::vector<GameObject*> made;

@@ -1,4 +1,4 @@
-// UI costs per frame: rebuilding and drawing a screen of 200 graphics, a scrolled list of 100
+// UI costs per frame: rebuilding and drawing a screen of 200 graphics (all, one or none changed), a scrolled list of 100
 // cells laid out again each frame, and hit-testing among 500 graphics. Drawing happens on an
 // offscreen GL context when the machine has one (its renderer is in the label).
 #include <memory>
@@ -79,16 +79,23 @@ void BM_Screen200RebuildAndDraw(benchmark::State& state) {
                                       {-300.f + static_cast<float>(i % 10) * 64, -600.f + static_cast<float>(i / 10) * 60},
                                       {60, 50}));
     Frame();
-    bool rebuild = state.range(0) != 0;
+    // 0: nothing changes; 1: every mesh is rebuilt; 2: one image changes colour.
+    const long mode = state.range(0);
+    float shade = 0;
     for (auto _ : state) {
-        if (rebuild)
+        if (mode == 1)
             for (Graphic* g : graphics) g->SetVerticesDirty();
+        if (mode == 2) {
+            shade = shade >= 1 ? 0 : shade + 0.01f;
+            graphics[100]->set_color(Color(shade, 0.5f, 0.5f, 1));
+        }
         Frame();
     }
-    state.SetLabel(std::string(rebuild ? "every mesh rebuilt; " : "meshes kept; ") + world.label());
+    const char* what[] = {"meshes kept; ", "every mesh rebuilt; ", "one graphic changed; "};
+    state.SetLabel(std::string(what[mode]) + world.label());
     Object::DestroyImmediate(&canvas->gameObject());
 }
-BENCHMARK(BM_Screen200RebuildAndDraw)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Screen200RebuildAndDraw)->Arg(1)->Arg(0)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 void BM_List100ScrollAndRelayout(benchmark::State& state) {
     World& world = TheWorld();

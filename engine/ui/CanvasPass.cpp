@@ -83,6 +83,12 @@ std::uint64_t Bits(float value) {
     return bits;
 }
 
+// The parts as they are now: found again only when the object's components changed since
+// (a hook may add or remove them). The table's entries stay where they are.
+UIRegistry::ObjectParts& Current(UIRegistry& ui, UIRegistry::ObjectParts& parts, const GameObject& object) {
+    return parts.version == object.componentsVersion() ? parts : ui.PartsOf(object);
+}
+
 } // namespace
 
 struct CanvasPass::RootWalk {
@@ -102,23 +108,25 @@ struct CanvasPass::RootWalk {
     }
 };
 
-void CanvasPass::Prepare(UIRegistry& ui, GameObject& object) {
+void CanvasPass::Prepare(UIRegistry& ui, GameObject& object, bool top) {
     if (!object.activeInHierarchy()) return;
     // Taken here, so that what the rest of the pass changes is seen by the next one.
     object.transform().ClearSubtreeChanged();
     UIRegistry::ObjectParts& parts = ui.PartsOf(object);
     if (RectTransform* rect = parts.rect) {
-        rect->Sync();
+        // The walk goes from the top: only the walk's first object has parents to sync.
+        if (top) rect->Sync();
+        else rect->SyncWithSyncedParent();
         if (rect->TakeDimensionsChange()) {
             for (RectTransformListener* listener : object.GetComponents<RectTransformListener>())
                 listener->OnRectTransformDimensionsChange();
             LayoutRebuilder::MarkLayoutForRebuild(*rect);
         }
     }
-    for (LayoutGroup* group : ui.PartsOf(object).layoutGroups)
+    for (LayoutGroup* group : Current(ui, parts, object).layoutGroups)
         if (group->enabled()) group->CheckChildren();
     Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) Prepare(ui, t.GetChild(i)->gameObject());
+    for (int i = 0; i < t.childCount(); ++i) Prepare(ui, t.GetChild(i)->gameObject(), false);
 }
 
 void CanvasPass::Collect(RootWalk& walk, GameObject& object, std::size_t batch, Canvas* current, Rect clip,
@@ -148,8 +156,8 @@ void CanvasPass::Collect(RootWalk& walk, GameObject& object, std::size_t batch, 
     bool hidden = HiddenByOwnMask(parts);
     UIRegistry::CanvasLists* lists = nullptr;
     // Index walks: a mesh hook may change the object's components (the parts are found again).
-    for (std::size_t i = 0; i < ui.PartsOf(object).graphics.size(); ++i) {
-        Graphic& graphic = *ui.PartsOf(object).graphics[i];
+    for (std::size_t i = 0; i < Current(ui, parts, object).graphics.size(); ++i) {
+        Graphic& graphic = *parts.graphics[i];
         if (!graphic.enabled() || graphic.isDying()) continue;
         graphic.canvas_ = current;
         graphic.clipped_ = clipped;
@@ -174,7 +182,7 @@ void CanvasPass::Collect(RootWalk& walk, GameObject& object, std::size_t batch, 
         lists->graphics.emplace_back(&graphic);
         if (graphic.raycastTarget()) lists->raycastTargets.emplace_back(&graphic);
     }
-    for (RectMask2D* mask : ui.PartsOf(object).rectMasks) {
+    for (RectMask2D* mask : Current(ui, parts, object).rectMasks) {
         if (!mask->enabled()) continue;
         Rect maskRect = mask->WorldClipRect();
         clip = clipped ? Intersect(clip, maskRect) : maskRect;
@@ -241,7 +249,8 @@ void CanvasPass::CollectRoot(UIRegistry& ui, RootCanvasBatches& root) {
     Canvas& canvas = *root.canvas;
     ++ui.stats.rootCollects;
     root.batchCount = 0;
-    RectOf(canvas.gameObject())->SyncTree();
+    // A tree walked by this pass and unmarked since is synced already.
+    if (!root.walked || canvas.transform().subtreeChanged()) RectOf(canvas.gameObject())->SyncTree();
     RootWalk walk{ui, root};
     Collect(walk, canvas.gameObject(), walk.NewBatch(canvas), &canvas, Rect(), false);
 }
@@ -288,7 +297,7 @@ void CanvasPass::Run() {
         if (!root.walked) continue;
         walkedAny = true;
         ++ui.stats.rootWalks;
-        Prepare(ui, canvas.gameObject());
+        Prepare(ui, canvas.gameObject(), true);
     }
     if (walkedAny) ++ui.passNumber;
     if (!ui.pendingLayouts.empty()) LayoutRebuilder::RebuildPending();

@@ -82,7 +82,8 @@ private:
     static void FindRoots(UIRegistry& ui);
     // Marks the trees of canvases whose settings or fonts changed since the last run.
     static void MarkChangedSettings(UIRegistry& ui);
-    static void Prepare(UIRegistry& ui, GameObject& object);
+    // top: the walk's first object, whose parents are not synced by the walk.
+    static void Prepare(UIRegistry& ui, GameObject& object, bool top);
     static void ClearLists(UIRegistry& ui, RootCanvasBatches& root);
     static void CollectRoot(UIRegistry& ui, RootCanvasBatches& root);
     // current: the nearest enabled canvas above, which the graphics found belong to.

@@ -45,6 +45,8 @@ public:
     // Brings the Transform's local position up to date with the anchored position, this
     // object's ancestors first; call before reading world placement.
     void Sync() const;
+    // The same for a walk from the top that has synced the parent already.
+    void SyncWithSyncedParent() const { SyncSelf(); }
     // Syncs this object's whole subtree (the canvas pass does this before layout and drawing).
     void SyncTree();
     // True once after the rectangle's size or pivot changed since the last call.
