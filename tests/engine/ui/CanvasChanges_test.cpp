@@ -309,7 +309,7 @@ TEST_F(CanvasCache, EveryKindOfChangeShowsInTheNextFrame) {
         {"font atlas grown by another canvas's text",
          [](CanvasWorld& t) {
              if (!t.label) return;
-             Text* big = t.otherImage->gameObject().transform().parent()->gameObject().AddComponent<Text>();
+             Text* big = t.other->gameObject().AddComponent<Text>();
              big->set_font(t.font);
              big->set_fontSize(200);
              big->set_horizontalOverflow(HorizontalWrapMode::Overflow);
