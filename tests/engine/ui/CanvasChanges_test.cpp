@@ -358,6 +358,7 @@ TEST_F(CanvasCache, UnchangedFramesRebuildNothing) {
     Drawing();
     std::vector<DrawItem> first;
     UISystem::CollectCanvasItems(nullptr, first);
+    ASSERT_GE(first.size(), 3u) << "the canvases draw";
     CanvasPassStats before = CanvasPass::stats();
     // Things outside every canvas may move and come and go meanwhile.
     GameObject* world = GameObject::Create("World");
