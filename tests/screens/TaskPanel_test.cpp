@@ -106,6 +106,14 @@ TEST_F(TaskPanelTest, ATaskDoneByPlayIsPaidOnceEvenWhenPressedAgainDuringItsSlid
     EXPECT_EQ(SpriteName(cell->m_ButtonBg), "use_TaskPanel");
     EXPECT_EQ(SpriteName(cell->m_NumImage[0]), "10");
     EXPECT_EQ(SpriteName(cell->m_NumImage[1]), "0");
+    // The same chops count towards the knife's task, which is not done yet.
+    TaskButton* knifeTask = CellOf(*tasks, 2);
+    ASSERT_NE(knifeTask, nullptr);
+    ASSERT_GT(player.GetTaskCount(2), 0);
+    ASSERT_LT(player.GetTaskCount(2), Task(2).GetCount());
+    EXPECT_FLOAT_EQ(knifeTask->m_BarImage->fillAmount(),
+                    static_cast<float>(player.GetTaskCount(2)) / static_cast<float>(Task(2).GetCount()));
+    EXPECT_FALSE(knifeTask->m_ActionButton->interactable());
 
     SentEvents sent({EventID::CheckTaskJD, EventID::TaskPointClose, EventID::FinishTask});
     const int gold = player.GetGoldCount();
