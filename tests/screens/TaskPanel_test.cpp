@@ -121,14 +121,21 @@ TEST_F(TaskPanelTest, ATaskDoneByPlayIsPaidOnceEvenWhenPressedAgainDuringItsSlid
     ASSERT_TRUE(Tap(claim));
     EXPECT_EQ(player.GetGoldCount(), gold + 100);
     EXPECT_TRUE(cell->claimed());
+    // The gold light starts on the claim button and flies to the screen's coin.
+    engine::Transform* light = claim->Find("GoldlightGolw");
+    ASSERT_NE(light, nullptr);
+    const engine::Vector3 coin = tasks->transform().Find("GoldSum/GoldImg")->position();
+    const float away = (light->position() - coin).Magnitude();
     ASSERT_TRUE(Tap(claim)) << "the cell is still there, sliding out";
     EXPECT_EQ(player.GetGoldCount(), gold + 100) << "paid once";
     EXPECT_EQ(player.GetFinishTaskNum(), 1);
     EXPECT_EQ(player.m_CurrentTaskList, (std::vector<int>{3, 1, 2})) << "the slot takes the next task, none skipped";
     EXPECT_EQ(player.GetTaskIndex(), 3);
     EXPECT_EQ(Count(sent, EventID::FinishTask), 0) << "not before the slide ends";
+    m_App.RunFor(0.3);
+    EXPECT_LT((light->position() - coin).Magnitude(), away * 0.8f);
 
-    m_App.RunFor(2);
+    m_App.RunFor(1.7);
     EXPECT_EQ(Count(sent, EventID::CheckTaskJD), 1);
     EXPECT_EQ(Count(sent, EventID::TaskPointClose), 1);
     EXPECT_EQ(Count(sent, EventID::FinishTask), 1);
