@@ -33,8 +33,13 @@ SpriteSpec Label(const char* name, int w, int h, std::string word, Color colour,
             }};
 }
 
-// The tasks screen: the box closed and open, its claim label lit and dim, the claim buttons,
-// and the reward's tens: a task's reward shows as its tens (one to three digits) and units.
+// The tens of the task table's gold rewards past 99: a reward shows as its tens (one digit or
+// more) and its units, so each such tens needs a number of its own. A test checks the table
+// against this list.
+const int kRewardTens[] = {10, 12, 15, 18, 20, 25, 30, 35, 40, 45, 50, 60, 65, 70, 75, 80, 90, 100};
+
+// The tasks screen: the box closed and open, its claim label lit and dim, the claim buttons
+// and the numbers of the rewards' tens.
 void AddTaskSprites(std::vector<SpriteSpec>& list, engine::Font& bold) {
     list.push_back({"Common", "Close_TaskPanel", 128, 128, {}, [](Painter& p) { DrawChest(p, false); }});
     list.push_back({"Common", "Open_TaskPanel", 128, 128, {}, [](Painter& p) { DrawChest(p, true); }});
@@ -42,9 +47,9 @@ void AddTaskSprites(std::vector<SpriteSpec>& list, engine::Font& bold) {
     list.push_back(Label("AnGet", 140, 56, "GET", kGrey, bold));
     list.push_back(Button("use_TaskPanel", kGreen));
     list.push_back(Button("unuse_TaskPanel", kGrey));
-    for (int tens = 10; tens <= 100; ++tens) {
+    for (int tens : kRewardTens) {
         const std::string number = std::to_string(tens);
-        const int width = 64 * static_cast<int>(number.size());
+        const int width = 44 * static_cast<int>(number.size()) + 20;
         list.push_back(Word(number, width, 96, number, kGold, kOutline, bold));
         list.push_back(Word(number + "_an", width, 96, number, kGrey, Hex(0x616161), bold));
     }

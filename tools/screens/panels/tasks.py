@@ -30,7 +30,7 @@ def task_cell():
         node("Icon", rect((-236, 0), (96, 96)), [image("CommonSprites/Task")]),
         node("Description", rect((-56, 26), (250, 80)), text(24, BROWN, align="MiddleLeft")),
         node("Bar", rect((-56, -42), (250, 28)), [image("CommonSprites/PanelDark", sliced=True)], [
-            node("Fill", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-8, -8]}, [bar_fill])]),
+            node("Fill", {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-18, -12]}, [bar_fill])]),
         node("GetButton", rect((176, 0), (240, 96)),
              [image("CommonSprites/unuse_TaskPanel", sliced=True, raycast=True), button()], [
                  node("Coin", rect((-78, 4), (52, 52)), [image("CommonSprites/Coin")]), reward]),
