@@ -155,6 +155,33 @@ TEST_F(TaskPanelTest, ATaskDoneByPlayIsPaidOnceEvenWhenPressedAgainDuringItsSlid
     EXPECT_EQ(player.GetGoldCount(), gold + 100) << "an unfinished task's button does not react";
 }
 
+TEST_F(TaskPanelTest, TwoTasksClaimedOneAfterTheOtherArePaidEachAndTheirSlotsShowTheNextTasksInPlace) {
+    PlayerInfo& player = Player();
+    player.SetTaskCount(0, Task(0).GetCount());
+    player.SetTaskCount(1, Task(1).GetCount());
+    TaskPanel* tasks = OpenFromHome();
+    ASSERT_NE(tasks, nullptr);
+    const engine::Vector2 slot0 = *PointOf(&CellOf(*tasks, 0)->transform());
+    const engine::Vector2 slot1 = *PointOf(&CellOf(*tasks, 1)->transform());
+    const int gold = player.GetGoldCount();
+    ASSERT_TRUE(Tap(CellOf(*tasks, 0)->transform().Find("GetButton")));
+    m_App.RunFor(0.4);
+    ASSERT_TRUE(Tap(CellOf(*tasks, 1)->transform().Find("GetButton")));
+    EXPECT_EQ(player.GetGoldCount(), gold + Task(0).GetReward() + Task(1).GetReward());
+    EXPECT_EQ(player.m_CurrentTaskList, (std::vector<int>{3, 4, 2}));
+    // The first slide's end shows both slots anew; the second cell does not slide on.
+    m_App.RunFor(0.7);
+    for (const auto& [task, at] : {std::pair{3, slot0}, std::pair{4, slot1}}) {
+        TaskButton* cell = CellOf(*tasks, task);
+        ASSERT_NE(cell, nullptr) << task;
+        EXPECT_NEAR(PointOf(&cell->transform())->x, at.x, 1) << task;
+        EXPECT_NEAR(PointOf(&cell->transform())->y, at.y, 1) << task;
+    }
+    m_App.RunFor(1);
+    EXPECT_NEAR(PointOf(&CellOf(*tasks, 4)->transform())->x, slot1.x, 1);
+    EXPECT_EQ(player.GetFinishTaskNum(), 2);
+}
+
 TEST_F(TaskPanelTest, TheSeventhClaimOpensTheBoxWhichPaysAHundredGoldOnceThroughTheRewardPopUp) {
     PlayerInfo& player = Player();
     player.m_FinishTask = 6;
