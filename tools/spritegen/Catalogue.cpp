@@ -81,7 +81,7 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
 }
 
 std::vector<SpriteSpec> BundleCatalogue() {
-    return {{"ui", "GuideHand", 128, 160, {}, DrawPointingHand}};
+    return {{"ui", "GuideHand", 128, 160, {}, DrawPointingHand}, {"ui", "SpeedMark", 88, 80, {}, DrawSpeedMark}};
 }
 
 } // namespace spritegen
