@@ -20,7 +20,9 @@ void JDImage::FixedUpdate() {
     engine::Slider* slider = m_JdSlider.get();
     if (!slider) return;
     const RoadManager* road = RoadManager::S();
-    slider->set_value(static_cast<float>(road ? road->m_SpeedLevel : 0));
+    const float level = static_cast<float>(road ? road->m_SpeedLevel : 0);
+    // Only a new level moves the fill, so a steady step costs nothing.
+    if (slider->value() != level) slider->set_value(level);
     if (m_Image) m_Image->set_uvRect({0, 0, 1, slider->value()});
 }
 
