@@ -183,6 +183,17 @@ TEST_F(SignInPanelTest, TheDaySevenKnifeStaysEquippedAfterAnEarlierShopDraw) {
     EXPECT_EQ(KnifeManager::S()->m_Knife->name(), "Knife" + std::to_string(won)) << "the new knife is in the hand";
 }
 
+TEST_F(SignInPanelTest, TheScreenIsDrawnWithEverySpriteAndTodaysCellStandsOut) {
+    // The sign-in button of the home screen, 96 from the left and 270 from the top.
+    const engine::Texture2D screen = Screenshot(6, "4.5 down 96 1010\n4.6 up\n");
+    ASSERT_GT(screen.width(), 0);
+    EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
+    EXPECT_LT(PixelsIn(screen, 20, 140, 700, 1160, MissingSprite), 4000) << "less than a cell of white";
+    auto orangeEdge = [](engine::Color32 c) { return c.r > 220 && c.g > 90 && c.g < 150 && c.b < 60; };
+    EXPECT_GT(PixelsIn(screen, 50, 270, 260, 530, orangeEdge), 200) << "day 1, today, is ringed in orange";
+    EXPECT_LT(PixelsIn(screen, 460, 270, 670, 530, orangeEdge), 20) << "day 3 is not";
+}
+
 class SignInWithoutAdsTest : public SignInPanelTest {
 protected:
     SignInWithoutAdsTest() : SignInPanelTest(R"({"ads": {"units": {"8": {"fill": "nofill"}, "9": {"fill": "nofill"},

@@ -158,6 +158,15 @@ TEST_F(TimePanelTest, ANewDayLocksEveryGiftAgainAndTheCountdownStartsFromAMinute
     EXPECT_EQ(HomePanel::m_TimeShow, 42) << "a second start on the same day goes on";
 }
 
+TEST_F(TimePanelTest, TheScreenIsDrawnWithEverySprite) {
+    // The play-time button of the home screen, 96 from the left and 450 from the top.
+    const engine::Texture2D screen = Screenshot(6, "4.5 down 96 830\n4.6 up\n");
+    ASSERT_GT(screen.width(), 0);
+    EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
+    EXPECT_LT(PixelsIn(screen, 20, 140, 700, 1160, MissingSprite), 4000) << "less than a cell of white";
+    EXPECT_GT(PixelsIn(screen, 60, 340, 660, 1000, GoldText), 2000) << "the coins of the gifts";
+}
+
 // The small components of the feature, on buttons of their own over the home screen.
 class PlayTimeComponentsTest : public TimePanelTest {
 protected:
