@@ -78,8 +78,8 @@ def time_slot(i, gold):
     wide = i == 6
     size = WIDE if wide else CELL
     icon, amount, key = ("CommonSprites/Gift", "", "UI_Get_NewItem") if wide else ("CommonSprites/Coin", str(gold), None)
-    minutes = node("Time", rect((16, -30), (130, 44), (0.5, 1)), text(30, BROWN, "UI_Time_Slot%d" % (i + 1)))
-    clock = node("Clock", rect((-58, -30), (38, 38), (0.5, 1)), [image("CommonSprites/Clock")])
+    minutes = node("Time", rect((18, -30), (140, 44), (0.5, 1)), text(30, BROWN, "UI_Time_Slot%d" % (i + 1)))
+    clock = node("Clock", rect((-74, -30), (38, 38), (0.5, 1)), [image("CommonSprites/Clock")])
     lock = node("lock", fill(), [], [node("Bg", fill(), [image("CommonSprites/hui", sliced=True)]), clock, minutes]
                 + reward("", icon, amount, key, wide))
     claimed = reward("Got", icon, amount, key, wide) + [
