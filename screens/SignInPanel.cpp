@@ -11,7 +11,6 @@
 
 ENGINE_CLASS(QX::SignInPanel, QX::GameScreen) {
     using S = QX::SignInPanel;
-    c.Field("m_Day", &S::m_Day);
     c.Field("m_CloseButton", &S::m_CloseButton);
     c.Field("m_DayButton", &S::m_DayButton);
     c.Field("m_GetButton", &S::m_GetButton);

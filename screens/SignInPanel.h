@@ -40,7 +40,6 @@ public:
     void GetDouble();
     void OnClickDay() {}
 
-    int m_Day = 0;
     engine::Ref<engine::Button> m_CloseButton;
     std::vector<engine::Ref<engine::Button>> m_DayButton;
     engine::Ref<engine::Button> m_GetButton;

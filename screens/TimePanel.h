@@ -10,7 +10,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/anim/Tween.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"

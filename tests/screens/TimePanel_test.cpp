@@ -223,6 +223,30 @@ TEST_F(PlayTimeComponentsTest, ATimeButtonPaysItsReadySlotOnceByItself) {
     EXPECT_TRUE(Player().GetTimeReward(6));
 }
 
+TEST_F(PlayTimeComponentsTest, TheOpenersOwnCheckPaysTheHighestSlotItsSecondsReach) {
+    auto* opener = ButtonWith<DurationTime>("Opener", [](DurationTime&, engine::Button&) {});
+    struct Case {
+        int seconds;
+        int gold;
+        int countdown;
+        bool weapon;
+    };
+    SentEvents sent({EventID::UnLockWeapon});
+    for (const Case c : {Case{59, 0, 60, false}, Case{60, 15, 120, false}, Case{650, 100, 300, false},
+                         Case{1799, 200, 600, false}, Case{1800, 0, 0, true}}) {
+        sent.sent.clear();
+        const int gold = Gold();
+        opener->m_Seconds = c.seconds;
+        opener->m_TimeShow = 60;
+        opener->CheckReward();
+        EXPECT_EQ(Gold(), gold + c.gold) << c.seconds;
+        EXPECT_EQ(opener->m_TimeShow, c.countdown) << c.seconds;
+        EXPECT_EQ(sent.sent.size(), c.weapon ? 1u : 0u) << c.seconds;
+        m_App.RunFrames(2);
+        if (Find(UIID::GetPanel)) ClaimPopUp();
+    }
+}
+
 TEST_F(PlayTimeComponentsTest, TheOpenerOpensTheScreenAndTheDayCellTurnsOverOnItsClick) {
     auto* opener = ButtonWith<DurationTime>("Opener", [](DurationTime& component, engine::Button& button) {
         component.m_TimeReward = &button;
