@@ -57,6 +57,36 @@ void AddDailyRewardSprites(std::vector<SpriteSpec>& list, engine::Font& bold) {
     });
 }
 
+// A button face with a bold word on it.
+SpriteSpec Label(const char* name, int w, int h, std::string word, Color colour, engine::Font& bold) {
+    return {"Common", name, w, h, {}, [colour, word, &bold](Painter& p) {
+                DrawButton(p, colour);
+                DrawWord(p, bold, word, Color::white(), Darker(colour, 0.55f));
+            }};
+}
+
+// The tens of the task table's gold rewards past 99: a reward shows as its tens (one digit or
+// more) and its units, so each such tens needs a number of its own. A test checks the table
+// against this list.
+const int kRewardTens[] = {10, 12, 15, 18, 20, 25, 30, 35, 40, 45, 50, 60, 65, 70, 75, 80, 90, 100};
+
+// The tasks screen: the box closed and open, its claim label lit and dim, the claim buttons
+// and the numbers of the rewards' tens.
+void AddTaskSprites(std::vector<SpriteSpec>& list, engine::Font& bold) {
+    list.push_back({"Common", "Close_TaskPanel", 128, 128, {}, [](Painter& p) { DrawChest(p, false); }});
+    list.push_back({"Common", "Open_TaskPanel", 128, 128, {}, [](Painter& p) { DrawChest(p, true); }});
+    list.push_back(Label("LiangGet", 140, 56, "GET", kGreen, bold));
+    list.push_back(Label("AnGet", 140, 56, "GET", kGrey, bold));
+    list.push_back(Button("use_TaskPanel", kGreen));
+    list.push_back(Button("unuse_TaskPanel", kGrey));
+    for (int tens : kRewardTens) {
+        const std::string number = std::to_string(tens);
+        const int width = 44 * static_cast<int>(number.size()) + 20;
+        list.push_back(Word(number, width, 96, number, kGold, kOutline, bold));
+        list.push_back(Word(number + "_an", width, 96, number, kGrey, Hex(0x616161), bold));
+    }
+}
+
 } // namespace
 
 std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
@@ -65,12 +95,10 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
         Button("ButtonGreen", kGreen), Button("Button_ShopPanel", kOrange), Button("Button1_ShopPanel", kBlue),
         Button("Tap1", kBlue),
         Button("Tap2", kCard),
-        Button("LiangGet", kGreen), Button("AnGet", kGrey), Button("Open_TaskPanel", kGreen),
-        Button("Close_TaskPanel", kGrey), Button("AggresiveButton", kRed), Button("NormalButton", kBlue),
+        Button("AggresiveButton", kRed), Button("NormalButton", kBlue),
         Button("HomePaneUpgradeButtonYellow", kYellow),
         Button("on_SettingPanel", kGreen), Button("off_SettingPanel", kGrey),
         Card("Panel", kCard, Hex(0xE3CFB2)), Card("PanelDark", Hex(0x37474F), Hex(0x263238)),
-        Card("use_TaskPanel", kCard, kGold), Card("unuse_TaskPanel", Hex(0xE0E0E0), kGrey),
         {"Common", "White", 8, 8, {2, 2, 2, 2}, [](Painter& p) { p.Fill([](Vector2) { return -1.f; }, Color::white()); }},
         Icon("Coin", Symbol::Coin, kGold), Icon("LiangCoin", Symbol::Coin, kGold), Icon("AnCoin", Symbol::Coin, kGrey),
         Icon("Coin_GetPanel", Symbol::Coin, kGold), Icon("Gift", Symbol::Gift, kRed), Icon("lock", Symbol::Lock, kGrey),
@@ -107,6 +135,7 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
         list.push_back({"Weapons", "Knife" + std::to_string(i), 128, 128, {}, [i](Painter& p) { DrawWeapon(p, i); }});
         list.push_back({"Items", "Fruit" + std::to_string(i), 128, 128, {}, [i](Painter& p) { DrawItem(p, i); }});
     }
+    AddTaskSprites(list, bold);
     return list;
 }
 

@@ -22,6 +22,8 @@ void DrawPanel(Painter& p, Color colour, Color edge);
 void DrawHoldBar(Painter& p, int level);
 // The tutorial's pointing hand.
 void DrawPointingHand(Painter& p);
+// The task box: a wooden chest with gold bands, closed, or open and full of coins.
+void DrawChest(Painter& p, bool open);
 // Bold outlined text filling the canvas.
 void DrawWord(Painter& p, engine::Font& bold, const std::string& text, Color fill, Color outline);
 
