@@ -60,3 +60,18 @@ def animator(close_event=None):
                                                   {"time": 0.33, "function": "OnPanelHideComplete"}]
                                                  + ([{"time": 0.33, "function": close_event}] if close_event else [])}}],
         "transitions": [{"from": "Any", "to": "Close", "conditions": [{"parameter": "Close"}]}]}}}
+
+
+def popup(name, page, fields, card_size, card_children):
+    """A pop-up screen: its page class with the given fields, the close animation, a dimmed
+    backdrop that takes the taps around the card, and the centred card."""
+    card = node("Card", rect((0, 0), card_size), [image("CommonSprites/Panel", sliced=True, raycast=True)], card_children)
+    return {"name": name, "layer": 5, "rect": fill(),
+            "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": page, "fields": fields},
+                           animator()],
+            "children": [node("Backdrop", fill(), [image(colour=[0, 0, 0, 0.6], raycast=True)]), card]}
+
+
+def close_button():
+    """The round close button at the card's top right corner."""
+    return node("CloseButton", rect((-60, -60), (96, 96), (1, 1)), [image("CommonSprites/Close", raycast=True), button()])

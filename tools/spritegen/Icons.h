@@ -22,6 +22,10 @@ void DrawPanel(Painter& p, Color colour, Color edge);
 void DrawHoldBar(Painter& p, int level);
 // The tutorial's pointing hand.
 void DrawPointingHand(Painter& p);
+// An on/off switch: a green track with the knob at the right, or a grey one with it at the left.
+void DrawSwitch(Painter& p, bool on);
+// A phone between vibration waves.
+void DrawVibration(Painter& p, Color colour);
 // Bold outlined text filling the canvas.
 void DrawWord(Painter& p, engine::Font& bold, const std::string& text, Color fill, Color outline);
 
