@@ -118,6 +118,11 @@ protected:
     static void SetGold(int gold) { Player().AddGoldCount(gold - Player().GetGoldCount()); }
     static std::string ShownSprite(const engine::Image* image) { return image && image->sprite() ? image->sprite()->name : "(none)"; }
 
+    // A run of the binary on this data folder after the fixture's boot is a later launch, which
+    // opens the offer over the home screen as play starts: a script that plays the home screen
+    // begins by closing it.
+    static constexpr const char* kCloseOffer = "3.6 down 610 960\n3.7 up\n";
+
     // The game's binary, played headless for some seconds on this data folder, saves its last
     // frame; the picture is read back (empty when there is none).
     engine::Texture2D Screenshot(double seconds, const std::string& inputScript = {}) {

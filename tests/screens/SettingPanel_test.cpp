@@ -91,7 +91,7 @@ TEST_F(SettingPanelTest, SwitchesTurnedOffStayOffThroughLevelsAndARestart) {
 
     // The next launch, played by the game's binary: the player closes the offer it opens and
     // opens the settings again.
-    const engine::Texture2D screen = Screenshot(6.5, "4.3 down 610 960\n4.4 up\n5.0 down 96 1184\n5.1 up\n");
+    const engine::Texture2D screen = Screenshot(6.5, std::string(kCloseOffer) + "5.0 down 96 1184\n5.1 up\n");
     ASSERT_GT(screen.width(), 0);
     EXPECT_EQ(StoredSwitches(), "off off off off") << "the start of play and its level leave them as the player set them";
     EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
