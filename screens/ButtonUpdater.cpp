@@ -6,6 +6,7 @@
 #include "framework/Log.h"
 #include "gameplay/PlayerInfo.h"
 #include "screens/ShopCells.h"
+#include "screens/TaskPanel.h"
 #include "ui/AbstractPanel.h"
 
 namespace QX {
@@ -14,6 +15,9 @@ namespace {
 
 constexpr const char* kAdIcon = "HomePanelUpgradeButtonADICON";
 constexpr const char* kAdBackground = "HomePaneUpgradeButtonYellow";
+constexpr const char* kTaskDone = "use_TaskPanel";
+constexpr const char* kTaskOpen = "unuse_TaskPanel";
+constexpr const char* kDimDigit = "_an";
 
 // The strategies the cells may name; no other name creates anything.
 const std::map<std::string, std::function<std::unique_ptr<ButtonUpdater>()>, std::less<>>& Creators() {
@@ -21,6 +25,7 @@ const std::map<std::string, std::function<std::unique_ptr<ButtonUpdater>()>, std
         {ButtonUpdater_Weapon::kName, [] { return std::make_unique<ButtonUpdater_Weapon>(); }},
         {ButtonUpdater_Fruit::kName, [] { return std::make_unique<ButtonUpdater_Fruit>(); }},
         {ButtonUpdater_Draw::kName, [] { return std::make_unique<ButtonUpdater_Draw>(); }},
+        {ButtonUpdater_Task::kName, [] { return std::make_unique<ButtonUpdater_Task>(); }},
     };
     return creators;
 }
@@ -101,6 +106,24 @@ void ButtonUpdater_Fruit::UpdateFruitButtonUI(FruitButton& cell, FruitHandler& h
     SetSprite(cell.m_ButtonIcon, PanelSprite(kAdIcon), true);
     SetSprite(cell.m_ButtonBg, PanelSprite(kAdBackground), false);
     SetActive(cell.m_ButtonIcon, true);
+}
+
+void ButtonUpdater_Task::UpdateTaskButtonUI(TaskButton& cell, TaskHandler& handler, AbstractPanel* panel) {
+    m_Panel = panel;
+    const TaskInfo& task = *handler.info();
+    if (cell.m_ActionButtonText) cell.m_ActionButtonText->set_text(task.GetDescription());
+    const PlayerInfo* player = PlayerInfoMgr::data();
+    const int done = player ? player->GetTaskCount(task.GetIndex()) : 0;
+    const int needed = task.GetCount();
+    if (cell.m_BarImage) cell.m_BarImage->set_fillAmount(needed > 0 ? static_cast<float>(done) / static_cast<float>(needed) : 1.f);
+    const bool finished = done >= needed;
+    const std::string suffix = finished ? "" : kDimDigit;
+    const int reward = task.GetReward();
+    const std::string digits[] = {std::to_string(reward / 10) + suffix, std::to_string(reward % 10) + suffix};
+    for (std::size_t i = 0; i < cell.m_NumImage.size() && i < std::size(digits); ++i)
+        SetSprite(cell.m_NumImage[i], PanelSprite(digits[i]), true);
+    SetSprite(cell.m_ButtonBg, PanelSprite(finished ? kTaskDone : kTaskOpen), true);
+    if (cell.m_ActionButton) cell.m_ActionButton->set_interactable(finished);
 }
 
 } // namespace QX

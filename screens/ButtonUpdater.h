@@ -15,9 +15,11 @@ class AbstractPanel;
 class WeaponButton;
 class FruitButton;
 class DrawButton;
+class TaskButton;
 class WeaponHandler;
 class FruitHandler;
 class DrawHandler;
+class TaskHandler;
 
 class ButtonUpdater {
 public:
@@ -39,6 +41,11 @@ public:
         (void)panel;
     }
     virtual void UpdateFruitButtonUI(FruitButton& cell, FruitHandler& handler, AbstractPanel* panel) {
+        (void)cell;
+        (void)handler;
+        (void)panel;
+    }
+    virtual void UpdateTaskButtonUI(TaskButton& cell, TaskHandler& handler, AbstractPanel* panel) {
         (void)cell;
         (void)handler;
         (void)panel;
@@ -70,6 +77,15 @@ class ButtonUpdater_Fruit : public ButtonUpdater {
 public:
     static constexpr const char* kName = "QX.ButtonUpdater_Fruit";
     void UpdateFruitButtonUI(FruitButton& cell, FruitHandler& handler, AbstractPanel* panel) override;
+};
+
+// A task cell: its description, its progress bar, the reward's tens and units digits, and
+// the claim button, which reacts only once the task's count is reached (bright digits and
+// background then, dim ones before).
+class ButtonUpdater_Task : public ButtonUpdater {
+public:
+    static constexpr const char* kName = "QX.ButtonUpdater_Task";
+    void UpdateTaskButtonUI(TaskButton& cell, TaskHandler& handler, AbstractPanel* panel) override;
 };
 
 // The lottery cell draws its prize itself when it is bound.

@@ -19,6 +19,11 @@ void CellHandler::UpdatePosition(engine::Vector2 position) {
     rect->set_anchoredPosition(position);
 }
 
+void CellHandlerTask::UpdatePosition(engine::Vector2 position) {
+    CellHandler::UpdatePosition(position);
+    if (engine::RectTransform* rect = root()) rect->transform().set_localScale(engine::Vector3::one());
+}
+
 void CellHandler::UpdateActivityState() { ChangeGameObjectState(m_DataIndex >= 0); }
 
 void CellHandler::ChangeGameObjectState(bool state) {

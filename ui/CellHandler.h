@@ -28,4 +28,11 @@ private:
     int m_DataIndex = 0;
 };
 
+// A cell wrapper whose placing also gives the cell its plain scale back.
+class CellHandlerTask : public CellHandler {
+public:
+    using CellHandler::CellHandler;
+    void UpdatePosition(engine::Vector2 position);
+};
+
 } // namespace QX

@@ -1,46 +1,9 @@
 #pragma once
-// The grid list of the task and lottery screens. Besides the task view it has the lottery's
-// offer view: nine cells, each showing a row the game accepts, drawn at random. Cell spacing,
-// padding and the cell template widen with the screen's aspect beyond 9:16.
-#include <memory>
-
-#include "ui/UGridListView.h"
+// The grid layout of the task list, as the lottery lays out its nine cells.
+#include "ui/GridLayout.h"
 
 namespace QX {
 
-// What the offer view asks of the game: how many rows there are, whether one may join the
-// grid (given the rows accepted so far, which the game keeps), and that one has joined.
-class IListDrawRows {
-public:
-    virtual ~IListDrawRows() = default;
-    virtual int rowCount() const = 0;
-    virtual bool Eligible(int row) const = 0;
-    virtual void Accept(int row) = 0;
-};
-
-class UTaskListView : public UGridListView {
-public:
-    static constexpr int kOfferCells = 9;
-    // Random draws per cell before the rows are searched in order.
-    static constexpr int kDrawsPerCell = 64;
-
-    void SetDrawRows(std::shared_ptr<IListDrawRows> rows) { m_DrawRows = std::move(rows); }
-    // The task view (isDraw false) or the offer view.
-    void SetDataCount(int count, bool isDraw);
-
-    // (screen width / screen height) / (9 / 16).
-    static float AspectFactor();
-
-protected:
-    void Init() override;
-
-private:
-    void RefreshDrawListView();
-    // A random eligible row; when the draws find none, the first eligible row; -1 when no
-    // row is eligible, so the grid ends smaller rather than never.
-    int PickRow() const;
-
-    std::shared_ptr<IListDrawRows> m_DrawRows;
-};
+class UTaskListView : public GridLayout<IUTaskListView> {};
 
 } // namespace QX

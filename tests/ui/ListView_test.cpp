@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/Screen.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/ScrollRect.h"
 #include "tests/engine/ui/UIScene.h"
@@ -18,6 +19,7 @@
 #include "ui/UGridListView.h"
 #include "ui/USimpleDiffSizeListView.h"
 #include "ui/USimpleListView.h"
+#include "ui/USimpleTask.h"
 
 namespace QX::list_test {
 
@@ -441,6 +443,43 @@ TEST_F(ListViewTest, TheTaskViewPlacesTheTasksOfTheShownSlotsInSlotOrder) {
     EXPECT_EQ(m_RootOf[7]->anchoredPosition(), Vector2(0, 50 - 25));
     EXPECT_EQ(m_RootOf[3]->anchoredPosition(), Vector2(0, 50 - 25 - 100));
     ListTaskSlots::Set(nullptr);
+}
+
+TEST_F(ListViewTest, TheTaskListShowsItsSlotsTasksFromItsFirstCountOnward) {
+    ListTaskSlots::Set(std::make_shared<FixedTaskSlots>(std::vector<int>{7, -1, 3}));
+    auto* list = MakeList<USimpleTask>(Layout::Vertical, {300, 500}, "TaskListView");
+    list->alignment = Alignment::Mid;
+    list->spacing = {0, 20};
+    list->SetDataCount(8, false);
+    // An empty slot shows its own number; each task sits in its slot, whatever its index.
+    EXPECT_EQ(TakeRendered(), (std::vector<int>{1, 3, 7}));
+    const float top = 8 * 50 + 7 * 20;
+    EXPECT_EQ(m_RootOf[7]->anchoredPosition(), Vector2(0, top / 2 - 25));
+    EXPECT_EQ(m_RootOf[1]->anchoredPosition(), Vector2(0, top / 2 - 25 - 70));
+    EXPECT_EQ(m_RootOf[3]->anchoredPosition(), Vector2(0, top / 2 - 25 - 140));
+    EXPECT_EQ(ActiveCells(*list), 3);
+    ScrollTo(100);
+    EXPECT_TRUE(TakeRendered().empty()) << "scrolling leaves the slots as they are";
+    ListTaskSlots::Set(nullptr);
+}
+
+TEST_F(ListViewTest, TheTaskListsKeepTheirSpacingAndCellsOnTheLetterboxedView) {
+    // The lists widen by the view's aspect beyond 9:16, and the game's view is 9:16 whatever
+    // the window: a wider or a landscape window widens nothing.
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    for (const Vector2 window : {Vector2{720, 1280}, Vector2{960, 1280}, Vector2{1280, 720}}) {
+        SCOPED_TRACE(window.x);
+        engine::Screen::SetWindowSize(static_cast<int>(window.x), static_cast<int>(window.y));
+        EXPECT_FLOAT_EQ(IUTaskListView::AspectFactor(), 1);
+        auto* list = MakeList<USimpleTask>();
+        list->spacing = {10, 20};
+        list->padding = {6, 4};
+        list->SetDataCount(3, false);
+        EXPECT_EQ(list->spacing, Vector2(10, 20));
+        EXPECT_EQ(list->padding, Vector2(6, 4));
+        EXPECT_EQ(m_Cell->transform().localScale(), engine::Vector3::one());
+    }
+    engine::Screen::SetWindowSize(width, height);
 }
 
 TEST_F(ListViewTest, ACellDestroyedBySomeoneElseIsReplacedNotReused) {

@@ -25,6 +25,36 @@ SpriteSpec Word(std::string name, int w, int h, std::string text, Color fill, Co
     return {"Common", std::move(name), w, h, {}, [text, fill, outline, &bold](Painter& p) { DrawWord(p, bold, text, fill, outline); }};
 }
 
+// A button face with a bold word on it.
+SpriteSpec Label(const char* name, int w, int h, std::string word, Color colour, engine::Font& bold) {
+    return {"Common", name, w, h, {}, [colour, word, &bold](Painter& p) {
+                DrawButton(p, colour);
+                DrawWord(p, bold, word, Color::white(), Darker(colour, 0.55f));
+            }};
+}
+
+// The tens of the task table's gold rewards past 99: a reward shows as its tens (one digit or
+// more) and its units, so each such tens needs a number of its own. A test checks the table
+// against this list.
+const int kRewardTens[] = {10, 12, 15, 18, 20, 25, 30, 35, 40, 45, 50, 60, 65, 70, 75, 80, 90, 100};
+
+// The tasks screen: the box closed and open, its claim label lit and dim, the claim buttons
+// and the numbers of the rewards' tens.
+void AddTaskSprites(std::vector<SpriteSpec>& list, engine::Font& bold) {
+    list.push_back({"Common", "Close_TaskPanel", 128, 128, {}, [](Painter& p) { DrawChest(p, false); }});
+    list.push_back({"Common", "Open_TaskPanel", 128, 128, {}, [](Painter& p) { DrawChest(p, true); }});
+    list.push_back(Label("LiangGet", 140, 56, "GET", kGreen, bold));
+    list.push_back(Label("AnGet", 140, 56, "GET", kGrey, bold));
+    list.push_back(Button("use_TaskPanel", kGreen));
+    list.push_back(Button("unuse_TaskPanel", kGrey));
+    for (int tens : kRewardTens) {
+        const std::string number = std::to_string(tens);
+        const int width = 44 * static_cast<int>(number.size()) + 20;
+        list.push_back(Word(number, width, 96, number, kGold, kOutline, bold));
+        list.push_back(Word(number + "_an", width, 96, number, kGrey, Hex(0x616161), bold));
+    }
+}
+
 } // namespace
 
 std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
@@ -34,15 +64,13 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
         Button("Tap1", kBlue),
         Button("Tap2", kCard), Button("use1", kOrange), Button("use2", kGrey), Button("hui", kGrey),
         Button("GetHui", kGrey), Button("GetHuiBut", kGrey), Button("Get2Hui", kGrey), Button("Get2HuiBut", kGrey),
-        Button("LiangGet", kGreen), Button("AnGet", kGrey), Button("Open_TaskPanel", kGreen),
-        Button("Close_TaskPanel", kGrey), Button("AggresiveButton", kRed), Button("NormalButton", kBlue),
+        Button("AggresiveButton", kRed), Button("NormalButton", kBlue),
         Button("HomePaneUpgradeButtonYellow", kYellow), Button("GET_SignInPanel", kGreen),
         Button("ad_SignInPanel", kBlue),
         {"Common", "on_SettingPanel", 176, 96, {}, [](Painter& p) { DrawSwitch(p, true); }},
         {"Common", "off_SettingPanel", 176, 96, {}, [](Painter& p) { DrawSwitch(p, false); }},
         {"Common", "Vibrate_SettingPanel", 128, 128, {}, [](Painter& p) { DrawVibration(p, kOrange); }},
         Card("Panel", kCard, Hex(0xE3CFB2)), Card("PanelDark", Hex(0x37474F), Hex(0x263238)),
-        Card("use_TaskPanel", kCard, kGold), Card("unuse_TaskPanel", Hex(0xE0E0E0), kGrey),
         Card("7_SignInPanel", Hex(0xFFE9A8), kGold), Card("组 2_SignInPanel", kCard, Hex(0xE3CFB2)),
         Card("组 56_SignInPanel", Hex(0xD7F2E0), kGreen),
         {"Common", "White", 8, 8, {2, 2, 2, 2}, [](Painter& p) { p.Fill([](Vector2) { return -1.f; }, Color::white()); }},
@@ -80,6 +108,7 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
         list.push_back({"Weapons", "Knife" + std::to_string(i), 128, 128, {}, [i](Painter& p) { DrawWeapon(p, i); }});
         list.push_back({"Items", "Fruit" + std::to_string(i), 128, 128, {}, [i](Painter& p) { DrawItem(p, i); }});
     }
+    AddTaskSprites(list, bold);
     return list;
 }
 

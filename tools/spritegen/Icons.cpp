@@ -360,6 +360,45 @@ void DrawWord(Painter& p, engine::Font& bold, const std::string& text, Color fil
     p.Text(bold, text, size, {p.width() / 2.f, p.height() / 2.f}, fill, outline, std::max(3.f, size / 12.f));
 }
 
+void DrawChest(Painter& p, bool open) {
+    Vector2 c = Middle(p);
+    float u = Unit(p);
+    const Color wood = Hex(0xB8692E), lightWood = Hex(0xD4893F), band = Hex(0xFFC21A), inside = Hex(0x4E2A12);
+    if (open) {
+        p.Fill(Circle({c.x, c.y + 18 * u}, 62 * u), [c, u](Vector2 q) {
+            float t = std::clamp(1 - (q - Vector2(c.x, c.y + 18 * u)).Magnitude() / (62 * u), 0.f, 1.f);
+            return Color(1, 0.93f, 0.55f, 0.8f * t * t);
+        });
+        Shape lid = Polygon({{c.x - 50 * u, c.y + 12 * u}, {c.x + 50 * u, c.y + 12 * u}, {c.x + 42 * u, c.y + 52 * u},
+                             {c.x - 42 * u, c.y + 52 * u}});
+        p.Icon(lid, lightWood, 3);
+        p.Fill(Intersect(lid, RoundedBox({c.x, c.y + 32 * u}, {8 * u, 22 * u}, 2 * u)), band);
+        p.Fill(RoundedBox({c.x, c.y + 10 * u}, {46 * u, 8 * u}, 4 * u), inside);
+        for (int i = -2; i <= 2; ++i) {
+            Vector2 at{c.x + i * 18 * u, c.y + (12 - std::abs(i) * 4) * u};
+            p.Icon(Circle(at, 12 * u), band, 2);
+        }
+    }
+    Shape body = RoundedBox({c.x, c.y - 20 * u}, {52 * u, 30 * u}, 6 * u);
+    p.Icon(body, wood);
+    if (!open) {
+        Shape lid = Union(RoundedBox({c.x, c.y + 16 * u}, {52 * u, 12 * u}, 4 * u), Ellipse({c.x, c.y + 22 * u}, {52 * u, 20 * u}));
+        p.Icon(Intersect(lid, [c, u](Vector2 q) { return (c.y + 4 * u) - q.y; }), lightWood);
+    }
+    for (float x : {-32.f, 32.f}) {
+        Shape strip = RoundedBox({c.x + x * u, open ? c.y - 20 * u : c.y - 2 * u}, {7 * u, open ? 30 * u : 46 * u}, 2 * u);
+        p.Fill(Intersect(strip, open ? body : Union(body, Ellipse({c.x, c.y + 22 * u}, {52 * u, 20 * u}))), band);
+    }
+    p.Fill(RoundedBox({c.x, c.y + 8 * u}, {52 * u, 3 * u}, 1), Darker(band, 0.75f));
+    p.Icon(RoundedBox({c.x, c.y - 6 * u}, {11 * u, 13 * u}, 4 * u), band, 2);
+    p.Fill(Circle({c.x, c.y - 3 * u}, 3.5f * u), inside);
+    p.Fill(Capsule({c.x, c.y - 4 * u}, {c.x, c.y - 12 * u}, 1.6f * u), inside);
+    if (open) {
+        for (Vector2 at : {Vector2(c.x - 40 * u, c.y + 44 * u), Vector2(c.x + 44 * u, c.y + 36 * u), Vector2(c.x + 6 * u, c.y + 56 * u)})
+            p.Fill(Star(at, 9 * u, 3 * u, 4), Color::white());
+    }
+}
+
 // A white-gloved hand pointing up, its fingertip near the top at 39% of the width, over a
 // blue cuff.
 void DrawPointingHand(Painter& p) {

@@ -26,6 +26,8 @@ void DrawPointingHand(Painter& p);
 void DrawSwitch(Painter& p, bool on);
 // A phone between vibration waves.
 void DrawVibration(Painter& p, Color colour);
+// The task box: a wooden chest with gold bands, closed, or open and full of coins.
+void DrawChest(Painter& p, bool open);
 // Bold outlined text filling the canvas.
 void DrawWord(Painter& p, engine::Font& bold, const std::string& text, Color fill, Color outline);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include "engine/render/Sprite.h"
@@ -39,7 +40,8 @@ TEST_F(GeneratedSprites, EveryNameTheScreensAskForIsDrawn) {
                                       "perfect _", "LevelComplete", "SweetsComplete", "Tap1", "Tap2", "use1", "use2", "hui",
                                       "Button_ShopPanel", "Button1_ShopPanel", "Unlock_ShopPanel", "Unlock2_ShopPanel",
                                       "AggresiveButton", "NormalButton", "on_SettingPanel", "off_SettingPanel", "lock",
-                                      "use_TaskPanel", "unuse_TaskPanel", "Open_TaskPanel", "Close_TaskPanel", "Panel", "White"};
+                                      "use_TaskPanel", "unuse_TaskPanel", "Open_TaskPanel", "Close_TaskPanel", "LiangGet", "AnGet",
+                                      "Panel", "White"};
     for (int i = 0; i <= 9; ++i) {
         for (const char* suffix : {"", "_an", "_RelifePanel"}) names.push_back(std::to_string(i) + suffix);
     }
@@ -53,6 +55,27 @@ TEST_F(GeneratedSprites, EveryNameTheScreensAskForIsDrawn) {
         auto sprite = library_.GetSprite(name);
         ASSERT_TRUE(sprite) << name;
         EXPECT_GT(InkOf(*sprite), sprite->rect.width * sprite->rect.height / 20) << name;
+    }
+}
+
+// A task cell shows its reward as two numbers, reward / 10 and reward % 10, lit or dim ("_an").
+TEST_F(GeneratedSprites, EveryTaskRewardInTheTableHasTheNumbersOfItsCell) {
+    std::ifstream table(std::string(CHOPROAD_SOURCE_DIR) + "/config/Task.txt");
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(table, line);) {
+        std::vector<std::string> cells;
+        std::stringstream split(line);
+        for (std::string cell; std::getline(split, cell, '\t');) cells.push_back(cell);
+        rows.push_back(std::move(cells));
+    }
+    ASSERT_GT(rows.size(), 3u);
+    const auto& names = rows[2];
+    const auto column = std::find(names.begin(), names.end(), "Reward") - names.begin();
+    ASSERT_LT(column, static_cast<long>(names.size()));
+    for (std::size_t row = 3; row < rows.size(); ++row) {
+        const int reward = std::stoi(rows[row].at(static_cast<std::size_t>(column)));
+        for (const std::string& number : {std::to_string(reward / 10), std::to_string(reward % 10)})
+            for (const char* suffix : {"", "_an"}) EXPECT_TRUE(library_.GetSprite(number + suffix)) << reward << ": " << number << suffix;
     }
 }
 
