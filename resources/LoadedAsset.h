@@ -21,8 +21,8 @@ struct TextAsset {
 // "floats": {"_Glossiness": 0.5}}, colours from 0 to 1; a shader it does not name is "Lit".
 std::any AssetFromBytes(std::string_view fileName, const engine::Bytes& bytes);
 
-// Materials and meshes named in templates are found among the loaded resources, else
-// loaded by name.
+// Materials, meshes and textures named in templates are found among the loaded resources,
+// else loaded by name.
 void UseRenderAssetsByName();
 
 } // namespace QX

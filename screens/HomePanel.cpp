@@ -116,7 +116,7 @@ void HomePanel::OnUIInit() {
     Wire(m_TimeReward.get(), [this] { OnRewardClick(); });
     Wire(m_ModeButton.get(), [this] { OnModeClick(); });
 
-    m_Day = static_cast<int>(DateTime(WallClock::System().LocalTicks()).DayOfYear());
+    m_Day = static_cast<int>(DateTime(s_WallClock->LocalTicks()).DayOfYear());
     if (PlayerInfo* player = Player()) {
         // Only the day of the year is compared, and only here.
         if (m_Day == player->GetTodayDay()) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "framework/WallClock.h"
 #include "screens/GameScreen.h"
 
 namespace QX {
@@ -64,6 +65,9 @@ public:
 
     // The hold image's sprite number (1 to 5) for a hold time.
     static int HoldLevel(float holdTime);
+
+    // The calendar the day rule reads; the system clock unless set (tests set their own).
+    static void UseWallClock(const WallClock& clock) { s_WallClock = &clock; }
 
     engine::Ref<engine::GameObject> m_BeforTouch;
     engine::Ref<engine::GameObject> m_AfterTouch;
@@ -121,6 +125,8 @@ private:
     void SetSprite(engine::Image* image, const std::string& name);
     engine::Transform* Gift() const;
     engine::Transform* TaskTip() const;
+
+    static inline const WallClock* s_WallClock = &WallClock::System();
 };
 
 } // namespace QX

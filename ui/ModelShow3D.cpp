@@ -6,13 +6,6 @@
 #include "engine/types/TypeRegistry.h"
 #include "ui/UITools.h"
 
-ENGINE_ENUM(engine::RenderTextureFormat, ENGINE_ENUM_VALUE(engine::RenderTextureFormat, ARGB32),
-            ENGINE_ENUM_VALUE(engine::RenderTextureFormat, ARGBHalf));
-ENGINE_ENUM(engine::FilterMode, ENGINE_ENUM_VALUE(engine::FilterMode, Point), ENGINE_ENUM_VALUE(engine::FilterMode, Bilinear),
-            ENGINE_ENUM_VALUE(engine::FilterMode, Trilinear));
-ENGINE_ENUM(engine::TextureWrapMode, ENGINE_ENUM_VALUE(engine::TextureWrapMode, Repeat),
-            ENGINE_ENUM_VALUE(engine::TextureWrapMode, Clamp), ENGINE_ENUM_VALUE(engine::TextureWrapMode, Mirror));
-
 namespace engine {
 template <> struct FieldCodec<QX::RenderTextureConfig> : RecordCodec<QX::RenderTextureConfig> {};
 } // namespace engine

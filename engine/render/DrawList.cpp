@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/render/BuiltinShaders.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 namespace {
@@ -179,6 +180,11 @@ void RenderDrawList(const ViewSetup& view, std::vector<DrawItem>& items, const R
     glBindVertexArray(0);
 }
 
+void RenderDrawList(const ViewSetup& view, std::vector<DrawItem>& items) {
+    const RenderRegistry* registry = RenderRegistry::Find();
+    RenderDrawList(view, items, registry ? registry->settings : RenderSettings{});
+}
+
 void Blit(const std::shared_ptr<Texture>& source, RenderTexture* dest, const Material* material, float time) {
     if (!GLContext::Current()) return;
     static const Material copy(shaders::kBlit);
@@ -192,7 +198,8 @@ void Blit(const std::shared_ptr<Texture>& source, RenderTexture* dest, const Mat
     view.camera.targetWidth = dest ? dest->width() : static_cast<int>(screen.width);
     view.camera.targetHeight = dest ? dest->height() : static_cast<int>(screen.height);
     std::vector<DrawItem> items = {{&ScreenQuad(), 0, &pass, Matrix4x4::identity(), 0, 0}};
-    RenderDrawList(view, items);
+    // A screen pass has no scene, so no fog or lights of one.
+    RenderDrawList(view, items, RenderSettings{});
 }
 
 } // namespace engine

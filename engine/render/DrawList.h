@@ -44,8 +44,9 @@ Rect ScreenArea();
 void SortDrawItems(const CameraView& camera, std::vector<DrawItem>& items);
 
 // Sorts and draws; does nothing without a context. Leaves the target bound.
-void RenderDrawList(const ViewSetup& view, std::vector<DrawItem>& items,
-                    const RenderSettings& settings = RenderSettings::Scene());
+void RenderDrawList(const ViewSetup& view, std::vector<DrawItem>& items, const RenderSettings& settings);
+// The same in the running engine's scene lighting and fog (the defaults when no engine runs).
+void RenderDrawList(const ViewSetup& view, std::vector<DrawItem>& items);
 
 // Draws source over the whole of dest (null: the screen) through a screen-pass material, or
 // a plain copy when material is null.

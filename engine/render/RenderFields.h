@@ -11,10 +11,17 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSimulation.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/types/FieldCodec.h"
 
+ENGINE_ENUM(engine::FilterMode, ENGINE_ENUM_VALUE(engine::FilterMode, Point), ENGINE_ENUM_VALUE(engine::FilterMode, Bilinear),
+            ENGINE_ENUM_VALUE(engine::FilterMode, Trilinear));
+ENGINE_ENUM(engine::TextureWrapMode, ENGINE_ENUM_VALUE(engine::TextureWrapMode, Repeat),
+            ENGINE_ENUM_VALUE(engine::TextureWrapMode, Clamp), ENGINE_ENUM_VALUE(engine::TextureWrapMode, Mirror));
+ENGINE_ENUM(engine::RenderTextureFormat, ENGINE_ENUM_VALUE(engine::RenderTextureFormat, ARGB32),
+            ENGINE_ENUM_VALUE(engine::RenderTextureFormat, ARGBHalf));
 ENGINE_ENUM(engine::ParticleSimulationSpace, ENGINE_ENUM_VALUE(engine::ParticleSimulationSpace, Local),
             ENGINE_ENUM_VALUE(engine::ParticleSimulationSpace, World));
 ENGINE_ENUM(engine::ParticleShapeType, ENGINE_ENUM_VALUE(engine::ParticleShapeType, Sphere),
@@ -88,6 +95,7 @@ struct AssetCodec {
 template <> struct FieldCodec<std::shared_ptr<Material>> : AssetCodec<Material> {};
 template <> struct FieldCodec<std::shared_ptr<Mesh>> : AssetCodec<Mesh> {};
 template <> struct FieldCodec<std::shared_ptr<Texture2D>> : AssetCodec<Texture2D> {};
+template <> struct FieldCodec<std::shared_ptr<Texture>> : AssetCodec<Texture> {};
 template <> struct FieldCodec<std::shared_ptr<Sprite>> : AssetCodec<Sprite> {};
 
 // Shaders go by their own names.

@@ -1,14 +1,15 @@
 #pragma once
-// What the render module keeps for one engine: the enabled cameras, the enabled renderers and
-// the draw sources and overlays hooked into the pipeline. Cameras and renderers leave their
-// list when disabled and again when freed, so no list keeps a freed one whatever order the
-// hooks run in.
+// What the render module keeps for one engine: the scene's lighting and fog, the enabled
+// cameras, the enabled renderers and the draw sources and overlays hooked into the pipeline.
+// Cameras and renderers leave their list when disabled and again when freed, so no list keeps
+// a freed one whatever order the hooks run in.
 #include <utility>
 #include <vector>
 
 #include "engine/core/ComponentList.h"
 #include "engine/core/Subsystem.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 
@@ -21,6 +22,7 @@ public:
     // The running engine's, or null without one.
     static RenderRegistry* Find();
 
+    RenderSettings settings;
     std::vector<Camera*> cameras;  // in order of enabling
     std::vector<Renderer*> renderers;
     int nextHookId = 1;

@@ -1,5 +1,7 @@
 #pragma once
-// Scene-wide lighting and fog, read by every draw of the frame.
+// Scene-wide lighting and fog, read by every draw of the frame. The engine owns the running
+// scene's settings (in the render module's part of it), so each engine starts from these
+// defaults.
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -18,7 +20,7 @@ struct RenderSettings {
     Vector3 lightDirection{-0.3f, 0.8f, -0.5f};
     Color lightColor{0.75f, 0.75f, 0.7f, 1};
 
-    // The settings of the running scene.
+    // The settings of the running engine's scene; throws std::logic_error without an engine.
     static RenderSettings& Scene();
 };
 

@@ -24,6 +24,24 @@ GLint WrapParameter(TextureWrapMode mode) {
     return GL_REPEAT;
 }
 
+// A texel index past the edges folded back as the wrap mode samples it (as GL does).
+int WrapTexel(int i, int size, TextureWrapMode mode) {
+    switch (mode) {
+    case TextureWrapMode::Repeat: {
+        i %= size;
+        return i < 0 ? i + size : i;
+    }
+    case TextureWrapMode::Mirror: {
+        const int period = 2 * size;
+        i %= period;
+        if (i < 0) i += period;
+        return i < size ? i : period - 1 - i;
+    }
+    case TextureWrapMode::Clamp: break;
+    }
+    return std::clamp(i, 0, size - 1);
+}
+
 bool IsPngOrJpeg(const std::vector<std::uint8_t>& bytes) {
     static constexpr std::uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     static constexpr std::uint8_t kJpeg[] = {0xFF, 0xD8, 0xFF};
@@ -106,15 +124,18 @@ void Texture2D::SetPixel32(int x, int y, Color32 c) {
     pixels_[Index(x, y)] = c;
 }
 
-Color Texture2D::GetPixelBilinear(float u, float v) const {
-    float fx = std::clamp(u * width_ - 0.5f, 0.f, static_cast<float>(width_ - 1));
-    float fy = std::clamp(v * height_ - 0.5f, 0.f, static_cast<float>(height_ - 1));
-    int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
-    int x1 = std::min(x0 + 1, width_ - 1), y1 = std::min(y0 + 1, height_ - 1);
-    float tx = fx - x0, ty = fy - y0;
-    Color bottom = GetPixel(x0, y0) * (1 - tx) + GetPixel(x1, y0) * tx;
-    Color top = GetPixel(x0, y1) * (1 - tx) + GetPixel(x1, y1) * tx;
-    return bottom * (1 - ty) + top * ty;
+Color Texture2D::GetPixelBilinear(float u, float v) const { return SampleBilinear(u, v, wrapMode_); }
+
+Color Texture2D::SampleBilinear(float u, float v, TextureWrapMode wrap) const {
+    const float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
+    const float left = std::floor(fx), bottom = std::floor(fy);
+    const float tx = fx - left, ty = fy - bottom;
+    const int x0 = WrapTexel(static_cast<int>(left), width_, wrap), x1 = WrapTexel(static_cast<int>(left) + 1, width_, wrap);
+    const int y0 = WrapTexel(static_cast<int>(bottom), height_, wrap);
+    const int y1 = WrapTexel(static_cast<int>(bottom) + 1, height_, wrap);
+    Color lower = GetPixel(x0, y0) * (1 - tx) + GetPixel(x1, y0) * tx;
+    Color upper = GetPixel(x0, y1) * (1 - tx) + GetPixel(x1, y1) * tx;
+    return lower * (1 - ty) + upper * ty;
 }
 
 bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
@@ -228,7 +249,7 @@ void Texture2D::Resize(int width, int height) {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             scaled[static_cast<std::size_t>(y) * width + x] =
-                Color32::From(GetPixelBilinear((x + 0.5f) / width, (y + 0.5f) / height));
+                Color32::From(SampleBilinear((x + 0.5f) / width, (y + 0.5f) / height, TextureWrapMode::Clamp));
         }
     }
     width_ = width;

@@ -57,7 +57,8 @@ public:
     Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
     void SetPixel32(int x, int y, Color32 c);
     void SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
-    // Sample at normalised coordinates with bilinear filtering, clamped at the edges.
+    // Sample at normalised coordinates with bilinear filtering; past the edges the texture
+    // repeats, mirrors or clamps by its wrap mode, as the GPU samples it.
     Color GetPixelBilinear(float u, float v) const;
     const std::vector<Color32>& GetPixels32() const { return pixels_; }
     // False (with a log line) when the count does not match width x height.
@@ -77,7 +78,8 @@ public:
     // Copies a rectangle of the current read framebuffer (the active render texture or the
     // screen) into this texture at (destX, destY); the part outside either is skipped.
     void ReadPixels(const Rect& source, int destX, int destY);
-    // Rescales the image in place with bilinear filtering.
+    // Rescales the image in place with bilinear filtering (its edges never blend with the
+    // opposite ones).
     void Resize(int width, int height);
     // Sends the pixels to the GPU (at the next Bind when there is no context yet).
     void Apply(bool updateMipmaps = true);
@@ -88,6 +90,7 @@ public:
 
 private:
     int Index(int x, int y) const { return y * width_ + x; }
+    Color SampleBilinear(float u, float v, TextureWrapMode wrap) const;
 
     TextureFormat format_;
     bool mipChain_;

@@ -21,7 +21,10 @@ ENGINE_CLASS(engine::Image, engine::Graphic) {
     c.Property("preserveAspect", &Image::preserveAspect, &Image::set_preserveAspect);
     c.Property("fillCenter", &Image::fillCenter, &Image::set_fillCenter);
 }
-ENGINE_CLASS(engine::RawImage, engine::Graphic) { c.Property("uvRect", &RawImage::uvRect, &RawImage::set_uvRect); }
+ENGINE_CLASS(engine::RawImage, engine::Graphic) {
+    c.Property("texture", &RawImage::texture, &RawImage::set_texture);
+    c.Property("uvRect", &RawImage::uvRect, &RawImage::set_uvRect);
+}
 
 namespace {
 
@@ -177,6 +180,18 @@ void Image::AddFilled(VertexHelper& vh, Rect r, Rect uv) {
         int a = centre + 1 + static_cast<int>(i);
         vh.AddTriangle(centre, a, a + 1);
     }
+}
+
+void RawImage::set_texture(std::shared_ptr<Texture> texture) {
+    if (texture == texture_) return;
+    texture_ = std::move(texture);
+    SetMaterialDirty();
+}
+
+void RawImage::set_uvRect(Rect uv) {
+    if (uv == uvRect_) return;
+    uvRect_ = uv;
+    SetVerticesDirty();
 }
 
 void RawImage::SetNativeSize() {

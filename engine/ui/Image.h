@@ -60,10 +60,10 @@ private:
 class RawImage : public Graphic {
 public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
-    void set_texture(std::shared_ptr<Texture> texture) { texture_ = std::move(texture); SetMaterialDirty(); }
-    // Normalised; beyond 0..1 a repeating texture repeats.
+    void set_texture(std::shared_ptr<Texture> texture);
+    // Normalised; beyond 0..1 the texture repeats, mirrors or clamps by its wrap mode.
     Rect uvRect() const { return uvRect_; }
-    void set_uvRect(Rect uv) { uvRect_ = uv; SetVerticesDirty(); }
+    void set_uvRect(Rect uv);
     void SetNativeSize();
     std::shared_ptr<Texture> mainTexture() const override { return texture_; }
 

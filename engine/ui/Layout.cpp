@@ -99,26 +99,52 @@ void LayoutController::MarkForRebuild() {
     if (!isDying()) LayoutRebuilder::MarkLayoutForRebuild(EnsureRectTransform(gameObject()));
 }
 
+namespace {
+
+// The rectangle of a child the group lays out: active, and not left out by its layout element.
+RectTransform* LaidOutRect(GameObject& child) {
+    if (!child.activeInHierarchy()) return nullptr;
+    LayoutElement* element = child.GetComponent<LayoutElement>();
+    if (element && element->enabled() && element->ignoreLayout) return nullptr;
+    return RectOf(child);
+}
+
+} // namespace
+
 std::vector<RectTransform*> LayoutGroup::rectChildren() const {
     std::vector<RectTransform*> children;
     Transform& t = transform();
-    for (int i = 0; i < t.childCount(); ++i) {
-        GameObject& child = t.GetChild(i)->gameObject();
-        if (!child.activeInHierarchy()) continue;
-        RectTransform* rect = RectOf(child);
-        if (!rect) continue;
-        LayoutElement* element = child.GetComponent<LayoutElement>();
-        if (element && element->enabled() && element->ignoreLayout) continue;
-        children.push_back(rect);
-    }
+    for (int i = 0; i < t.childCount(); ++i)
+        if (RectTransform* rect = LaidOutRect(t.GetChild(i)->gameObject())) children.push_back(rect);
     return children;
 }
 
 void LayoutGroup::CheckChildren() {
-    int signature = static_cast<int>(rectChildren().size());
-    if (signature == childSignature_) return;
-    childSignature_ = signature;
-    MarkForRebuild();
+    // The laid-out children in order, compared in place with those of the last check: any
+    // child added, removed, replaced, moved, shown or hidden is seen, and a steady frame
+    // allocates nothing.
+    bool changed = !childrenChecked_;
+    std::size_t count = 0;
+    Transform& t = transform();
+    for (int i = 0; i < t.childCount(); ++i) {
+        const RectTransform* rect = LaidOutRect(t.GetChild(i)->gameObject());
+        if (!rect) continue;
+        const int id = rect->GetInstanceID();
+        if (count == laidOutIds_.size()) {
+            laidOutIds_.push_back(id);
+            changed = true;
+        } else if (laidOutIds_[count] != id) {
+            laidOutIds_[count] = id;
+            changed = true;
+        }
+        ++count;
+    }
+    if (count != laidOutIds_.size()) {
+        laidOutIds_.resize(count);
+        changed = true;
+    }
+    childrenChecked_ = true;
+    if (changed) MarkForRebuild();
 }
 
 float LayoutGroup::innerSize(int axis) const {

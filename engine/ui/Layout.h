@@ -66,7 +66,7 @@ public:
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
-    // Marks the layout when the set of laid-out children changed (the canvas pass asks).
+    // Marks the layout when the laid-out children or their order changed (the canvas pass asks).
     void CheckChildren();
     void OnRectTransformDimensionsChange() override { MarkForRebuild(); }
 
@@ -80,7 +80,8 @@ protected:
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
 
 private:
-    int childSignature_ = -1;
+    std::vector<int> laidOutIds_;  // instance ids of the children laid out at the last check
+    bool childrenChecked_ = false;
 };
 
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {

@@ -11,6 +11,9 @@ ENGINE_CLASS(engine::Slider, engine::Selectable) {
     c.Field("direction", &Slider::direction);
     c.Field("fillRect", &Slider::fillRect);
     c.Field("handleRect", &Slider::handleRect);
+    // Fields are written in name order, so the range is in place before the value it bounds.
+    c.Property("minValue", &Slider::minValue, &Slider::set_minValue);
+    c.Property("maxValue", &Slider::maxValue, &Slider::set_maxValue);
     c.Property("wholeNumbers", &Slider::wholeNumbers, &Slider::set_wholeNumbers);
     c.Property("value", &Slider::value, &Slider::SetValueWithoutNotify);
 }

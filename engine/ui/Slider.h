@@ -20,6 +20,8 @@ public:
     float minValue() const { return minValue_; }
     float maxValue() const { return maxValue_; }
     void SetRange(float minValue, float maxValue);
+    void set_minValue(float v) { SetRange(v, maxValue_); }
+    void set_maxValue(float v) { SetRange(minValue_, v); }
     bool wholeNumbers() const { return wholeNumbers_; }
     void set_wholeNumbers(bool on) { wholeNumbers_ = on; Set(value_, true); }
     float value() const { return value_; }

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UISystem.h"
 #include "gameplay/KnifeManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/RoadManager.h"
@@ -46,6 +53,15 @@ protected:
         level->m_KnifeCount = chops;
         RoadManager::S()->m_RoadSpeed = 2.3f;
         return level;
+    }
+
+    // The raw image of the speed-level marks, the fill of its gauge's slider.
+    engine::RawImage* Marks() const {
+        engine::Transform* marks = m_Home->transform().Find("AfterTouch/SpeedLevel/Marks/JDImage");
+        return marks ? marks->gameObject().GetComponent<engine::RawImage>() : nullptr;
+    }
+    static float HeightOf(const engine::Component& part) {
+        return part.gameObject().GetComponent<engine::RectTransform>()->rect().height;
     }
 
     HomePanel* m_Home = nullptr;
@@ -142,6 +158,44 @@ TEST_F(HomePanelTest, TheHoldImageFollowsTheKnifesHoldTime) {
     Lift();
 }
 
+TEST_F(HomePanelTest, TheSpeedMarksRepeatOncePerRoadSpeedLevelOfTheHeldFinger) {
+    engine::RawImage* marks = Marks();
+    ASSERT_NE(marks, nullptr);
+    ASSERT_NE(marks->texture(), nullptr) << "the template's texture is loaded by name";
+    EXPECT_EQ(marks->texture()->wrapMode(), engine::TextureWrapMode::Repeat);
+    const float area = HeightOf(*marks->transform().parent());  // the slider's fill area
+    ASSERT_GT(area, 0);
+    auto expectLevel = [&](int level) {
+        EXPECT_EQ(marks->uvRect(), engine::Rect(0, 0, 1, static_cast<float>(level))) << level;
+        EXPECT_NEAR(HeightOf(*marks), area * static_cast<float>(level) / 4, 0.01f) << "one mark a quarter high per level";
+    };
+
+    Player().SetCurrentLevel(2);  // the first level shows no play group
+    const RoadManager* road = RoadManager::S();
+    HoldOnRoad(0.1);
+    ASSERT_TRUE(RunUntil([road] { return road->m_SpeedLevel >= 2; }, 600)) << "the held finger speeds the road up";
+    ASSERT_TRUE(Shown(m_Home->m_AfterTouch));
+    m_App.RunFrames(3);
+    expectLevel(road->m_SpeedLevel);
+    Lift();
+    const KnifeManager* knife = KnifeManager::S();
+    ASSERT_TRUE(RunUntil([knife] { return knife->m_DurCutTime <= 0; }, 600));
+    m_App.RunFrames(3);
+    EXPECT_EQ(road->m_SpeedLevel, 0) << "the road slows down once the finger is lifted";
+    expectLevel(0);
+
+    // A new shape lays the marks along the width until the next physics step.
+    RoadManager::S()->m_SpeedLevel = 2;
+    m_App.RunFrames(3);
+    expectLevel(2);
+    auto* gauge = marks->transform().parent()->parent()->gameObject().GetComponent<engine::RectTransform>();
+    gauge->set_sizeDelta(gauge->sizeDelta() + engine::Vector2{0, 40});
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(marks->uvRect(), engine::Rect(0, 0, 2, 1));
+    m_App.RunFor(0.05);
+    EXPECT_EQ(marks->uvRect(), engine::Rect(0, 0, 1, 2));
+}
+
 TEST_F(HomePanelTest, TheModeButtonTipsBelowLevelThirtyAndSwitchesFromIt) {
     Player().SetCurrentLevel(29);
     ASSERT_TRUE(Tap(m_Home, "BeforTouch/ModeButton"));
@@ -205,6 +259,64 @@ TEST_F(HomePanelTest, TheHudOverThePlaySceneShowsItsGoldAndNoErrorColour) {
     EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
     EXPECT_GT(PixelsIn(screen, 230, 840, 490, 920, [](engine::Color32 c) { return c.r > 200 && c.g < 110 && c.b < 110; }), 100)
         << "the mode button's red";
+}
+
+// The home screen drawn in this process on a hidden window of its own, made before the game.
+class HomePanelDrawnTest : public HomePanelTest {
+protected:
+    void SetUp() override {
+        m_Renderer = engine::RenderSystem::Start(m_App.engine(), nullptr, 360, 640);
+        if (!m_Renderer) GTEST_SKIP() << "no GL context on this machine";
+        m_UI = std::make_unique<engine::UISystem>(m_App.engine());
+        HomePanelTest::SetUp();
+    }
+
+    // The next frame as drawn.
+    engine::Texture2D Shot() {
+        const std::filesystem::path file = m_App.dataDir() / "shot.png";
+        m_Renderer->RequestScreenshot(file.string());
+        m_App.RunFrames(1);
+        EXPECT_TRUE(m_Renderer->screenshotSaved());
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        engine::Texture2D shot(1, 1);
+        EXPECT_TRUE(shot.LoadImage(bytes));
+        return shot;
+    }
+
+    std::unique_ptr<engine::RenderSystem> m_Renderer;
+    std::unique_ptr<engine::UISystem> m_UI;
+};
+
+// The orange of the speed mark's face, which neither the road, the gauge behind the marks
+// nor the play scene behind them shows.
+bool MarkOrange(engine::Color32 c) { return c.r > 200 && c.g > 110 && c.g < 200 && c.b < 110; }
+
+TEST_F(HomePanelDrawnTest, TheSpeedMarkIsDrawnOncePerRoadSpeedLevel) {
+    Player().SetCurrentLevel(2);
+    Player().SetIsStartGame(true);
+    Layout();
+    const AbstractPanel* home = m_Home;
+    for (const int level : {1, 3, 4, 0}) {
+        RoadManager::S()->m_SpeedLevel = level;
+        m_App.RunFrames(3);
+        const engine::Texture2D shot = Shot();
+        // Up the middle of the gauge, from its bottom to its top, counting marks as they begin.
+        const auto bottom = PointOf(home, "AfterTouch/SpeedLevel/Marks", 0.5f, 0);
+        const auto top = PointOf(home, "AfterTouch/SpeedLevel/Marks", 0.5f, 1);
+        ASSERT_TRUE(bottom && top);
+        const float sx = static_cast<float>(shot.width()) / engine::Screen::width();
+        const float sy = static_cast<float>(shot.height()) / engine::Screen::height();
+        const int x = static_cast<int>(bottom->x * sx);
+        int marks = 0;
+        bool inMark = false;
+        for (int y = static_cast<int>(bottom->y * sy); y < static_cast<int>(top->y * sy); ++y) {
+            const bool orange = MarkOrange(shot.GetPixel32(x, y));
+            if (orange && !inMark) ++marks;
+            inMark = orange;
+        }
+        EXPECT_EQ(marks, level) << "speed level " << level;
+    }
 }
 
 } // namespace

@@ -62,6 +62,16 @@ def animator(close_event=None):
         "transitions": [{"from": "Any", "to": "Close", "conditions": [{"parameter": "Close"}]}]}}}
 
 
+def gold_bar(text_name="GoldSum", bar_name="GoldBar", coin_name="Coin", extra=()):
+    """The player's gold at the top right of a screen: a coin and the number, and any extra
+    children (the shops' advertisement button)."""
+    return node(bar_name, rect((-172, -72), (260, 80), (1, 1)),
+                [image("CommonSprites/PanelDark", [1, 1, 1, 0.72], sliced=True)], [
+                    node(coin_name, rect((40, 0), (72, 72), (0, 0.5)), [image("CommonSprites/Coin")]),
+                    node(text_name, rect((150, 0), (150, 64), (0, 0.5)), text(44, GOLD, value="0", align="MiddleLeft")),
+                    *extra])
+
+
 def popup(name, page, fields, card_size, card_children):
     """A pop-up screen: its page class with the given fields, the close animation, a dimmed
     backdrop that takes the taps around the card, and the centred card."""

@@ -1,5 +1,7 @@
 #include "tools/spritegen/Catalogue.h"
 
+#include <algorithm>
+
 #include "tools/spritegen/Icons.h"
 
 namespace spritegen {
@@ -23,6 +25,36 @@ SpriteSpec Icon(const char* name, Symbol symbol, Color colour) {
 
 SpriteSpec Word(std::string name, int w, int h, std::string text, Color fill, Color outline, engine::Font& bold) {
     return {"Common", std::move(name), w, h, {}, [text, fill, outline, &bold](Painter& p) { DrawWord(p, bold, text, fill, outline); }};
+}
+
+// The doubled claim's label: the advertisement badge and "x2".
+SpriteSpec AdLabel(const char* name, Color badge, Color fill, Color outline, engine::Font& bold) {
+    return {"Common", name, 280, 72, {}, [=, &bold](Painter& p) {
+        const float h = static_cast<float>(p.height());
+        const Vector2 c{h * 0.8f, h / 2};
+        p.Icon(shapes::RoundedBox(c, {h * 0.46f, h * 0.34f}, h * 0.12f), badge, 3);
+        p.Fill(shapes::Polygon({{c.x - h * 0.12f, c.y - h * 0.17f}, {c.x - h * 0.12f, c.y + h * 0.17f}, {c.x + h * 0.2f, c.y}}),
+               Color::white());
+        const int size = static_cast<int>(h * 0.7f);
+        p.Text(bold, "x2", size, {p.width() * 0.62f, h / 2}, fill, outline, std::max(3.f, size / 12.f));
+    }};
+}
+
+// The sign-in and play-time screens: cards for a day or gift that waits (orange, the seventh
+// purple or gold), is locked or claimed (grey), and the claim buttons with their labels, each
+// in a live and a spent (grey) form.
+void AddDailyRewardSprites(std::vector<SpriteSpec>& list, engine::Font& bold) {
+    const Color spent = Hex(0xEEEEEE), spentEdge = Hex(0x9E9E9E);
+    list.insert(list.end(), {
+        Card("use1", Hex(0xFFE9A8), kOrange), Card("use2", Hex(0xEBDDFF), Hex(0x8E44AD)),
+        Card("7_SignInPanel", Hex(0xFFD97A), Hex(0xE65100)), Card("hui", Hex(0xDDD8D2), Hex(0xB3ABA2)),
+        Button("组 2_SignInPanel", kGreen), Button("ad_SignInPanel", kOrange),
+        Button("GetHui", kGrey), Button("Get2Hui", kGrey),
+        Word("GET_SignInPanel", 220, 72, "CLAIM", Color::white(), Hex(0x1B5E20), bold),
+        Word("GetHuiBut", 220, 72, "CLAIM", spent, spentEdge, bold),
+        AdLabel("组 56_SignInPanel", kBlue, Color::white(), Hex(0x8A3A00), bold),
+        AdLabel("Get2HuiBut", spentEdge, spent, spentEdge, bold),
+    });
 }
 
 // A button face with a bold word on it.
@@ -62,17 +94,13 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
         Button("ButtonOrange", kOrange), Button("ButtonBlue", kBlue), Button("ButtonGrey", kGrey),
         Button("ButtonGreen", kGreen), Button("Button_ShopPanel", kOrange), Button("Button1_ShopPanel", kBlue),
         Button("Tap1", kBlue),
-        Button("Tap2", kCard), Button("use1", kOrange), Button("use2", kGrey), Button("hui", kGrey),
-        Button("GetHui", kGrey), Button("GetHuiBut", kGrey), Button("Get2Hui", kGrey), Button("Get2HuiBut", kGrey),
+        Button("Tap2", kCard),
         Button("AggresiveButton", kRed), Button("NormalButton", kBlue),
-        Button("HomePaneUpgradeButtonYellow", kYellow), Button("GET_SignInPanel", kGreen),
-        Button("ad_SignInPanel", kBlue),
+        Button("HomePaneUpgradeButtonYellow", kYellow),
         {"Common", "on_SettingPanel", 176, 96, {}, [](Painter& p) { DrawSwitch(p, true); }},
         {"Common", "off_SettingPanel", 176, 96, {}, [](Painter& p) { DrawSwitch(p, false); }},
         {"Common", "Vibrate_SettingPanel", 128, 128, {}, [](Painter& p) { DrawVibration(p, kOrange); }},
         Card("Panel", kCard, Hex(0xE3CFB2)), Card("PanelDark", Hex(0x37474F), Hex(0x263238)),
-        Card("7_SignInPanel", Hex(0xFFE9A8), kGold), Card("组 2_SignInPanel", kCard, Hex(0xE3CFB2)),
-        Card("组 56_SignInPanel", Hex(0xD7F2E0), kGreen),
         {"Common", "White", 8, 8, {2, 2, 2, 2}, [](Painter& p) { p.Fill([](Vector2) { return -1.f; }, Color::white()); }},
         Icon("Coin", Symbol::Coin, kGold), Icon("LiangCoin", Symbol::Coin, kGold), Icon("AnCoin", Symbol::Coin, kGrey),
         Icon("Coin_GetPanel", Symbol::Coin, kGold), Icon("Gift", Symbol::Gift, kRed), Icon("lock", Symbol::Lock, kGrey),
@@ -91,6 +119,7 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
         Word("SweetsComplete", 560, 128, "SWEETS COMPLETE", Hex(0xF48FB1), Hex(0x880E4F), bold),
         Word("Colon", 32, 96, ":", kGold, kOutline, bold),
     };
+    AddDailyRewardSprites(list, bold);
     for (int d = 0; d <= 9; ++d) {
         std::string digit = std::to_string(d);
         list.push_back(Word(digit, 64, 96, digit, kGold, kOutline, bold));
@@ -113,7 +142,7 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
 }
 
 std::vector<SpriteSpec> BundleCatalogue() {
-    return {{"ui", "GuideHand", 128, 160, {}, DrawPointingHand}};
+    return {{"ui", "GuideHand", 128, 160, {}, DrawPointingHand}, {"ui", "SpeedMark", 88, 80, {}, DrawSpeedMark}};
 }
 
 } // namespace spritegen

@@ -353,6 +353,15 @@ void DrawHoldBar(Painter& p, int level) {
     p.Gradient(bar, Lighter(heat, 0.3f), heat, h, 0);
 }
 
+void DrawSpeedMark(Painter& p) {
+    float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
+    // Inset by the corner radius, then grown back by it: an arrow head with rounded corners.
+    const float round = 4;
+    Shape arrow = Polygon({{0.08f * w, 0.42f * h}, {0.5f * w, 0.88f * h}, {0.92f * w, 0.42f * h}, {0.92f * w, 0.16f * h},
+                           {0.5f * w, 0.62f * h}, {0.08f * w, 0.16f * h}});
+    p.Icon([arrow, round](Vector2 q) { return arrow(q) - round; }, Hex(0xFF9A1F));
+}
+
 void DrawWord(Painter& p, engine::Font& bold, const std::string& text, Color fill, Color outline) {
     int size = static_cast<int>(p.height() * 0.62f);
     float fits = engine::MeasureLine(bold, text, size);

@@ -20,6 +20,9 @@ void DrawButton(Painter& p, Color colour);
 void DrawPanel(Painter& p, Color colour, Color edge);
 // A hold bar filled to `level` of 5.
 void DrawHoldBar(Painter& p, int level);
+// One mark of the road's speed level: an upward arrow head clear of the top and bottom
+// edges, so that marks stacked by a repeating texture stand apart.
+void DrawSpeedMark(Painter& p);
 // The tutorial's pointing hand.
 void DrawPointingHand(Painter& p);
 // An on/off switch: a green track with the knob at the right, or a grey one with it at the left.

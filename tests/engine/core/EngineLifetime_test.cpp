@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/routine/Routine.h"
 #include "tests/support/TempFolder.h"
 
@@ -70,6 +71,28 @@ TEST(EngineLifetime, ASecondEngineAtTheFirstOnesAddressWorksFully) {
     std::string saved = testing_support::ReadWholeFile(folder.Path() / Preferences::kFileName);
     EXPECT_NE(saved.find("\"first\""), std::string::npos);
     EXPECT_NE(saved.find("\"second\""), std::string::npos);
+}
+
+TEST(EngineLifetime, ASecondEngineStartsFromTheDefaultRenderSettings) {
+    ManualClock clock(1.0 / 60);
+    const RenderSettings defaults;
+    {
+        Engine first(clock);
+        RenderSettings& fog = RenderSettings::Scene();
+        fog.fog = true;
+        fog.fogEndDistance = 9.5f;
+        fog.fogColor = Color::red();
+        fog.ambientLight = Color::white();
+        first.Frame();
+        EXPECT_EQ(RenderSettings::Scene().fogEndDistance, 9.5f);
+    }
+    EXPECT_THROW(RenderSettings::Scene(), std::logic_error) << "no engine, no scene to light";
+    Engine second(clock);
+    const RenderSettings& fresh = RenderSettings::Scene();
+    EXPECT_EQ(fresh.fog, defaults.fog);
+    EXPECT_EQ(fresh.fogEndDistance, defaults.fogEndDistance);
+    EXPECT_EQ(fresh.fogColor, defaults.fogColor);
+    EXPECT_EQ(fresh.ambientLight, defaults.ambientLight);
 }
 
 TEST(EngineLifetime, TwoEnginesAtOnceAreRefused) {

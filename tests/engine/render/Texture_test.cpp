@@ -125,6 +125,25 @@ TEST(Texture2D, BilinearResizeBlendsNeighbours) {
     EXPECT_EQ(t.GetPixel32(3, 1).r, 255);
 }
 
+TEST(Texture2D, BilinearSamplesPastTheEdgesFollowTheWrapMode) {
+    Texture2D t(4, 1);
+    for (int x = 0; x < 4; ++x) t.SetPixel32(x, 0, Color32(static_cast<std::uint8_t>(80 * x), 0, 0, 255));
+    // The red of the texel centres one before the left edge, the second inside, and one and
+    // two past the right edge.
+    struct Case {
+        TextureWrapMode mode;
+        int red[4];
+    };
+    for (const Case& c : {Case{TextureWrapMode::Repeat, {240, 80, 0, 80}}, Case{TextureWrapMode::Clamp, {0, 80, 240, 240}},
+                          Case{TextureWrapMode::Mirror, {0, 80, 240, 160}}}) {
+        t.set_wrapMode(c.mode);
+        const int texels[4] = {-1, 1, 4, 5};
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(t.GetPixelBilinear((texels[i] + 0.5f) / 4, 0.5f).r * 255, c.red[i], 0.5f)
+                << static_cast<int>(c.mode) << " at texel " << texels[i];
+    }
+}
+
 TEST(Texture2D, RefusesPixelListsOfTheWrongSize) {
     testing_support::CapturedLog log;
     Texture2D t(3, 3);

@@ -108,6 +108,37 @@ TEST_F(UIScreen, ASmallScreenDrawsItsPartsWhereTheLayoutSays) {
     EXPECT_TRUE(NearColour(At(5, 315), Color32(255, 230, 0, 255)));
 }
 
+TEST_F(UIScreen, ARawImageRepeatsMirrorsOrClampsItsTextureByTheWrapMode) {
+    // Two texels: red below, blue above, shown three times over the screen's height.
+    auto texture = std::make_shared<Texture2D>(1, 2);
+    texture->SetPixel32(0, 0, Color32(255, 0, 0));
+    texture->SetPixel32(0, 1, Color32(0, 0, 255));
+    texture->set_filterMode(FilterMode::Point);
+    texture->Apply();
+    Canvas* canvas = MakeCanvas("Canvas");
+    GameObject* object = GameObject::Create("Stripes", &canvas->transform());
+    Place(*object, {0, 0}, {720, 1280});
+    auto* image = object->AddComponent<RawImage>();
+    image->set_texture(texture);
+    image->set_uvRect({0, 0, 1, 3});
+    struct Case {
+        TextureWrapMode mode;
+        int redBands;
+    };
+    for (const Case c : {Case{TextureWrapMode::Repeat, 3}, Case{TextureWrapMode::Mirror, 2}, Case{TextureWrapMode::Clamp, 1}}) {
+        texture->set_wrapMode(c.mode);
+        app.RunFrames(1);
+        int bands = 0;
+        bool inBand = false;
+        for (int y = 0; y < kHeight; ++y) {
+            const bool red = At(kWidth / 2, y).r > 200;
+            if (red && !inBand) ++bands;
+            inBand = red;
+        }
+        EXPECT_EQ(bands, c.redBands) << static_cast<int>(c.mode);
+    }
+}
+
 TEST_F(UIScreen, GuiButtonsClickOnRelease) {
     auto* overlay = GameObject::Create("Overlay")->AddComponent<Overlay>();
     Vector2 button{130, kHeight - 295.f};

@@ -171,6 +171,58 @@ TEST_F(Layouts, GridFillsRowsByTheConstraint) {
     EXPECT_EQ(topLeft(*sixth), Vector2(110, 140));
 }
 
+TEST_F(Layouts, AColumnIsLaidOutAgainWhenItsChildrenChangeAtAnEqualCount) {
+    Canvas* canvas = MakeCanvas("Canvas");
+    GameObject* columnObject = GameObject::Create("Column", &canvas->transform());
+    RectTransform& column = Place(*columnObject, {0, 0}, {100, 300});
+    columnObject->AddComponent<VerticalLayoutGroup>()->childForceExpandHeight = false;
+    // Plain rectangles: no graphic of theirs tells the group when they come or go.
+    auto cell = [&](const std::string& name) {
+        GameObject* object = GameObject::Create(name, &column.transform());
+        Place(*object, {0, 0}, {100, 10});
+        object->AddComponent<LayoutElement>()->preferredHeight = 100;
+        return object;
+    };
+    GameObject* a = cell("A");
+    GameObject* b = cell("B");
+    GameObject* c = cell("C");
+    GameObject* hidden = cell("Hidden");
+    hidden->SetActive(false);
+    app.RunFrames(3);  // until the sizes the layout gave have settled
+    // Rows from the column's top edge (100 each), and their heights.
+    auto row = [](GameObject* object) {
+        RectTransform& r = *object->GetComponent<RectTransform>();
+        return (150 - (r.transform().localPosition().y + r.rect().yMax())) / 100;
+    };
+    auto height = [](GameObject* object) { return object->GetComponent<RectTransform>()->rect().height; };
+    ASSERT_FLOAT_EQ(row(a), 0);
+    ASSERT_FLOAT_EQ(row(c), 2);
+
+    // Each change keeps three children laid out.
+    b->transform().SetSiblingIndex(0);
+    app.RunFrames(2);
+    EXPECT_FLOAT_EQ(row(b), 0) << "moved to the top";
+    EXPECT_FLOAT_EQ(row(a), 1);
+
+    // A row of a row's size brought over from elsewhere in the place of one destroyed.
+    GameObject* d = GameObject::Create("D", &canvas->transform());
+    Place(*d, {300, 0}, {100, 100});
+    d->AddComponent<LayoutElement>()->preferredHeight = 100;
+    app.RunFrames(1);
+    Object::Destroy(c);
+    d->transform().SetParent(&column.transform(), false);
+    app.RunFrames(2);
+    EXPECT_FLOAT_EQ(row(d), 2) << "in the place of the one it replaced";
+
+    a->SetActive(false);
+    hidden->SetActive(true);
+    app.RunFrames(2);
+    EXPECT_FLOAT_EQ(row(b), 0);
+    EXPECT_FLOAT_EQ(row(hidden), 1) << "shown in the place of the one hidden";
+    EXPECT_FLOAT_EQ(height(hidden), 100);
+    EXPECT_FLOAT_EQ(row(d), 2);
+}
+
 TEST_F(Layouts, SlidersFollowThePointerAndShowTheirValue) {
     AddEventSystem();
     Canvas* canvas = MakeCanvas("Canvas");

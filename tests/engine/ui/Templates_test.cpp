@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Template.h"
+#include "engine/render/RenderFields.h"
+#include "engine/types/Instantiate.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UIScene.h"
@@ -45,6 +48,36 @@ TEST_F(Templates, ScreensAuthoredAsTemplatesLayOutAndBind) {
     EXPECT_EQ(scroll->movementType, MovementType::Clamped);
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1);
     EXPECT_EQ(HitAt(ScreenOf({0, 0})), "View");
+}
+
+TEST_F(Templates, ARawImageTakesItsTextureByNameAndASliderItsRange) {
+    auto stripes = std::make_shared<Texture2D>(2, 2);
+    AssetLinks<Texture>::SetFinder([stripes](const std::string& name) { return name == "Stripes" ? stripes : nullptr; });
+    auto gauge = Template::Parse(R"({
+        "name": "Gauge", "rect": {"size": [80, 400]},
+        "components": [{"type": "Slider", "fields": {"direction": "BottomToTop", "fillRect": "Fill:RectTransform",
+                                                     "value": 3, "minValue": 1, "maxValue": 5}}],
+        "children": [{"name": "Fill", "rect": {"sizeDelta": [0, 0]},
+                      "components": [{"type": "RawImage", "fields": {"texture": "Stripes", "uvRect": [0, 0, 1, 3]}}]},
+                     {"name": "Unknown", "components": [{"type": "RawImage", "fields": {"texture": "Nothing"}}]}]})",
+                                 "Gauge.json");
+    ASSERT_NE(gauge, nullptr);
+    GameObject* object = gauge->Instantiate();
+    AssetLinks<Texture>::SetFinder(nullptr);
+    ASSERT_NE(object, nullptr);
+    auto* fill = object->transform().Find("Fill")->gameObject().GetComponent<RawImage>();
+    EXPECT_EQ(fill->texture(), stripes);
+    EXPECT_EQ(fill->uvRect(), Rect(0, 0, 1, 3));
+    EXPECT_EQ(object->transform().Find("Unknown")->gameObject().GetComponent<RawImage>()->texture(), nullptr);
+    auto* slider = object->GetComponent<Slider>();
+    EXPECT_FLOAT_EQ(slider->minValue(), 1);
+    EXPECT_FLOAT_EQ(slider->maxValue(), 5);
+    EXPECT_FLOAT_EQ(slider->value(), 3) << "the value is not bounded by the default range first";
+    EXPECT_FLOAT_EQ(fill->rectTransform().anchorMax().y, 0.5f);
+    GameObject* copy = Instantiate(object);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->transform().Find("Fill")->gameObject().GetComponent<RawImage>()->texture(), stripes)
+        << "a copy shares its original's texture";
 }
 
 } // namespace

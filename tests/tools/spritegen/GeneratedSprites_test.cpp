@@ -42,6 +42,8 @@ TEST_F(GeneratedSprites, EveryNameTheScreensAskForIsDrawn) {
                                       "AggresiveButton", "NormalButton", "on_SettingPanel", "off_SettingPanel", "lock",
                                       "use_TaskPanel", "unuse_TaskPanel", "Open_TaskPanel", "Close_TaskPanel", "LiangGet", "AnGet",
                                       "Panel", "White"};
+    names.insert(names.end(), {"GetHui", "GetHuiBut", "Get2Hui", "Get2HuiBut", "组 2_SignInPanel", "GET_SignInPanel",
+                               "ad_SignInPanel", "组 56_SignInPanel", "7_SignInPanel"});
     for (int i = 0; i <= 9; ++i) {
         for (const char* suffix : {"", "_an", "_RelifePanel"}) names.push_back(std::to_string(i) + suffix);
     }

@@ -1,6 +1,6 @@
 """The lottery: eight prizes and a hidden ninth in a ring, the spins left as stars, the pick
 button and the button that buys more spins with an advertisement."""
-from layout import rect, fill, node, image, text, button, animator, GOLD, BROWN
+from layout import rect, fill, node, image, text, button, animator, gold_bar, GOLD, BROWN
 
 
 def lottery():
@@ -49,10 +49,7 @@ def lottery():
                  node("Icon", rect((-180, 0), (64, 64)), [image("CommonSprites/AdPlay")]),
                  node("Text", rect((30, 0), (360, 100)), text(30, key="UI_Draw_More"))], active=False),
     ])
-    gold = node("GoldBar", rect((-172, -72), (260, 80), (1, 1)),
-                [image("CommonSprites/PanelDark", [1, 1, 1, 0.72], sliced=True)], [
-                    node("Coin", rect((40, 0), (72, 72), (0, 0.5)), [image("CommonSprites/Coin")]),
-                    node("GoldSum", rect((150, 0), (150, 64), (0, 0.5)), text(44, GOLD, value="0", align="MiddleLeft"))])
+    gold = gold_bar()
     return {"name": "DrawPanel", "layer": 5, "rect": fill(),
             "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": "DrawPanel", "fields": fields},
                            animator()],

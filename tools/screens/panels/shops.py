@@ -1,7 +1,7 @@
 """The weapon shop and the item shop: each a card with four tabs of nine cells, the gold bar
 with its advertisement button, the unlock button and the close animation that ends in the
 shop's close event."""
-from layout import rect, fill, node, image, text, button, animator, BROWN, GOLD
+from layout import rect, fill, node, image, text, button, animator, gold_bar, BROWN, GOLD
 
 
 def cell(kind, picture, weapon):
@@ -64,14 +64,9 @@ def shop(name, kind, tabs, lists, title, unlock_key, atlas, picture, close_event
                  node("Price", rect((70, -26), (110, 50)), [image("CommonSprites/500")]),
              ]),
     ])
-    gold = node("GoldBar", rect((-172, -72), (260, 80), (1, 1)),
-                [image("CommonSprites/PanelDark", [1, 1, 1, 0.72], sliced=True)], [
-                    node("Coin", rect((40, 0), (72, 72), (0, 0.5)), [image("CommonSprites/Coin")]),
-                    node("GoldSum", rect((150, 0), (150, 64), (0, 0.5)), text(44, GOLD, value="0", align="MiddleLeft")),
-                    node("AddGold", rect((-70, 0), (96, 96), (0, 0.5)),
-                         [image("CommonSprites/AdPlay", raycast=True), button()],
-                         [node("Plus", rect((0, -48), (140, 40)), text(26, GOLD, value="+150"))]),
-                ])
+    gold = gold_bar(extra=[node("AddGold", rect((-70, 0), (96, 96), (0, 0.5)),
+                                [image("CommonSprites/AdPlay", raycast=True), button()],
+                                [node("Plus", rect((0, -48), (140, 40)), text(26, GOLD, value="+150"))])])
     return {"name": name, "layer": 5, "rect": fill(),
             "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": name, "fields": fields},
                            animator(close_event)],

@@ -1,7 +1,7 @@
 """The tasks screen: three task cells (description, progress bar, claim button carrying the
 reward), the task box with its glow and claim label over a row of seven progress marks, and
 the gold bar whose coin the claimed gold flies to."""
-from layout import rect, fill, node, image, text, button, animator, BROWN, GOLD
+from layout import rect, fill, node, image, text, button, animator, gold_bar, BROWN
 
 GREEN = [0.235, 0.769, 0.431, 1]
 
@@ -73,10 +73,7 @@ def task_panel():
         box(),
         tasks,
     ])
-    gold = node("GoldSum", rect((-172, -72), (260, 80), (1, 1)),
-                [image("CommonSprites/PanelDark", [1, 1, 1, 0.72], sliced=True)], [
-                    node("GoldImg", rect((40, 0), (72, 72), (0, 0.5)), [image("CommonSprites/Coin")]),
-                    node("Num", rect((150, 0), (150, 64), (0, 0.5)), text(44, GOLD, value="0", align="MiddleLeft"))])
+    gold = gold_bar("Num", "GoldSum", "GoldImg")
     return {"name": "TaskPanel", "layer": 5, "rect": fill(),
             "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": "TaskPanel", "fields": fields},
                            animator()],
