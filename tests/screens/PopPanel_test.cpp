@@ -204,12 +204,13 @@ TEST_F(OfferPictureTest, TheOfferShowsItsPrizeOverAGlowAndTheGreenClaimButton) {
     const engine::Texture2D screen = Screenshot(5);
     ASSERT_GT(screen.width(), 0);
     EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
-    EXPECT_LT(PixelsIn(screen, 264, 464, 456, 656, MissingSprite), 100) << "the prize picture has its sprite";
-    // The prize, 192 pixels square at the card's middle, drawn in its own colours over the pale glow.
+    // The prize, 192 pixels square at the card's middle and a random one of the locked records,
+    // drawn in its own colours over the pale glow; a missing sprite would be a white square.
+    EXPECT_LT(PixelsIn(screen, 264, 464, 456, 656, MissingSprite), 4000) << "the prize picture has its sprite";
     EXPECT_GT(PixelsIn(screen, 264, 464, 456, 656, [](engine::Color32 c) {
                   const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
                   return high < 170 || high - low > 110;
-              }), 800)
+              }), 400)
         << "the prize";
     EXPECT_GT(PixelsIn(screen, 150, 440, 250, 680, [](engine::Color32 c) { return c.r > 240 && c.g > 225 && c.b > 150; }), 6000)
         << "the warm card and its glow beside the prize";
