@@ -94,6 +94,12 @@ int Drawn(const std::vector<int>& drawable, int at) {
     return at >= 0 && at < static_cast<int>(drawable.size()) ? drawable[static_cast<std::size_t>(at)] : -1;
 }
 
+// The index of the prize a claim names; a claim that names none is the last draw's.
+int ClaimedIndex(const ObjectArray& param, int drawn) {
+    const int* named = param.empty() ? nullptr : std::any_cast<int>(&param[0]);
+    return named ? *named : drawn;
+}
+
 } // namespace
 
 std::shared_ptr<LevelHandler> LevelManager::HandlerOf(int level) {
@@ -363,15 +369,18 @@ void LevelManager::UnlockWeapon(std::int32_t, const ObjectArray& param) {
     DrawFrom(weapons, tab, UnlockIndexList, m_UnlockIndexIndex);
 }
 
-void LevelManager::WeaponUnlockAnim(std::int32_t, const ObjectArray&) {
-    const int n = Drawn(UnlockIndexList, m_UnlockIndexIndex);
-    if (n < 0) return;
-    EventSystem::S().Send(EventID::WeaponUnlockEffect, ObjectArray{n});
-    const PlayerInfo* player = PlayerInfoMgr::data();
-    if (const WeaponInfoHelper* weapons = player ? player->GetCommonInfoHelper() : nullptr)
-        if (auto weapon = weapons->GetWeaponHandlerByIndex(n)) weapon->ProcessClickAction();
-    EventSystem::S().Send(EventID::UseWeapon);
-    if (KnifeManager* knife = KnifeManager::S()) knife->Respawn();
+void LevelManager::WeaponUnlockAnim(std::int32_t, const ObjectArray& param) {
+    const int drawn = Drawn(UnlockIndexList, m_UnlockIndexIndex);
+    const int claimed = ClaimedIndex(param, drawn);
+    if (claimed < 0) return;
+    EventSystem::S().Send(EventID::WeaponUnlockEffect, ObjectArray{claimed});
+    if (claimed == drawn) {
+        const PlayerInfo* player = PlayerInfoMgr::data();
+        if (const WeaponInfoHelper* weapons = player ? player->GetCommonInfoHelper() : nullptr)
+            if (auto weapon = weapons->GetWeaponHandlerByIndex(drawn)) weapon->ProcessClickAction();
+        EventSystem::S().Send(EventID::UseWeapon);
+        if (KnifeManager* knife = KnifeManager::S()) knife->Respawn();
+    }
     EventSystem::S().Send(EventID::UnlockButton);
 }
 
@@ -393,13 +402,16 @@ void LevelManager::UnlockFruit(std::int32_t, const ObjectArray& param) {
     DrawFrom(items, tab, UnlockFruitIndexList, m_UnlockFruitIndexIndex);
 }
 
-void LevelManager::FruitUnlockAnim(std::int32_t, const ObjectArray&) {
-    const int n = Drawn(UnlockFruitIndexList, m_UnlockFruitIndexIndex);
-    if (n < 0) return;
-    EventSystem::S().Send(EventID::FruitUnlockEffect, ObjectArray{n});
-    const PlayerInfo* player = PlayerInfoMgr::data();
-    if (const FruitInfoHelper* items = player ? player->GetFruitInfoHelper() : nullptr)
-        if (auto item = items->GetFruitHandlerByIndex(n)) item->ProcessClickAction();
+void LevelManager::FruitUnlockAnim(std::int32_t, const ObjectArray& param) {
+    const int drawn = Drawn(UnlockFruitIndexList, m_UnlockFruitIndexIndex);
+    const int claimed = ClaimedIndex(param, drawn);
+    if (claimed < 0) return;
+    EventSystem::S().Send(EventID::FruitUnlockEffect, ObjectArray{claimed});
+    if (claimed == drawn) {
+        const PlayerInfo* player = PlayerInfoMgr::data();
+        if (const FruitInfoHelper* items = player ? player->GetFruitInfoHelper() : nullptr)
+            if (auto item = items->GetFruitHandlerByIndex(drawn)) item->ProcessClickAction();
+    }
     EventSystem::S().Send(EventID::UnlockButton);
 }
 

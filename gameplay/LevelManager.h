@@ -60,6 +60,9 @@ public:
     void InitMap(std::int32_t key, const ObjectArray& param);
     void UnlockWeapon(std::int32_t key, const ObjectArray& param);
     void UnlockFruit(std::int32_t key, const ObjectArray& param);
+    // A weapon or item prize was claimed; the argument, when given, is its index. The last
+    // shop draw is completed only when it is the claimed prize; another prize (already
+    // unlocked by whatever gave it) only lights its shop cell and refreshes the unlock buttons.
     void WeaponUnlockAnim(std::int32_t key, const ObjectArray& param);
     void FruitUnlockAnim(std::int32_t key, const ObjectArray& param);
 

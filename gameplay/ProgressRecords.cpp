@@ -1,5 +1,7 @@
 #include "gameplay/ProgressRecords.h"
 
+#include <algorithm>
+
 #include "framework/EventSystem.h"
 #include "framework/EventID.h"
 #include "gameplay/PlayerInfo.h"
@@ -79,6 +81,11 @@ void FruitInfo::Unlock(bool) {
     SetDataDirty();
 }
 
+void FruitInfo::UnlockAsPrize() {
+    if (!m_NeedGold) m_WatchADCount = std::max(m_WatchADCount, m_UnlockAdCost - 1);
+    Unlock(false);
+}
+
 void FruitInfo::TakeTableValues(const FruitInfo& other) {
     m_Index = other.m_Index;
     m_Type = other.m_Type;
@@ -143,6 +150,11 @@ void WeaponInfo::Unlock(bool) {
     EventSystem::S().Send(EventID::UseWeapon);
     if (wasLocked && player) player->SetUnlockWeaponCount();
     SetDataDirty();
+}
+
+void WeaponInfo::UnlockAsPrize() {
+    if (!m_IsNeedGold) m_WatchAdCount = std::max(m_WatchAdCount, m_UnlockAdCost - 1);
+    Unlock(false);
 }
 
 TaskInfo::TaskInfo() { SetDirtyRecorder(&PlayerInfoMgr::dataDirtyRecorder); }

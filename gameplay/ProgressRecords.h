@@ -52,6 +52,8 @@ public:
     // An advertisement item counts one watched advertisement and unlocks at its cost; a
     // gold item unlocks at once. A completed unlock enters the used-item lists.
     void Unlock(bool force);
+    // A won prize: unlocks whatever the price, an advertisement item taking the views it lacks.
+    void UnlockAsPrize();
     // Takes the row values that name resources and lists from the other record.
     void TakeTableValues(const FruitInfo& other);
     // True when the row values that name resources and lists equal the other record's.
@@ -126,6 +128,8 @@ public:
     // Counts one watched advertisement for an advertisement weapon; a completed unlock
     // equips the weapon and counts it when it was locked.
     void Unlock(bool force);
+    // A won prize: unlocks whatever the price, an advertisement weapon taking the views it lacks.
+    void UnlockAsPrize();
 
     const RecordPtr<TDWeaponFurit>& GetData() const { return m_Data; }
     int GetId() const { return m_Id; }

@@ -42,7 +42,8 @@ void SoundControl::PauseBGM() {
 }
 
 void SoundControl::StartBGM() {
-    if (AudioMgr* audio = AudioMgr::S()) audio->SetMusicEnable(true);
+    AudioMgr* audio = AudioMgr::S();
+    if (audio && audio->isSoundEnable()) audio->SetMusicEnable(true);
 }
 
 void SoundControl::PlayCutHaptic() {

@@ -100,7 +100,9 @@ public:
     void PlayChocolateSound() { PlayMusic(ChocolateBGM); }
     void PlayAggresiveBGM() { PlayMusic(AggresiveBGM); }
     void PlayPuddingBGM() { PlayMusic(PuddingBGM); }
-    // Switch music off and on through the audio service, which stores the switch.
+    // Switch music off and on through the audio service, which stores the switch. Music comes
+    // back only while the player's sound switch is on: the settings turn both off together,
+    // and a level set-up must not undo that.
     void PauseBGM();
     void StartBGM();
 

@@ -137,12 +137,12 @@ void GetPanel::OnClickClose() {
         events.Send(EventID::ShowWeaponPoint);
         CloseLater(nullptr);
         if (KnifeManager* knife = KnifeManager::S()) knife->Respawn();
-        events.Send(EventID::WeaponUnlockAnim);
+        events.Send(EventID::WeaponUnlockAnim, ClaimedPrize());
         break;
     case GetPanelRewardKind::Item:
         events.Send(EventID::ShowFruitPoint);
         CloseLater(nullptr);
-        events.Send(EventID::FruitUnlockAnim);
+        events.Send(EventID::FruitUnlockAnim, ClaimedPrize());
         break;
     case GetPanelRewardKind::Gold:
         ClaimGold();
@@ -168,6 +168,10 @@ void GetPanel::OnClickClose() {
         break;
     default: CloseLater(nullptr); break;
     }
+}
+
+ObjectArray GetPanel::ClaimedPrize() const {
+    return m_TDWeaponFruit ? ObjectArray{m_TDWeaponFruit->index()} : ObjectArray{};
 }
 
 void GetPanel::CloseLater(std::function<void()> followUp) { CloseWithAnim(std::move(followUp)); }

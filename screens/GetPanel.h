@@ -63,6 +63,9 @@ public:
 
 private:
     void CloseLater(std::function<void()> followUp);
+    // The weapon or item index of the prize, which the claim names so that the level flow
+    // completes a shop draw only when this is its prize.
+    ObjectArray ClaimedPrize() const;
     void ClaimGold();
 
     GoldCountUp m_CountUp;

@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "gameplay/PlayerInfo.h"
+#include "resources/SaveTextCipher.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/PlatformFolders.h"
 
@@ -60,6 +65,16 @@ protected:
         for (const FramedLine& line : m_Lines)
             if (line.channel == channel && line.text == text) return true;
         return false;
+    }
+
+    // The player's save file, deciphered, and written back.
+    static nlohmann::json ReadSaved() {
+        std::ifstream in(PlayerInfoMgr::dataFilePath(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        return nlohmann::json::parse(SaveTextCipher::Decipher(text));
+    }
+    static void WriteSaved(const nlohmann::json& json) {
+        std::ofstream(PlayerInfoMgr::dataFilePath(), std::ios::binary | std::ios::trunc) << SaveTextCipher::Encipher(json.dump());
     }
 
     testsupport::HeadlessApp m_App;

@@ -36,15 +36,6 @@ protected:
     }
     static PlayerInfo& Player() { return *PlayerInfoMgr::data(); }
 
-    static Json ReadSaved() {
-        std::ifstream in(PlayerInfoMgr::dataFilePath(), std::ios::binary);
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        return Json::parse(SaveTextCipher::Decipher(text));
-    }
-    static void WriteSaved(const Json& json) {
-        std::ofstream(PlayerInfoMgr::dataFilePath(), std::ios::binary | std::ios::trunc)
-            << SaveTextCipher::Encipher(json.dump());
-    }
     // The first launch, played by the game's binary on this data folder: it reaches the home
     // screen, takes the developer gold key and quits cleanly.
     void FirstLaunchElsewhere() {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "engine/audio/AudioSource.h"
@@ -304,6 +305,41 @@ TEST_F(UnlockDrawTest, AnItemRewardWithoutATabClearsTheLastShopDraw) {
     EventSystem::S().Send(EventID::UnLockFruit);
     EventSystem::S().Send(EventID::FruitUnlockAnim);
     EXPECT_FALSE(Player().m_FruitInfoList->at(drawn)->GetIsUnlock()) << "the claim completes nothing";
+}
+
+TEST_F(UnlockDrawTest, TheClaimOfAnotherPrizeLeavesTheShopDrawsAloneAndLightsOnlyItsOwnCell) {
+    Player().AddGoldCount(100000);
+    EventSystem::S().Send(EventID::UnLockWeapon, ObjectArray{std::string("Epic")});
+    EventSystem::S().Send(EventID::UnLockFruit, ObjectArray{std::string("Sweet")});
+    const int weapon = Level().UnlockIndexList.at(Level().m_UnlockIndexIndex);
+    const int item = Level().UnlockFruitIndexList.at(Level().m_UnlockFruitIndexIndex);
+    const int gold = Player().GetGoldCount();
+    auto lit = std::make_shared<std::vector<int>>();
+    auto light = OnEvent([lit](std::int32_t, const ObjectArray& args) { lit->push_back(std::any_cast<int>(args.at(0))); });
+    EventSystem::S().Register(EventID::WeaponUnlockEffect, light);
+    EventSystem::S().Register(EventID::FruitUnlockEffect, light);
+    SentEvents sent({EventID::UseWeapon, EventID::UnlockButton});
+
+    // Prizes that a reward gave (and so unlocked), claimed while the draws wait.
+    Player().m_WeaponInfoList->at(3)->m_IsUnlock = true;
+    Player().m_FruitInfoList->at(5)->m_IsUnlock = true;
+    EventSystem::S().Send(EventID::WeaponUnlockAnim, ObjectArray{3});
+    EventSystem::S().Send(EventID::FruitUnlockAnim, ObjectArray{5});
+    EXPECT_EQ(*lit, (std::vector<int>{3, 5}));
+    EXPECT_EQ(sent.sent, (std::vector<EventID>{EventID::UnlockButton, EventID::UnlockButton})) << "no knife is equipped";
+    EXPECT_FALSE(Player().m_WeaponInfoList->at(weapon)->GetIsUnlock());
+    EXPECT_FALSE(Player().m_FruitInfoList->at(item)->GetIsUnlock());
+    EXPECT_EQ(Player().GetGoldCount(), gold) << "nothing is bought";
+    EXPECT_EQ(Player().GetUseWeaponId(), 0);
+
+    // The draws' own prizes, claimed.
+    EventSystem::S().Send(EventID::WeaponUnlockAnim, ObjectArray{weapon});
+    EventSystem::S().Send(EventID::FruitUnlockAnim, ObjectArray{item});
+    EXPECT_TRUE(Player().m_WeaponInfoList->at(weapon)->GetIsUnlock());
+    EXPECT_TRUE(Player().m_FruitInfoList->at(item)->GetIsUnlock());
+    EXPECT_EQ(Player().GetUseWeaponId(), weapon);
+    EXPECT_EQ(Player().GetGoldCount(),
+              gold - Player().m_WeaponInfoList->at(weapon)->GetGoldCost() - Player().m_FruitInfoList->at(item)->GetGoldCost());
 }
 
 TEST_F(UnlockDrawTest, ReturningRightAfterAnAdvertisementOpensNothingAndTheNextReturnOffersTheWeapons) {

@@ -102,9 +102,14 @@ TEST_F(SoundControlTest, ShakeVibratesOncePerTenthOfASecondWhileItsPreferenceIsO
 }
 
 TEST_F(SoundControlTest, MusicSwitchesAreStoredAndTheSameTrackKeepsPlaying) {
+    Audio().SetSoundEnable(false);
     Audio().SetMusicEnable(false);
     Sounds().StartBGM();
-    EXPECT_TRUE(Audio().isMusicEnable()) << "a level set-up overrides the player's music switch";
+    EXPECT_FALSE(Audio().isMusicEnable()) << "a level set-up leaves the music off while the player has sound off";
+    EXPECT_EQ(engine::Preferences::GetInt(AudioMgr::MUSIC_STATE_RECORD_KEY, 1), 0);
+    Audio().SetSoundEnable(true);
+    Sounds().StartBGM();
+    EXPECT_TRUE(Audio().isMusicEnable()) << "music comes back after the game's own pause";
     EXPECT_EQ(engine::Preferences::GetInt(AudioMgr::MUSIC_STATE_RECORD_KEY, 0), 1);
     Sounds().PlayBGM();
     const int track = Audio().GetBGID();

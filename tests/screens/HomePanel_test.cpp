@@ -253,7 +253,7 @@ TEST_F(HomePanelTest, ReachedGoalsPassOnePerTickUntilAllThreeAreDone) {
 }
 
 TEST_F(HomePanelTest, TheHudOverThePlaySceneShowsItsGoldAndNoErrorColour) {
-    const engine::Texture2D screen = Screenshot(6);
+    const engine::Texture2D screen = Screenshot(6, kCloseOffer);
     ASSERT_GT(screen.width(), 0);
     EXPECT_GT(PixelsIn(screen, 500, 40, 680, 104, GoldText), 40) << "the gold number is drawn";
     EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);

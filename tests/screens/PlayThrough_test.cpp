@@ -179,7 +179,7 @@ TEST_F(PlayThroughTest, TheAggressiveModeChosenAtLevelThirtyCountsDownItsGoals) 
 // The game's binary: the finger held on the road through the first level, the free item's
 // claim tapped; the pop-up and then the success screen are photographed.
 TEST_F(PlayThroughTest, TheRewardAndSuccessScreensAreDrawnWithTheirSpritesAndNumbers) {
-    const std::string script = "4 down 360 640\n25 up\n31 down 360 360\n31.1 up\n";
+    const std::string script = std::string(kCloseOffer) + "4 down 360 640\n25 up\n31 down 360 360\n31.1 up\n";
     const engine::Texture2D popup = Screenshot(30, script);
     ASSERT_GT(popup.width(), 0);
     EXPECT_GT(PixelsIn(popup, 500, 40, 680, 104, GoldText), 40) << "the gold number";

@@ -11,15 +11,19 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 #include "framework/EventID.h"
 #include "framework/EventSystem.h"
 #include "gameplay/PlayerInfo.h"
 #include "host/Phone.h"
 #include "host/PhoneSettings.h"
+#include "platform/UIQv.h"
 #include "tests/framework/StartUpFixture.h"
 #include "tests/gameplay/PlayerRecordFixture.h"
 #include "ui/AbstractPanel.h"
@@ -111,6 +115,13 @@ protected:
     }
 
     static PlayerInfo& Player() { return *PlayerInfoMgr::data(); }
+    static void SetGold(int gold) { Player().AddGoldCount(gold - Player().GetGoldCount()); }
+    static std::string ShownSprite(const engine::Image* image) { return image && image->sprite() ? image->sprite()->name : "(none)"; }
+
+    // A run of the binary on this data folder after the fixture's boot is a later launch, which
+    // opens the offer over the home screen as play starts: a script that plays the home screen
+    // begins by closing it.
+    static constexpr const char* kCloseOffer = "3.6 down 610 960\n3.7 up\n";
 
     // The game's binary, played headless for some seconds on this data folder, saves its last
     // frame; the picture is read back (empty when there is none).
@@ -148,6 +159,26 @@ protected:
     static bool MissingSprite(engine::Color32 c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 
     std::unique_ptr<host::Phone> m_Phone;
+};
+
+// The game as the desktop editor runs it: every ad goes to the ad simulator, a full-screen fake
+// ad drawn by the immediate-mode GUI, whose close button pays a rewarded ad.
+class SimulatedAdScreenTest : public ScreenTest {
+protected:
+    SimulatedAdScreenTest() : ScreenTest(R"({"editor": true})") {}
+
+    // The finger on the simulated ad's close button in the top right corner. False when no
+    // simulated ad shows.
+    bool CloseSimulatedAd() {
+        if (!UIQv::uiQv || !UIQv::uiQv->bShow) return false;
+        const engine::Rect& close = UIQv::uiQv->closeRect;
+        m_App.Tap({close.x + close.width / 2, static_cast<float>(engine::Screen::height()) - (close.y + close.height / 2)});
+        m_App.RunFrames(3);
+        return true;
+    }
+
+    // Each frame's immediate-mode GUI, as the game's binary has it.
+    engine::UISystem m_Gui{m_App.engine()};
 };
 
 } // namespace QX::test

@@ -250,7 +250,7 @@ TEST_F(TaskPanelTest, TheMarksAndTheBoxFollowTheClaimedCountAtEveryOpening) {
 
 TEST_F(TaskPanelTest, TheScreenShowsTheBoxTheMarksAndThreeTaskCells) {
     // The task button after the logo.
-    const engine::Texture2D screen = Screenshot(6, "4.5 down 624 1010\n4.6 up\n");
+    const engine::Texture2D screen = Screenshot(6, std::string(kCloseOffer) + "4.5 down 624 1010\n4.6 up\n");
     ASSERT_GT(screen.width(), 0);
     EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
     // The white of the box's label is all the pure white there is.

@@ -160,7 +160,7 @@ TEST_F(TimePanelTest, ANewDayLocksEveryGiftAgainAndTheCountdownStartsFromAMinute
 
 TEST_F(TimePanelTest, TheScreenIsDrawnWithEverySprite) {
     // The play-time button of the home screen, 96 from the left and 450 from the top.
-    const engine::Texture2D screen = Screenshot(6, "4.5 down 96 830\n4.6 up\n");
+    const engine::Texture2D screen = Screenshot(6, std::string(kCloseOffer) + "4.5 down 96 830\n4.6 up\n");
     ASSERT_GT(screen.width(), 0);
     EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
     EXPECT_LT(PixelsIn(screen, 20, 140, 700, 1160, MissingSprite), 4000) << "less than a cell of white";

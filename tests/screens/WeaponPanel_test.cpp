@@ -240,7 +240,7 @@ TEST_F(WeaponPanelTest, AnAdvertisementPaysOneHundredFiftyGoldThroughTheRewardPo
 
 TEST_F(WeaponPanelTest, TheShopOverThePlaySceneShowsTheEquippedKnifeTheLocksAndTheUnlockButton) {
     // The home screen's knife button (reference space, from the bottom) a moment after the logo.
-    const engine::Texture2D screen = Screenshot(6, "4.5 down 624 830\n4.6 up\n");
+    const engine::Texture2D screen = Screenshot(6, std::string(kCloseOffer) + "4.5 down 624 830\n4.6 up\n");
     ASSERT_GT(screen.width(), 0);
     EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
     EXPECT_GT(PixelsIn(screen, 29, 600, 56, 987, [](engine::Color32 c) { return c.r > 240 && c.g > 230 && c.b > 210; }), 5000)

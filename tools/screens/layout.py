@@ -70,3 +70,18 @@ def gold_bar(text_name="GoldSum", bar_name="GoldBar", coin_name="Coin", extra=()
                     node(coin_name, rect((40, 0), (72, 72), (0, 0.5)), [image("CommonSprites/Coin")]),
                     node(text_name, rect((150, 0), (150, 64), (0, 0.5)), text(44, GOLD, value="0", align="MiddleLeft")),
                     *extra])
+
+
+def popup(name, page, fields, card_size, card_children):
+    """A pop-up screen: its page class with the given fields, the close animation, a dimmed
+    backdrop that takes the taps around the card, and the centred card."""
+    card = node("Card", rect((0, 0), card_size), [image("CommonSprites/Panel", sliced=True, raycast=True)], card_children)
+    return {"name": name, "layer": 5, "rect": fill(),
+            "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": page, "fields": fields},
+                           animator()],
+            "children": [node("Backdrop", fill(), [image(colour=[0, 0, 0, 0.6], raycast=True)]), card]}
+
+
+def close_button():
+    """The round close button at the card's top right corner."""
+    return node("CloseButton", rect((-60, -60), (96, 96), (1, 1)), [image("CommonSprites/Close", raycast=True), button()])

@@ -421,4 +421,32 @@ void DrawPointingHand(Painter& p) {
     for (float x : {72.f, 92.f}) p.Fill(Capsule({x, 86}, {x, 74}, 1.5f), Hex(0xB9B9B9));
 }
 
+void DrawSwitch(Painter& p, bool on) {
+    float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
+    Color track = on ? Hex(0x3CC46E) : Hex(0xB9B9B9);
+    Shape pill = RoundedBox({w / 2, h / 2}, {w / 2 - 2, h / 2 - 2}, h / 2 - 2);
+    p.Fill(pill, Darker(track, 0.7f));
+    p.Gradient([pill](Vector2 q) { return pill(q) + 4; }, Darker(track, 0.85f), Lighter(track, 0.15f), h, 0);
+    float radius = h / 2 - 10;
+    Vector2 knob{on ? w - h / 2 : h / 2, h / 2};
+    p.Fill(Circle({knob.x, knob.y - 3}, radius + 1), Color(0, 0, 0, 0.2f));
+    p.Icon(Circle(knob, radius), Hex(0xFFF7EC), 3);
+}
+
+void DrawVibration(Painter& p, Color colour) {
+    Vector2 c = Middle(p);
+    float u = Unit(p);
+    p.Icon(RoundedBox(c, {24 * u, 44 * u}, 9 * u), colour);
+    p.Fill(RoundedBox({c.x, c.y + 4 * u}, {15 * u, 30 * u}, 3 * u), Hex(0xFFF7EC));
+    p.Fill(Circle({c.x, c.y - 36 * u}, 4 * u), Darker(colour));
+    for (float side : {-1.f, 1.f}) {
+        for (float radius : {38.f, 52.f}) {
+            Shape arc = Intersect(Ring(c, radius * u, 5 * u), [c, u, side](Vector2 q) {
+                return std::max(32 * u - side * (q.x - c.x), std::abs(q.y - c.y) - 22 * u);
+            });
+            p.Fill(arc, colour);
+        }
+    }
+}
+
 } // namespace spritegen

@@ -25,6 +25,10 @@ void DrawHoldBar(Painter& p, int level);
 void DrawSpeedMark(Painter& p);
 // The tutorial's pointing hand.
 void DrawPointingHand(Painter& p);
+// An on/off switch: a green track with the knob at the right, or a grey one with it at the left.
+void DrawSwitch(Painter& p, bool on);
+// A phone between vibration waves.
+void DrawVibration(Painter& p, Color colour);
 // The task box: a wooden chest with gold bands, closed, or open and full of coins.
 void DrawChest(Painter& p, bool open);
 // Bold outlined text filling the canvas.

@@ -48,6 +48,7 @@ TEST_F(GeneratedSprites, EveryNameTheScreensAskForIsDrawn) {
         for (const char* suffix : {"", "_an", "_RelifePanel"}) names.push_back(std::to_string(i) + suffix);
     }
     for (int i = 1; i <= 5; ++i) names.push_back("JD" + std::to_string(i));
+    names.push_back("Vibrate_SettingPanel");
     for (int i = 0; i < 36; ++i) {
         names.push_back("Knife" + std::to_string(i));
         names.push_back("Fruit" + std::to_string(i));

@@ -1,13 +1,13 @@
 """The gold tip: too little gold, with 150 gold for a watched advertisement."""
-from layout import rect, node, image, text, button, animator, fill, BROWN, GOLD
+from layout import rect, node, image, text, button, popup, close_button, BROWN, GOLD
 
 
 def gold_tip():
     fields = {"m_CloseButton": "Card/CloseButton:Button", "m_AddGoldButton": "Card/AddGoldButton:Button",
               "m_SpritesData": ["CommonSprites"], "m_Animator": ":Animator"}
-    card = node("Card", rect((0, 0), (600, 560)), [image("CommonSprites/Panel", sliced=True, raycast=True)], [
+    return popup("GoldTipPanel", "GoldTipPanel", fields, (600, 560), [
         node("Title", rect((0, -70), (480, 72), (0.5, 1)), text(46, BROWN, "UI_GoldTip_Title")),
-        node("CloseButton", rect((-60, -60), (96, 96), (1, 1)), [image("CommonSprites/Close", raycast=True), button()]),
+        close_button(),
         node("Coin", rect((0, 40), (160, 160)), [image("CommonSprites/Coin")]),
         node("Amount", rect((0, -70), (300, 64)), text(48, GOLD, value="+150")),
         node("AddGoldButton", rect((0, 100), (420, 110), (0.5, 0)),
@@ -15,10 +15,6 @@ def gold_tip():
                  node("Icon", rect((-160, 0), (64, 64)), [image("CommonSprites/AdPlay")]),
                  node("Text", rect((30, 0), (320, 90)), text(30, key="UI_GoldTip_Watch"))]),
     ])
-    return {"name": "GoldTipPanel", "layer": 5, "rect": fill(),
-            "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": "GoldTipPanel", "fields": fields},
-                           animator()],
-            "children": [node("Backdrop", fill(), [image(colour=[0, 0, 0, 0.6], raycast=True)]), card]}
 
 
 def templates():
