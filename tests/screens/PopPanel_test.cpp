@@ -201,10 +201,10 @@ class OfferPictureTest : public test::ScreenTest {};
 
 TEST_F(OfferPictureTest, TheOfferShowsItsPrizeOverAGlowAndTheGreenClaimButton) {
     std::ofstream(m_App.dataDir() / engine::Preferences::kFileName) << R"({"Launch": {"int": 1}})";
-    const engine::Texture2D screen = Screenshot(5);
+    const engine::Texture2D screen = Screenshot(5, {}, 7);
     ASSERT_GT(screen.width(), 0);
     EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
-    // The prize, 192 pixels square at the card's middle and a random one of the locked records,
+    // The prize, 192 pixels square at the card's middle (the seed fixes which locked record),
     // drawn in its own colours over the pale glow; a missing sprite would be a white square.
     EXPECT_LT(PixelsIn(screen, 264, 464, 456, 656, MissingSprite), 4000) << "the prize picture has its sprite";
     EXPECT_GT(PixelsIn(screen, 264, 464, 456, 656, [](engine::Color32 c) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -124,10 +125,13 @@ protected:
     static constexpr const char* kCloseOffer = "3.6 down 610 960\n3.7 up\n";
 
     // The game's binary, played headless for some seconds on this data folder, saves its last
-    // frame; the picture is read back (empty when there is none).
-    engine::Texture2D Screenshot(double seconds, const std::string& inputScript = {}) {
+    // frame; the picture is read back (empty when there is none). A seed makes the random
+    // choices of the run repeat.
+    engine::Texture2D Screenshot(double seconds, const std::string& inputScript = {},
+                                 std::optional<unsigned> seed = std::nullopt) {
         const std::filesystem::path picture = m_App.dataDir() / "screen.png";
         std::vector<std::string> arguments = {"--screenshot", picture.string()};
+        if (seed) arguments.insert(arguments.end(), {"--seed", std::to_string(*seed)});
         if (!inputScript.empty()) {
             const std::filesystem::path script = m_App.dataDir() / "input.txt";
             std::ofstream(script) << inputScript;
