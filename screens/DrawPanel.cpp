@@ -245,7 +245,7 @@ void DrawPanel::SetChild(int ring, const char* child, bool shown) {
 }
 
 void DrawPanel::OnGoClick() {
-    if (SoundControl* sound = SoundControl::S()) sound->PlayButtonClickSound();
+    PlayClickSound();
     if (m_GoButton) m_GoButton->set_interactable(false);
     if (!m_ChoseList.empty()) {
         SetChild(m_ChoseList.back(), kUsedUp, true);

@@ -40,6 +40,20 @@ void GameScreen::CancelTimer(int& id) {
     id = -1;
 }
 
+void GameScreen::PlayClickSound() {
+    if (SoundControl* sound = SoundControl::S()) sound->PlayButtonClickSound();
+}
+
+void GameScreen::SetSprite(engine::Image* image, const std::string& name) {
+    if (!image || (image->sprite() && image->sprite()->name == name)) return;
+    if (auto sprite = FindSprite(name, false)) image->set_sprite(std::move(sprite));
+}
+
+void GameScreen::ShowGold(engine::Text* text) {
+    const PlayerInfo* player = PlayerInfoMgr::data();
+    if (text) text->set_text(std::to_string(player ? player->GetGoldCount() : 0));
+}
+
 void GameScreen::Wire(engine::Button* button, std::function<void()> action) {
     if (!button) return;
     button->onClick.RemoveAllListeners();
@@ -62,7 +76,7 @@ void GameScreen::CloseWithAnim(std::function<void()> followUp) {
 }
 
 void GameScreen::RequestRewardedAd(std::function<void()> reward, const std::string& placement) {
-    if (SoundControl* sound = SoundControl::S()) sound->PlayButtonClickSound();
+    PlayClickSound();
     if (AdsManager::HasRewardAds()) {
         if (PlayerInfo* player = PlayerInfoMgr::data()) player->m_IsWatchAd = true;
     } else if (UIMgr* ui = UIMgr::S()) {

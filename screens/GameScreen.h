@@ -8,6 +8,8 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/Timer.h"
 #include "ui/AbstractAnimPanel.h"
 
@@ -39,9 +41,17 @@ public:
 
     engine::Ref<engine::Animator> m_Animator;
 
+    // The button-click sound of the screens.
+    static void PlayClickSound();
+
 protected:
     // The button's only click listener becomes the action (no button: nothing).
     static void Wire(engine::Button* button, std::function<void()> action);
+    // The named sprite of the screen's collections; an image already showing it is left
+    // alone, and a name that is not found leaves the image as it was.
+    void SetSprite(engine::Image* image, const std::string& name);
+    // The player's gold as decimal text, at once (no text: nothing).
+    static void ShowGold(engine::Text* text);
 
     void OnDestroy() override;
 

@@ -315,8 +315,7 @@ void HomePanel::TanText(std::int32_t, const ObjectArray&) {
 }
 
 void HomePanel::CheckGold(std::int32_t, const ObjectArray&) {
-    PlayerInfo* player = Player();
-    if (m_GoldSum) m_GoldSum->set_text(std::to_string(player ? player->GetGoldCount() : 0));
+    ShowGold(m_GoldSum.get());
 }
 
 void HomePanel::FixedUpdate() {
@@ -447,11 +446,6 @@ void HomePanel::ShowGoalTime(int goal) {
     if (m_Time && level) m_Time->set_text(GoalText(level->m_Time[goal]));
 }
 
-void HomePanel::SetSprite(engine::Image* image, const std::string& name) {
-    if (!image) return;
-    if (image->sprite() && image->sprite()->name == name) return;
-    image->set_sprite(FindSprite(name, false));
-}
 
 engine::Transform* HomePanel::Gift() const { return m_TimeReward ? m_TimeReward->transform().Find("Gift") : nullptr; }
 engine::Transform* HomePanel::TaskTip() const { return m_TaskButton ? m_TaskButton->transform().Find("Tip") : nullptr; }

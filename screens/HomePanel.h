@@ -122,7 +122,6 @@ private:
     void ShowModeTexts(int shown);
     void AggresiveTick(int& goal);
     void ShowGoalTime(int goal);
-    void SetSprite(engine::Image* image, const std::string& name);
     engine::Transform* Gift() const;
     engine::Transform* TaskTip() const;
 

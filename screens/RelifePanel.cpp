@@ -81,7 +81,7 @@ void RelifePanel::False() {
 }
 
 void RelifePanel::OnCloseClick() {
-    if (SoundControl* sound = SoundControl::S()) sound->PlayButtonClickSound();
+    PlayClickSound();
     False();
     CancelTimer(m_TimeID);
 }
@@ -99,7 +99,7 @@ void FalsePanel::OnOpen() {
     const PlayerInfo* player = PlayerInfoMgr::data();
     if (m_CurrentScore) m_CurrentScore->set_text(std::to_string(level ? level->m_CurrentScore : 0));
     if (m_BestScore) m_BestScore->set_text(std::to_string(player ? player->GetBestScore() : 0));
-    if (m_GoldSum) m_GoldSum->set_text(std::to_string(player ? player->GetGoldCount() : 0));
+    ShowGold(m_GoldSum.get());
 }
 
 void FalsePanel::OnRestartClick() {

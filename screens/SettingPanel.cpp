@@ -29,7 +29,7 @@ void SettingPanel::UpdateMusicAndMusicEffect() {
 }
 
 void SettingPanel::OnBgMusicButtonClick() {
-    if (SoundControl* sound = SoundControl::S()) sound->PlayButtonClickSound();
+    PlayClickSound();
     if (AudioMgr* audio = AudioMgr::S()) audio->SetHapticEnable(!audio->isHapticEnable());
     UpdateMusicAndMusicEffect();
 }

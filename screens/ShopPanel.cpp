@@ -24,10 +24,6 @@ namespace {
 
 const engine::Color kSelectedLabel{246 / 255.f, 117 / 255.f, 8 / 255.f, 1};
 
-void PlayClick() {
-    if (SoundControl* sound = SoundControl::S()) sound->PlayButtonClickSound();
-}
-
 } // namespace
 
 IUListView* ShopPanel::ListOf(int tab) const { return tab >= 0 && tab < kTabs ? TabList(tab) : nullptr; }
@@ -69,12 +65,12 @@ void ShopPanel::SelectFirstTab() {
     }
     m_Selected = 0;
     m_UsedButton = TabButton(0);
-    ShowGold();
+    ShowGold(m_GoldSum.get());
     CheckButton(0, {});
 }
 
 void ShopPanel::OnTabClick(int tab) {
-    PlayClick();
+    PlayClickSound();
     for (int other = 0; other < kTabs; ++other)
         if (IUListView* list = TabList(other)) list->gameObject().SetActive(other == tab);
     SetTabArt(m_UsedButton.get(), false);
@@ -112,7 +108,7 @@ void ShopPanel::CheckButton(std::int32_t, const ObjectArray&) {
 }
 
 void ShopPanel::OnUnlockClick() {
-    PlayClick();
+    PlayClickSound();
     const PlayerInfo* player = PlayerInfoMgr::data();
     const ShopTab& tab = Tabs()[m_Selected];
     if (!player || player->GetGoldCount() < tab.threshold) {
@@ -124,7 +120,7 @@ void ShopPanel::OnUnlockClick() {
     if (!anyLocked) return;
     SendEvent(DrawEvent(), ObjectArray{std::string(tab.word)});
     SetListCounts();
-    ShowGold();
+    ShowGold(m_GoldSum.get());
     CheckButton(0, {});
 }
 
@@ -132,7 +128,7 @@ void ShopPanel::OnAddClick() { RequestRewardedAd([this] { AddGold2(); }, kAdPlac
 
 void ShopPanel::AddGold2() {
     GoldTipPanel::OpenAdGoldReward();
-    ShowGold();
+    ShowGold(m_GoldSum.get());
 }
 
 void ShopPanel::PlayEffect(std::int32_t, const ObjectArray& args) {
@@ -152,12 +148,7 @@ void ShopPanel::PlayEffect(std::int32_t, const ObjectArray& args) {
     });
 }
 
-void ShopPanel::CheckGold(std::int32_t, const ObjectArray&) { ShowGold(); }
-
-void ShopPanel::ShowGold() {
-    const PlayerInfo* player = PlayerInfoMgr::data();
-    if (m_GoldSum) m_GoldSum->set_text(std::to_string(player ? player->GetGoldCount() : 0));
-}
+void ShopPanel::CheckGold(std::int32_t, const ObjectArray&) { ShowGold(m_GoldSum.get()); }
 
 void ShopPanel::OnCloseClick() {
     if (SoundControl* sound = SoundControl::S()) sound->PlayClosePanelClickSound();
@@ -167,11 +158,6 @@ void ShopPanel::OnCloseClick() {
         return;
     }
     m_Animator->SetTrigger("Close");
-}
-
-void ShopPanel::SetSprite(engine::Image* image, const std::string& name) {
-    if (!image) return;
-    if (auto sprite = FindSprite(name, false)) image->set_sprite(std::move(sprite));
 }
 
 } // namespace QX

@@ -110,8 +110,6 @@ protected:
 
 private:
     void SetTabArt(engine::Button* button, bool selected);
-    void ShowGold();
-    void SetSprite(engine::Image* image, const std::string& name);
 
     int m_Selected = 0;
 };

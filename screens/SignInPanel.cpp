@@ -67,8 +67,7 @@ void SignInPanel::OnOpen() {
 }
 
 void SignInPanel::CheckGold(std::int32_t, const ObjectArray&) {
-    const PlayerInfo* player = Player();
-    if (m_GoldSum) m_GoldSum->set_text(std::to_string(player ? player->GetGoldCount() : 0));
+    ShowGold(m_GoldSum.get());
 }
 
 void SignInPanel::ButtonAnim(engine::GameObject& cell) {
@@ -77,14 +76,14 @@ void SignInPanel::ButtonAnim(engine::GameObject& cell) {
 }
 
 void SignInPanel::OnClickGet() {
-    if (SoundControl* sound = SoundControl::S()) sound->PlayButtonClickSound();
+    PlayClickSound();
     Claim(false);
 }
 
 void SignInPanel::OnClickGet2() {
     const PlayerInfo* player = Player();
     if (!player || player->GetIsGetSigninReward()) {
-        if (SoundControl* sound = SoundControl::S()) sound->PlayButtonClickSound();
+        PlayClickSound();
         return;
     }
     RequestRewardedAd([this] { GetDouble(); }, kAdPlacement);
@@ -131,10 +130,6 @@ void SignInPanel::ShowButton(engine::Button* button, const char* face, const cha
     if (!button) return;
     SetSprite(button->gameObject().GetComponent<engine::Image>(), face);
     SetSprite(LabelOf(button), label);
-}
-
-void SignInPanel::SetSprite(engine::Image* image, const std::string& name) {
-    if (image) image->set_sprite(FindSprite(name, false));
 }
 
 engine::GameObject* SignInPanel::BeforeClick(int day) const {

@@ -52,7 +52,6 @@ private:
     void Claim(bool doubled);
     void ShowClaimed();
     void ShowButton(engine::Button* button, const char* face, const char* label);
-    void SetSprite(engine::Image* image, const std::string& name);
     engine::GameObject* BeforeClick(int day) const;
 
     engine::Ref<engine::Transform> m_PulsingCell;

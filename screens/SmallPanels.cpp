@@ -63,7 +63,7 @@ void ModePanel::OnNormalClick(bool isOn) {
 }
 
 void ModePanel::OnCloseClick() {
-    if (SoundControl* sound = SoundControl::S()) sound->PlayButtonClickSound();
+    PlayClickSound();
     CloseSelfPanel();
 }
 

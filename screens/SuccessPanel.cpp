@@ -177,7 +177,7 @@ void SuccessPanel::OnClickReward5() {
 
 void SuccessPanel::OnClickFree5() {
     if (m_Claimed) return;
-    if (SoundControl* sound = SoundControl::S()) sound->PlayButtonClickSound();
+    PlayClickSound();
     NextFrame([this] { ClaimFive(); });
 }
 
@@ -258,7 +258,7 @@ void SuccessPanel::OnClickGetReward() {
 }
 
 void SuccessPanel::OnGetKnifeClick() {
-    if (SoundControl* sound = SoundControl::S()) sound->PlayButtonClickSound();
+    PlayClickSound();
     EventSystem::S().Send(EventID::InitMap);
     CloseSelfPanel();
     HideCompleteEffect();
@@ -266,7 +266,7 @@ void SuccessPanel::OnGetKnifeClick() {
 }
 
 void SuccessPanel::OnClickKnifeNoThanks() {
-    if (SoundControl* sound = SoundControl::S()) sound->PlayButtonClickSound();
+    PlayClickSound();
     EventSystem::S().Send(EventID::InitMap);
     CloseSelfPanel();
     HideCompleteEffect();

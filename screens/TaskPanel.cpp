@@ -164,8 +164,8 @@ void TaskPanel::CheckTaskJD(std::int32_t, const ObjectArray&) {
     if (!BoxReady(*player)) return;
     ShowMarks(kMarks);
     if (m_BoxImg) ButtonAnim(m_BoxImg->transform());
-    SetSprite(m_BoxImg, kOpenBox);
-    SetSprite(m_GetImg, kBrightLabel);
+    SetSprite(m_BoxImg.get(), kOpenBox);
+    SetSprite(m_GetImg.get(), kBrightLabel);
     if (m_BoxEffect) m_BoxEffect->SetActive(true);
     if (SoundControl* sounds = SoundControl::S()) sounds->PlayTaskFinishSound();
 }
@@ -185,15 +185,15 @@ void TaskPanel::ButtonAnim(engine::Transform& box) {
 }
 
 void TaskPanel::OnClickReward() {
-    if (SoundControl* sounds = SoundControl::S()) sounds->PlayButtonClickSound();
+    PlayClickSound();
     PlayerInfo* player = Player();
     if (!player || !BoxReady(*player)) return;
     mySequence.Kill();
     mySequence = {};
     if (UIMgr* ui = UIMgr::S()) ui->OpenPanel(UIID::GetPanel, ObjectArray{std::string("Coin_GetPanel"), kBoxGold});
     player->SetIsTaskReward(true);
-    SetSprite(m_BoxImg, kClosedBox);
-    SetSprite(m_GetImg, kDimLabel);
+    SetSprite(m_BoxImg.get(), kClosedBox);
+    SetSprite(m_GetImg.get(), kDimLabel);
     if (m_BoxImg) m_BoxImg->transform().set_localEulerAngles({0, 0, 0});
     ShowMarks(0);
     if (m_BoxEffect) m_BoxEffect->SetActive(false);
@@ -203,11 +203,6 @@ void TaskPanel::OnClickReward() {
 void TaskPanel::ShowMarks(int count) {
     for (std::size_t i = 0; i < m_JDImage.size(); ++i)
         if (m_JDImage[i]) m_JDImage[i]->gameObject().SetActive(static_cast<int>(i) < count);
-}
-
-void TaskPanel::SetSprite(const engine::Ref<engine::Image>& image, const char* name) {
-    if (!image) return;
-    if (auto sprite = FindSprite(name, false)) image->set_sprite(std::move(sprite));
 }
 
 } // namespace QX

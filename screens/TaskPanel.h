@@ -76,7 +76,6 @@ public:
 
 private:
     void ShowMarks(int count);
-    void SetSprite(const engine::Ref<engine::Image>& image, const char* name);
 
     GoldCountUp m_CountUp;
 };

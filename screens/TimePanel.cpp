@@ -52,10 +52,6 @@ constexpr const char* kClaimedSprite = "hui";
 
 PlayerInfo* Player() { return PlayerInfoMgr::data(); }
 
-void PlayClick() {
-    if (SoundControl* sound = SoundControl::S()) sound->PlayButtonClickSound();
-}
-
 // Ready and not yet claimed today.
 bool Claimable(const PlayerInfo& player, int slot) {
     return player.GetTimeSum() >= PlayTimeSlots::All()[static_cast<std::size_t>(slot)].threshold && !player.GetTimeReward(slot);
@@ -120,14 +116,13 @@ void TimePanel::OnOpen() {
 }
 
 void TimePanel::CheckGold(std::int32_t, const ObjectArray&) {
-    const PlayerInfo* player = Player();
-    if (m_GoldSum) m_GoldSum->set_text(std::to_string(player ? player->GetGoldCount() : 0));
+    ShowGold(m_GoldSum.get());
 }
 
 void TimePanel::ButtonAnim(engine::Transform& button) { Pulse(button); }
 
 void TimePanel::ClaimGold(int slot) {
-    PlayClick();
+    PlayClickSound();
     PlayerInfo* player = Player();
     if (engine::Button* button = ClaimButton(slot)) button->set_interactable(false);
     if (!player || !Claimable(*player, slot)) return;
@@ -140,7 +135,7 @@ void TimePanel::ClaimGold(int slot) {
 }
 
 void TimePanel::OnClickSeven() {
-    PlayClick();
+    PlayClickSound();
     PlayerInfo* player = Player();
     if (m_Seven) m_Seven->set_interactable(false);
     if (!player || !Claimable(*player, PlayTimeSlots::kLast)) return;
