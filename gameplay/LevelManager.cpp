@@ -353,9 +353,6 @@ void LevelManager::UnlockWeapon(std::int32_t, const ObjectArray& param) {
     if (!player || !player->m_WeaponInfoList) return;
     const auto& weapons = *player->m_WeaponInfoList;
     if (param.empty()) {
-        // A reward's weapon ends the last shop draw, so that claiming its pop-up keeps the new
-        // weapon equipped instead of completing the old draw.
-        UnlockIndexList.clear();
         const int first = UnlockFirstLocked(weapons);
         if (first >= 0) player->SetUseWeaponId(first);
         return;
