@@ -47,7 +47,7 @@ void SettingPanel::OnEffectMusicButtonClick() {
 }
 
 void SettingPanel::ShowSwitch(engine::Image* image, bool on) {
-    if (image) image->set_sprite(FindSprite(on ? kOnSprite : kOffSprite, false));
+    SetSprite(image, on ? kOnSprite : kOffSprite);
 }
 
 } // namespace QX
