@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Preferences.h"
@@ -12,6 +13,7 @@
 #include "framework/StartProcess.h"
 #include "gameplay/GameplayMgr.h"
 #include "gameplay/PlayerInfo.h"
+#include "gameplay/ShownTasks.h"
 #include "ui/UIDataModule.h"
 #include "ui/UIDefine.h"
 #include "ui/UIMgr.h"
@@ -40,7 +42,10 @@ GameMgr* GameMgr::S() {
     return s_Instance.get();
 }
 
-void GameMgr::InitGameMgr() { Log::i("Init[{0}]", ClassName(typeid(*this))); }
+void GameMgr::InitGameMgr() {
+    Log::i("Init[{0}]", ClassName(typeid(*this)));
+    ListTaskSlots::Set(std::make_shared<PlayerTaskSlots>());
+}
 
 void GameMgr::OnActorAwake() { ShowLogoPanel(); }
 

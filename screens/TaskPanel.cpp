@@ -1,6 +1,5 @@
 #include "screens/TaskPanel.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/anim/ObjectTweens.h"
@@ -11,7 +10,7 @@
 #include "gameplay/SoundControl.h"
 #include "screens/Attention.h"
 #include "screens/ButtonUpdater.h"
-#include "ui/ListTaskSlots.h"
+#include "gameplay/ShownTasks.h"
 #include "ui/UIDefine.h"
 #include "ui/UIMgr.h"
 
@@ -44,20 +43,6 @@ constexpr const char* kDimLabel = "AnGet";
 
 PlayerInfo* Player() { return PlayerInfoMgr::data(); }
 
-int ShownSlots(const PlayerInfo& player) {
-    return std::min(player.m_TaskShowNum, static_cast<int>(player.m_CurrentTaskList.size()));
-}
-
-// The task list's view of the shown slots, read from the record in use at each call.
-class PlayerTaskSlots : public IListTaskSlots {
-public:
-    int shownTaskCount() const override {
-        const PlayerInfo* player = Player();
-        return player ? ShownSlots(*player) : 0;
-    }
-    int GetCurrentTaskId(int slot) const override { return Player()->GetCurrentTaskId(slot); }
-};
-
 } // namespace
 
 void TaskButton::SetUpgradeHandler(AbstractPanel* panel, std::shared_ptr<TaskHandler> handler) {
@@ -84,7 +69,7 @@ void TaskButton::SetUpgradeHandler(AbstractPanel* panel, std::shared_ptr<TaskHan
 void TaskButton::TakeShownSlot(PlayerInfo& player) {
     const int task = m_Handler->info()->GetIndex();
     if (task >= player.GetTaskIndex()) player.SetTaskIndex(task);
-    for (int slot = 0; slot < ShownSlots(player); ++slot) {
+    for (int slot = 0; slot < ShownTaskSlots(player); ++slot) {
         if (player.GetCurrentTaskId(slot) == -1) {
             player.SetCurrentTaskId(slot, task);
             return;
@@ -106,9 +91,9 @@ void TaskButton::OnClickActionButton() {
     if (m_Claimed || !player) return;
     const int task = m_Handler->info()->GetIndex();
     int slot = 0;
-    while (slot < ShownSlots(*player) && player->GetCurrentTaskId(slot) != task) ++slot;
+    while (slot < ShownTaskSlots(*player) && player->GetCurrentTaskId(slot) != task) ++slot;
     // A task no slot shows has nothing to claim.
-    if (slot == ShownSlots(*player)) return;
+    if (slot == ShownTaskSlots(*player)) return;
     player->m_FinishTaskId = slot;
     m_Claimed = true;
     m_Handler->ProcessClickAction(player->m_FinishTaskId, &transform());
@@ -122,7 +107,6 @@ bool TaskPanel::BoxReady(const PlayerInfo& player) {
 
 void TaskPanel::OnUIInit() {
     GameScreen::OnUIInit();
-    if (!ListTaskSlots::Get()) ListTaskSlots::Set(std::make_shared<PlayerTaskSlots>());
     Wire(m_CloseButton.get(), [this] { OnCloseClick(); });
     if (m_GetReward) m_GetReward->onClick.AddListener([this] { OnClickReward(); });
     RegisterEvent(EventID::CheckTaskJD, OnEvent(this, &TaskPanel::CheckTaskJD));
