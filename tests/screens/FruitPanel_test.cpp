@@ -22,7 +22,6 @@ protected:
         m_App.RunFor(0.3);
         return FindAs<FruitPanel>(UIID::FruitPanel);
     }
-    static void SetGold(int gold) { Player().AddGoldCount(gold - Player().GetGoldCount()); }
     static FruitButton* Cell(const engine::Ref<IUListView>& list, int position) {
         engine::RectTransform* root = list ? list->GetCellRootByIndex(position) : nullptr;
         return root ? root->gameObject().GetComponent<FruitButton>() : nullptr;

@@ -16,9 +16,7 @@ protected:
 
 TEST_F(GoldTipPanelTest, EveryWatchedAdPaysOneHundredFiftyAndTheTipStaysOpen) {
     SetGold(40);
-    ASSERT_TRUE(Tap(Find(UIID::HomePanel), "BeforTouch/WeaponButton"));
-    m_App.RunFor(0.3);
-    auto* shop = FindAs<WeaponPanel>(UIID::WeaponPanel);
+    auto* shop = OpenWeaponShop();
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(Tap(shop, "Card/UnlockButton"));
     m_App.RunFor(0.3);

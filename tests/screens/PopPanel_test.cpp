@@ -168,9 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PopPanelTest, AKnifeWonThroughTheOfferStaysInTheHandAfterAnEarlierShopDraw) {
     OwnEveryItem();
     SetGold(500);
-    ASSERT_TRUE(Tap(Find(UIID::HomePanel), "BeforTouch/WeaponButton"));
-    m_App.RunFor(0.3);
-    auto* shop = FindAs<WeaponPanel>(UIID::WeaponPanel);
+    auto* shop = OpenWeaponShop();
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(Tap(shop, "Card/UnlockButton"));
     m_App.RunFor(0.5);

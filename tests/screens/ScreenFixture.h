@@ -25,6 +25,7 @@
 #include "host/Phone.h"
 #include "host/PhoneSettings.h"
 #include "platform/UIQv.h"
+#include "screens/WeaponPanel.h"
 #include "tests/framework/StartUpFixture.h"
 #include "tests/gameplay/PlayerRecordFixture.h"
 #include "ui/AbstractPanel.h"
@@ -64,6 +65,12 @@ protected:
     template <class T>
     static T* FindAs(UIID id) {
         return dynamic_cast<T*>(Find(id));
+    }
+    // The weapon shop opened as a player opens it: by the home screen's button.
+    WeaponPanel* OpenWeaponShop() {
+        EXPECT_TRUE(Tap(Find(UIID::HomePanel), "BeforTouch/WeaponButton"));
+        m_App.RunFor(0.3);
+        return FindAs<WeaponPanel>(UIID::WeaponPanel);
     }
     // Opens a screen as its opener does and runs the frames of its opening.
     template <class T>

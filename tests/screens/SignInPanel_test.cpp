@@ -156,9 +156,7 @@ TEST_F(SignInPanelTest, AnAdRewardThatArrivesAfterTodaysClaimPaysNothing) {
 
 TEST_F(SignInPanelTest, TheDaySevenKnifeStaysEquippedAfterAnEarlierShopDraw) {
     Player().AddGoldCount(500 - Gold());
-    ASSERT_TRUE(Tap(Home(), "BeforTouch/WeaponButton"));
-    m_App.RunFor(0.3);
-    AbstractPanel* shop = Find(UIID::WeaponPanel);
+    AbstractPanel* shop = OpenWeaponShop();
     ASSERT_TRUE(Tap(shop, "Card/UnlockButton"));
     m_App.RunFor(0.5);
     ClaimPopUp();

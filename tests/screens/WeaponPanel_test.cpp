@@ -31,12 +31,6 @@ class WeaponPanelTest : public test::ScreenTest {
 protected:
     void SetUp() override { BootToHome(); }
 
-    WeaponPanel* OpenFromHome() {
-        EXPECT_TRUE(Tap(Find(UIID::HomePanel), "BeforTouch/WeaponButton"));
-        m_App.RunFor(0.3);
-        return FindAs<WeaponPanel>(UIID::WeaponPanel);
-    }
-    static void SetGold(int gold) { Player().AddGoldCount(gold - Player().GetGoldCount()); }
     static void UnlockRecord(int index) { Player().GetWeaponInfoHelper()->GetInfoByKey(index)->m_IsUnlock = true; }
 
     static WeaponButton* Cell(IUListView* list, int position) {
@@ -63,7 +57,7 @@ TEST_F(WeaponPanelTest, OpensOnTheCommonTabWithTheRecordsDrawnAndAlwaysReopensTh
     SentEvents sent({EventID::CloseWeaponPoint});
     SetGold(321);
     UnlockRecord(2);
-    WeaponPanel* shop = OpenFromHome();
+    WeaponPanel* shop = OpenWeaponShop();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(sent.sent, std::vector<EventID>{EventID::CloseWeaponPoint});
     EXPECT_TRUE(Shown(shop->m_WeaponListView));
@@ -98,7 +92,7 @@ TEST_F(WeaponPanelTest, OpensOnTheCommonTabWithTheRecordsDrawnAndAlwaysReopensTh
     EXPECT_NE(Find(UIID::WeaponPanel), nullptr) << "closes at the end of its animation";
     m_App.RunFor(0.3);
     ASSERT_EQ(Find(UIID::WeaponPanel), nullptr);
-    shop = OpenFromHome();
+    shop = OpenWeaponShop();
     ASSERT_NE(shop, nullptr);
     EXPECT_TRUE(Shown(shop->m_WeaponListView));
     EXPECT_FALSE(Shown(shop->m_EpicListView));
@@ -116,7 +110,7 @@ TEST_F(WeaponPanelTest, TheUnlockButtonAsksForADrawOnlyWithTheTabsGoldAndALocked
         {"SurvivalButton", 999, true, nullptr},     {"SurvivalButton", 1000, false, "Survival"},
         {"LegendaryButton", 1999, true, nullptr},   {"LegendaryButton", 2000, false, "Legendary"},
     };
-    WeaponPanel* shop = OpenFromHome();
+    WeaponPanel* shop = OpenWeaponShop();
     ASSERT_NE(shop, nullptr);
     DrawRequests draws;
     for (const Case& c : cases) {
@@ -142,7 +136,7 @@ TEST_F(WeaponPanelTest, TheUnlockButtonAsksForADrawOnlyWithTheTabsGoldAndALocked
 TEST_F(WeaponPanelTest, ATabWithEveryWeaponUnlockedShowsTheSpentArtAndDrawsNothing) {
     for (int index = 9; index < 18; ++index) UnlockRecord(index);
     SetGold(5000);
-    WeaponPanel* shop = OpenFromHome();
+    WeaponPanel* shop = OpenWeaponShop();
     ASSERT_NE(shop, nullptr);
     DrawRequests draws;
     ASSERT_TRUE(Tap(shop, "Card/Tabs/SurvivalButton"));
@@ -154,7 +148,7 @@ TEST_F(WeaponPanelTest, ATabWithEveryWeaponUnlockedShowsTheSpentArtAndDrawsNothi
 
 TEST_F(WeaponPanelTest, TappingAnUnlockedKnifeEquipsItAndMovesTheInUseMark) {
     UnlockRecord(4);
-    WeaponPanel* shop = OpenFromHome();
+    WeaponPanel* shop = OpenWeaponShop();
     ASSERT_NE(shop, nullptr);
     IUListView* list = shop->m_WeaponListView.get();
     ASSERT_TRUE(Tap(&Cell(list, 1)->m_ActionButton->transform()));
@@ -171,7 +165,7 @@ TEST_F(WeaponPanelTest, TappingAnUnlockedKnifeEquipsItAndMovesTheInUseMark) {
 
 TEST_F(WeaponPanelTest, AKnifeDrawnForGoldIsPaidEquippedAndInTheHand) {
     SetGold(500);
-    WeaponPanel* shop = OpenFromHome();
+    WeaponPanel* shop = OpenWeaponShop();
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(Tap(shop, "Card/UnlockButton"));
     m_App.RunFor(0.5);
@@ -195,7 +189,7 @@ TEST_F(WeaponPanelTest, AKnifeDrawnForGoldIsPaidEquippedAndInTheHand) {
 TEST_F(WeaponPanelTest, AnAdPricedKnifeShowsTheAdIconOnTheYellowButton) {
     auto info = Player().GetWeaponInfoHelper()->GetInfoByKey(5);
     info->m_IsNeedGold = false;
-    WeaponPanel* shop = OpenFromHome();
+    WeaponPanel* shop = OpenWeaponShop();
     ASSERT_NE(shop, nullptr);
     WeaponButton* cell = Cell(shop->m_WeaponListView.get(), 5);
     ASSERT_NE(cell, nullptr);
@@ -206,7 +200,7 @@ TEST_F(WeaponPanelTest, AnAdPricedKnifeShowsTheAdIconOnTheYellowButton) {
 }
 
 TEST_F(WeaponPanelTest, TheUnlockLightShinesForASecondOnlyOnTheShownTabsCell) {
-    WeaponPanel* shop = OpenFromHome();
+    WeaponPanel* shop = OpenWeaponShop();
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(Tap(shop, "Card/Tabs/EpicButton"));
     IUListView* list = shop->m_EpicListView.get();
@@ -224,7 +218,7 @@ TEST_F(WeaponPanelTest, TheUnlockLightShinesForASecondOnlyOnTheShownTabsCell) {
 
 TEST_F(WeaponPanelTest, AnAdvertisementPaysOneHundredFiftyGoldThroughTheRewardPopUp) {
     SetGold(40);
-    WeaponPanel* shop = OpenFromHome();
+    WeaponPanel* shop = OpenWeaponShop();
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(Tap(shop, "GoldBar/AddGold"));
     EXPECT_TRUE(Player().m_IsWatchAd);
