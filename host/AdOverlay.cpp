@@ -100,7 +100,10 @@ bool AdOverlay::Ensure() {
     Fill(*card, kCard)->set_raycastTarget(false);
     Label(*card, "Title", {0, 250}, {560, 90}, "Advertisement", 60, kOrange, engine::FontStyle::Bold);
     GameObject* picture = Centred(*card, "Picture", {0, 40}, {460, 260});
-    Fill(*picture, kBlue)->set_raycastTarget(false);
+    Fill(*picture, kBlue);
+    picture->AddComponent<engine::Button>()->onClick.AddListener([this] {
+        if (click_) click_();
+    });
     Label(*picture, "Play", {0, 0}, {460, 260}, "\u25B6", 150, Color::white());
     unitText_ = Label(*card, "Unit", {0, -160}, {560, 50}, "", 30, kInk);
     countdownText_ = Label(*card, "Countdown", {0, -240}, {560, 70}, "", 42, kGreen, engine::FontStyle::Bold);
@@ -117,9 +120,11 @@ bool AdOverlay::Ensure() {
     return true;
 }
 
-void AdOverlay::ShowFullScreen(AdKind kind, const std::string& unitId, std::function<void()> close) {
+void AdOverlay::ShowFullScreen(AdKind kind, const std::string& unitId, std::function<void()> close,
+                               std::function<void()> click) {
     if (!Ensure()) return;
     close_ = std::move(close);
+    click_ = std::move(click);
     bool rewarded = kind == AdKind::Rewarded;
     unitText_->set_text(std::string(rewarded ? "Rewarded video" : "Interstitial") + " \u00B7 unit " + unitId);
     closeButton_->SetActive(false);
@@ -138,6 +143,7 @@ void AdOverlay::SetCountdown(int secondsLeft, bool rewarded) {
 
 void AdOverlay::HideFullScreen() {
     close_ = nullptr;
+    click_ = nullptr;
     if (fullScreen_) fullScreen_->SetActive(false);
 }
 

@@ -25,7 +25,8 @@ public:
     AdOverlay(const AdOverlay&) = delete;
     AdOverlay& operator=(const AdOverlay&) = delete;
 
-    void ShowFullScreen(AdKind kind, const std::string& unitId, std::function<void()> close);
+    // `close` hears the close button, `click` a tap on the ad's picture.
+    void ShowFullScreen(AdKind kind, const std::string& unitId, std::function<void()> close, std::function<void()> click);
     // Seconds left before the ad may be closed; at 0 the close button comes up.
     void SetCountdown(int secondsLeft, bool rewarded);
     void HideFullScreen();
@@ -56,6 +57,7 @@ private:
     engine::Ref<engine::Text> noticeText_;
     std::vector<engine::Ref<engine::GameObject>> strips_;  // one per position, made when first needed
     std::function<void()> close_;
+    std::function<void()> click_;
     std::function<void(AdPosition)> tapBanner_;
     double now_ = 0;
     double noticeUntil_ = -1;

@@ -42,9 +42,6 @@ AdPolicy AdPolicy::With(const nlohmann::json& members, std::string& problems) co
         } else if (key == "noFillMessage" || key == "showFailMessage") {
             ok = value.is_string();
             if (ok) (key == "noFillMessage" ? policy.noFillMessage : policy.showFailMessage) = value.get<std::string>();
-        } else if (key == "failToShow") {
-            ok = value.is_boolean();
-            if (ok) policy.failToShow = value.get<bool>();
         } else if (key == "failFirst") {
             ok = value.is_number_integer() && value.get<int>() >= 0;
             if (ok) policy.failFirst = value.get<int>();
@@ -54,13 +51,22 @@ AdPolicy AdPolicy::With(const nlohmann::json& members, std::string& problems) co
                              : key == "watchSeconds" ? &policy.watchSeconds
                              : key == "closeAfter"   ? &policy.closeAfter
                              : key == "expireAfter"  ? &policy.expireAfter
+                             : key == "refreshSeconds" ? &policy.refreshSeconds
+                             : key == "awaySeconds"  ? &policy.awaySeconds
                                                      : nullptr;
-            ok = number && value.is_number();
-            if (ok) *number = value.get<double>();
+            bool* flag = key == "failToShow"      ? &policy.failToShow
+                         : key == "spendUnopened" ? &policy.spendUnopened
+                         : key == "clickThrough"  ? &policy.clickThrough
+                         : key == "leaveApp"      ? &policy.leaveApp
+                                                  : nullptr;
+            ok = (number && value.is_number()) || (flag && value.is_boolean());
+            if (ok && number) *number = value.get<double>();
+            if (ok && flag) *flag = value.get<bool>();
         }
         if (!ok) problems += " \"" + key + "\": " + value.dump();
     }
     if (policy.loadDelay < 0) policy.loadDelay = 0;
+    if (policy.awaySeconds < 0) policy.awaySeconds = 0;
     return policy;
 }
 

@@ -146,6 +146,7 @@ void AdsSdk::Pump(double now) {
     for (Due& event : ready) {
         if (std::shared_ptr<AdObject> target = event.target.lock()) event.deliver(*target);
     }
+    if (awayOnClick_ && now >= awayOnClick_->until) ComeBackFromClick();
     if (shown_ && shown_->ad.expired()) {
         // The game dropped the ad it was showing: the screen is given back.
         bool wasOpen = shown_->opened;
@@ -172,10 +173,12 @@ void AdsSdk::Load(AdObject& ad, const AdRequest& request) {
         if (target.loadSerial_ != serial) return;
         if (fails) {
             if (target.kind() != AdKind::Banner) target.loaded_ = false;
+            if (target.kind() == AdKind::Banner) ScheduleRefresh(target);  // a failed refresh keeps its ad
             Fire(target.OnAdFailedToLoad, message);
             return;
         }
         target.loaded_ = true;
+        if (target.kind() == AdKind::Banner) ScheduleRefresh(target);
         if (expireAfter >= 0) {
             After(expireAfter, target, [this, serial](AdObject& expiring) {
                 if (expiring.loadSerial_ != serial || !expiring.loaded_) return;
@@ -188,6 +191,22 @@ void AdsSdk::Load(AdObject& ad, const AdRequest& request) {
     });
 }
 
+void AdsSdk::ScheduleRefresh(AdObject& banner) {
+    const double every = PolicyFor(banner.unitId()).refreshSeconds;
+    if (every <= 0 || !banner.loaded_) return;
+    int serial = banner.loadSerial_;
+    After(every, banner, [this, serial](AdObject& target) {
+        auto& view = static_cast<BannerView&>(target);
+        if (view.loadSerial_ != serial || view.destroyed()) return;  // loaded anew meanwhile, or gone
+        if (!view.onScreen()) {
+            ScheduleRefresh(view);  // a hidden banner waits for its next turn
+            return;
+        }
+        const std::vector<AdRequest>& requests = records_[view.unitId()].requests;
+        Load(view, requests.empty() ? AdRequest{} : requests.back());
+    });
+}
+
 void AdsSdk::ShowFullScreen(AdObject& ad) {
     ++records_[ad.unitId()].shows;
     const AdPolicy& policy = PolicyFor(ad.unitId());
@@ -196,7 +215,11 @@ void AdsSdk::ShowFullScreen(AdObject& ad) {
                           : busy              ? "another ad is on screen"
                           : policy.failToShow ? policy.showFailMessage
                                               : "";
-    if (!busy) ad.loaded_ = false;  // shown (or spent by its failure)
+    // Shown, or spent by its failure; an interstitial that never comes up stays loaded unless its
+    // policy spends it, so the game can find it shown before and never opened.
+    const bool neverOpens = policy.failToShow || policy.openDelay < 0;
+    const bool keptUnopened = ad.kind() == AdKind::Interstitial && neverOpens && !policy.spendUnopened;
+    if (!busy && !keptUnopened) ad.loaded_ = false;
     if (!refusal.empty()) {
         engine::EngineLog::Info(std::string("Ads SDK: ") + KindName(ad.kind()) + " " + ad.unitId() + " not shown: " + refusal);
         After(0, ad, [refusal](AdObject& target) { FireShowFailed(target, refusal); });
@@ -217,7 +240,7 @@ void AdsSdk::Open(AdObject& ad, int serial) {
     shown_->opened = true;
     shown_->openedAt = now_;
     bool rewarded = ad.kind() == AdKind::Rewarded;
-    overlay_.ShowFullScreen(ad.kind(), ad.unitId(), [this] { CloseShown(); });
+    overlay_.ShowFullScreen(ad.kind(), ad.unitId(), [this] { CloseShown(); }, [this] { ClickShown(); });
     if (settings_.pauseAroundFullScreen && away_) away_(true);
     const AdPolicy& policy = shown_->policy;
     if (rewarded && policy.reward == RewardMode::BeforeClose) {
@@ -240,6 +263,17 @@ void AdsSdk::CloseShown() {
     double watch = shown_->policy.WatchSecondsFor(ad->kind() == AdKind::Rewarded);
     if (now_ - shown_->openedAt + 1e-6 < watch) return;
     Close(*ad, shown_->serial);
+}
+
+void AdsSdk::ClickShown() {
+    if (!fullScreenUp()) return;
+    std::shared_ptr<AdObject> ad = shown_->ad.lock();
+    if (!ad || !shown_->policy.clickThrough) return;
+    ++records_[ad->unitId()].clicks;
+    overlay_.ShowNotice("The advertiser's page opens");
+    // The app is away already behind the ad; leaving it again changes nothing but the event.
+    if (shown_->policy.leaveApp && ad->kind() == AdKind::Interstitial)
+        After(0, *ad, [](AdObject& target) { Fire(static_cast<InterstitialAd&>(target).OnAdLeavingApplication); });
 }
 
 void AdsSdk::Close(AdObject& ad, int serial) {
@@ -284,13 +318,37 @@ void AdsSdk::BannersChanged() {
 }
 
 void AdsSdk::TapBanner(AdPosition position) {
+    if (awayOnClick_) return;
     for (const auto& weak : banners_) {
         auto view = weak.lock();
         if (!view || !view->onScreen() || view->position() != position) continue;
-        After(0, *view, [](AdObject& target) { Fire(target.OnAdOpening); });
-        After(0, *view, [](AdObject& target) { Fire(target.OnAdClosed); });
+        if (PolicyFor(view->unitId()).clickThrough) ClickBanner(*view);
         return;
     }
+}
+
+// The advertiser's page opens over the app; when it leaves the app, the app is away until the
+// player comes back, and the banner closes then.
+void AdsSdk::ClickBanner(BannerView& view) {
+    ++records_[view.unitId()].clicks;
+    const AdPolicy& policy = PolicyFor(view.unitId());
+    overlay_.ShowNotice("The advertiser's page opens");
+    After(0, view, [](AdObject& target) { Fire(target.OnAdOpening); });
+    if (!policy.leaveApp) {
+        After(0, view, [](AdObject& target) { Fire(target.OnAdClosed); });
+        return;
+    }
+    After(0, view, [](AdObject& target) { Fire(static_cast<BannerView&>(target).OnAdLeavingApplication); });
+    // The player comes back whether or not the banner is still there.
+    awayOnClick_ = AwayOnClick{now_ + policy.awaySeconds, view.weak_from_this()};
+    if (settings_.pauseAroundFullScreen && away_) away_(true);
+}
+
+void AdsSdk::ComeBackFromClick() {
+    std::weak_ptr<AdObject> banner = awayOnClick_->banner;
+    awayOnClick_.reset();
+    if (settings_.pauseAroundFullScreen && away_) away_(false);
+    if (std::shared_ptr<AdObject> target = banner.lock()) Fire(target->OnAdClosed);
 }
 
 } // namespace host

@@ -76,6 +76,7 @@ public:
     AdPosition position() const { return position_; }
     // On screen: loaded, shown and not destroyed.
     bool onScreen() const { return IsLoaded() && visible_ && !destroyed_; }
+    bool destroyed() const { return destroyed_; }
 
 private:
     BannerView(std::string unitId, AdPosition position) : AdObject(AdKind::Banner, std::move(unitId)), position_(position) {}
@@ -148,10 +149,17 @@ public:
 
     // Delivers the events due by `now` (seconds of real time), in the order they fell due.
     void Pump(double now);
-    // The player closes the full-screen ad; ignored until its countdown has run out.
+    // The player closes the full-screen ad (its close button, the back key); ignored until
+    // its countdown has run out.
     void CloseShown();
+    // The player taps the full-screen ad's picture: a click-through when its policy has one.
+    void ClickShown();
     // The player taps the banner on screen at a position.
     void TapBanner(AdPosition position);
+    // A full-screen ad is open on screen.
+    bool fullScreenUp() const { return shown_ && shown_->opened; }
+    // The player is on an advertiser's page a banner's click-through left the app for.
+    bool awayOnClick() const { return awayOnClick_.has_value(); }
 
     bool initialized() const { return !appId_.empty(); }
     const std::string& appId() const { return appId_; }
@@ -159,6 +167,7 @@ public:
     struct UnitRecord {
         int loads = 0;
         int shows = 0;
+        int clicks = 0;
         std::vector<AdRequest> requests;
     };
     UnitRecord Record(const std::string& unitId) const;
@@ -197,6 +206,10 @@ private:
     bool IsShown(const AdObject& ad, int serial) const;
     void UpdateOverlay();
     void BannersChanged();
+    // After a banner's answer: its next refresh, when its policy refreshes.
+    void ScheduleRefresh(AdObject& banner);
+    void ClickBanner(BannerView& view);
+    void ComeBackFromClick();
 
     AdsSettings settings_;
     AdOverlay& overlay_;
@@ -209,6 +222,11 @@ private:
     std::string mopubUnitId_;
     std::optional<Shown> shown_;
     double now_ = 0;
+    struct AwayOnClick {
+        double until;
+        std::weak_ptr<AdObject> banner;
+    };
+    std::optional<AwayOnClick> awayOnClick_;
     long order_ = 0;
     int showSerial_ = 0;
 };

@@ -43,6 +43,7 @@ private:
     AndroidSide android_;
     AdsSdk ads_;
     int frameStep_ = 0;
+    int backKeyStep_ = 0;
 };
 
 } // namespace host

@@ -5,9 +5,14 @@
 #include "platform/AnalysisAds.h"
 #include "platform/GameManager.h"
 #include "platform/LogsQv.h"
+#include "platform/UIQv.h"
 
 ENGINE_CLASS(AdsFromResume, engine::MonoBehaviour) {}
 ENGINE_CLASS(Ads, AdsFromResume) {}
+
+void AdsFromResume::ShowContinue() {
+    if (UIQv::uiQv) UIQv::uiQv->ShowContinue();
+}
 
 void Ads::Awake() {
     ads = this;

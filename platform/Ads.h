@@ -14,6 +14,9 @@ class AdsFromResume : public engine::MonoBehaviour {
 public:
     // The ad-on-resume flag; leaving the app for another screen clears it.
     static inline bool bShowAdsFromResume = true;
+
+    // The ad simulator's "Click to Continue" overlay, when there is a simulator.
+    void ShowContinue();
 };
 
 class Ads : public AdsFromResume {

@@ -64,6 +64,11 @@ void BannerQv::addContentView() {
     curAdViewId = id;
 }
 
+engine::Routine BannerQv::ReloadHighestLater() {
+    co_await engine::WaitForSecondsRealtime{kReloadWaitSeconds};
+    if (highestBanner) highestBanner->loadBanner();
+}
+
 void BannerQv::OnLoaded() {
     QX::Log::i("banner " + std::to_string(id) + " loaded");
     addContentView();

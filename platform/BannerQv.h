@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/routine/Routine.h"
 #include "host/AdsSdk.h"
 
 class BannerQv {
@@ -26,6 +27,11 @@ public:
     bool showBanner();
     void hideBanner();
     void addContentView();
+    // Waits kReloadWaitSeconds of real time, then loads the highest unit; run on a behaviour
+    // (engine::StartCoroutine), which ends it with its own end.
+    engine::Routine ReloadHighestLater();
+
+    static constexpr float kReloadWaitSeconds = 180;
 
 private:
     void OnLoaded();

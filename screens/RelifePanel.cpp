@@ -53,7 +53,8 @@ void RelifePanel::ShowCount(int count) {
 
 void RelifePanel::OnRestartClick() {
     if (m_Left) return;
-    // The count goes on meanwhile; a reward that comes after the screen has left is dropped.
+    // The count stands still while the app is away for the ad and goes on at the return unless
+    // the reward came; a reward that comes after the screen has left is dropped.
     RequestRewardedAd([this] { Continue(); }, "SigninPanel");
 }
 

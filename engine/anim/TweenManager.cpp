@@ -19,7 +19,7 @@ const SubsystemRegistration registration(SubsystemSlot::Tweens, [](Engine& engin
 
 TweenManager::TweenManager(Engine& engine)
     : engine_(&engine),
-      system_(engine.AddSystem(FrameStep::AfterUpdate, "tweens",
+      system_(engine.AddSceneSystem(FrameStep::AfterUpdate, "tweens",
                                [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); })) {
     engine.SetSystemActive(system_, false);
 }

@@ -59,6 +59,9 @@ public:
     // Grows each time the behaviour's object goes inactive or the behaviour is destroyed
     // (not when it is merely disabled), so work tied to one run (routines) can tell.
     std::uint32_t runEpoch() const { return runEpoch_; }
+    // True for what serves the screen above the game (the UI's event system): it runs while
+    // the engine holds the scene still.
+    virtual bool runsWhileSceneHeld() const { return false; }
 
 protected:
     virtual void Start() {}

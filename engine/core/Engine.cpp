@@ -110,7 +110,7 @@ void Engine::Frame() {
 
 void Engine::Tick() {
     clock_.BeginFrame(time_.targetFrameRate > 0 ? 1.0 / time_.targetFrameRate : 0.0);
-    double now = clock_.Now();
+    double now = sceneRealtime();
     float elapsed = static_cast<float>(std::max(0.0, now - lastNow_));
     lastNow_ = now;
     ++time_.frameCount;
@@ -127,7 +127,7 @@ void Engine::RunSystems(FrameStep step) {
     ++runningSystems_;
     for (std::size_t i = 0; i < hooks.size(); ++i) {
         Hook& hook = *hooks[i];
-        if (hook.active && hook.id != 0) CallGuarded(hook.system);
+        if (hook.active && hook.id != 0 && !(hook.ofScene && sceneHeld())) CallGuarded(hook.system);
     }
     if (--runningSystems_ == 0 && hooksRemoved_) {
         hooksRemoved_ = false;
@@ -136,6 +136,7 @@ void Engine::RunSystems(FrameStep step) {
 }
 
 void Engine::RunFixedSteps() {
+    if (sceneHeld()) return;  // the steps owed wait for the release
     // A small tolerance keeps float drift from dropping a step that is due.
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-7) {
         time_.fixedTime += time_.fixedDeltaTime;
@@ -151,7 +152,7 @@ void Engine::RunStarts() {
     // land at the end of the list with this frame's number).
     for (std::size_t i = 0; i < pendingStart_.size(); ++i) {
         MonoBehaviour* behaviour = pendingStart_[i];
-        if (!behaviour || behaviour->readyFrame_ >= time_.frameCount) continue;
+        if (!behaviour || behaviour->readyFrame_ >= time_.frameCount || !Runs(*behaviour)) continue;
         pendingStart_[i] = nullptr;
         if (behaviour->started_ || !behaviour->isActiveAndEnabled()) continue;
         behaviour->started_ = true;
@@ -168,8 +169,20 @@ void Engine::ForEachRunning(FrameHook hook) {
     // Index walk: a hook may add behaviours.
     for (std::size_t i = 0; i < slots.size(); ++i) {
         MonoBehaviour* behaviour = behaviours_[slots[i]];
-        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled())
+        if (behaviour && behaviour->started_ && behaviour->isActiveAndEnabled() && Runs(*behaviour))
             CallGuarded([&] { (behaviour->*call)(); });
+    }
+}
+
+bool Engine::Runs(const MonoBehaviour& behaviour) const { return !sceneHeld() || behaviour.runsWhileSceneHeld(); }
+
+void Engine::HoldScene(bool held) {
+    if (held == sceneHeld()) return;
+    if (held) {
+        heldSince_ = clock_.Now();
+    } else {
+        heldSeconds_ += clock_.Now() - *heldSince_;
+        heldSince_.reset();
     }
 }
 
@@ -189,8 +202,17 @@ void Engine::ForEachAwake(bool newestFirst, Call call) {
 }
 
 int Engine::AddSystem(FrameStep step, std::string name, System system) {
+    return AddHook(step, std::move(name), std::move(system), false);
+}
+
+int Engine::AddSceneSystem(FrameStep step, std::string name, System system) {
+    return AddHook(step, std::move(name), std::move(system), true);
+}
+
+int Engine::AddHook(FrameStep step, std::string name, System system, bool ofScene) {
     int id = nextHookId_++;
-    hooks_[static_cast<std::size_t>(step)].push_back(std::make_unique<Hook>(Hook{id, std::move(name), std::move(system)}));
+    hooks_[static_cast<std::size_t>(step)].push_back(
+        std::make_unique<Hook>(Hook{id, std::move(name), std::move(system), true, ofScene}));
     ++activeHooks_[static_cast<std::size_t>(step)];
     return id;
 }

@@ -70,6 +70,8 @@ public:
 
     using System = std::function<void()>;
     int AddSystem(FrameStep step, std::string name, System system);
+    // A system of the scene itself (routines, tweens): it stands still while the scene is held.
+    int AddSceneSystem(FrameStep step, std::string name, System system);
     // A system with nothing to do can be switched off until it has (it costs nothing then).
     void SetSystemActive(int id, bool active);
     using AppListener = std::function<void(bool)>;
@@ -80,6 +82,15 @@ public:
     // listeners; repeated values are ignored.
     void SetPaused(bool paused);
     void SetFocused(bool focused);
+    // While the scene is held (the app is away behind a full-screen ad) a frame runs only what
+    // is not the scene's: polling, input, the behaviours that serve the screen above the game
+    // (MonoBehaviour::runsWhileSceneHeld), drawing and presenting. The scene's clock stands
+    // still, game time and real time alike, so once released it goes on from where it stood
+    // and nothing it missed fires late.
+    void HoldScene(bool held);
+    bool sceneHeld() const { return heldSince_.has_value(); }
+    // Seconds of real time the scene has run: the clock's time less the spans it was held.
+    double sceneRealtime() const { return heldSince_.value_or(clock_.Now()) - heldSeconds_; }
     // Asks the runner to quit after the current frame.
     void RequestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -131,6 +142,7 @@ private:
         std::string name;
         System system;
         bool active = true;
+        bool ofScene = false;  // stands still while the scene is held
     };
     struct Listener {
         int id;
@@ -140,7 +152,9 @@ private:
 
     Subsystem& SubsystemAt(SubsystemSlot slot);
     void Tick();
+    int AddHook(FrameStep step, std::string name, System system, bool ofScene);
     void RunSystems(FrameStep step);
+    bool Runs(const MonoBehaviour& behaviour) const;
     void RunFixedSteps();
     void RunStarts();
     // The per-frame hooks; a behaviour is listed only for those its class overrides.
@@ -187,6 +201,8 @@ private:
     bool quitting_ = false;
     bool paused_ = false;
     bool focused_ = true;
+    std::optional<double> heldSince_;  // the clock's time when the scene was held
+    double heldSeconds_ = 0;            // held spans that have ended
     std::optional<std::uint32_t> randomSeed_;
     std::mt19937 random_{std::random_device{}()};
     std::array<std::unique_ptr<Subsystem>, static_cast<std::size_t>(SubsystemSlot::Count)> subsystems_;

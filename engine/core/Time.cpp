@@ -20,7 +20,7 @@ float Time::time() {
     return static_cast<float>(t.inFixedStep ? t.fixedTime : t.time);
 }
 float Time::unscaledTime() { return static_cast<float>(State().unscaledTime); }
-float Time::realtimeSinceStartup() { return static_cast<float>(Engine::Current().clock().Now()); }
+float Time::realtimeSinceStartup() { return static_cast<float>(Engine::Current().sceneRealtime()); }
 float Time::timeScale() { return State().timeScale; }
 void Time::set_timeScale(float scale) {
     if (!(scale >= 0)) {

@@ -22,6 +22,7 @@ public:
     static float unscaledDeltaTime();
     static float time();
     static float unscaledTime();
+    // Stands still, as the other times do, while the engine holds the scene.
     static float realtimeSinceStartup();
     static float timeScale();
     // 0 stops scaled time; negative values are refused with a warning.

@@ -131,6 +131,13 @@ bool ValidButton(int button) { return button >= 0 && button < kButtons; }
 bool Input::GetKey(KeyCode key) { return State::Get().keys_.held[KeyIndex(key)]; }
 bool Input::GetKeyDown(KeyCode key) { return State::Get().keys_.down[KeyIndex(key)]; }
 bool Input::GetKeyUp(KeyCode key) { return State::Get().keys_.up[KeyIndex(key)]; }
+bool Input::TakeKeyDown(KeyCode key) {
+    auto& down = State::Get().keys_.down;
+    const int index = KeyIndex(key);
+    if (index == 0 || !down[index]) return false;
+    down[index] = false;
+    return true;
+}
 bool Input::anyKey() { return State::Get().keys_.held.any() || State::Get().buttons_.held.any(); }
 bool Input::anyKeyDown() { return State::Get().keys_.down.any() || State::Get().buttons_.down.any(); }
 

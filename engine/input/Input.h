@@ -34,6 +34,9 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyDown(KeyCode key);
     static bool GetKeyUp(KeyCode key);
+    // For a layer above the game (the phone's ad screen): true when the key went down in this
+    // frame, and from then on this frame reads it as not gone down, so nothing below sees it.
+    static bool TakeKeyDown(KeyCode key);
     static bool anyKey();
     static bool anyKeyDown();
 

@@ -143,7 +143,7 @@ void ScheduleInputScript(ScriptedInput& input, const std::vector<InputScriptEven
 InputRecorder::InputRecorder(std::string path, std::function<Vector2()> screenSize)
     : path_(std::move(path)),
       system_(Engine::Current().AddSystem(FrameStep::AfterUpdate, "input recorder", [this, screenSize] {
-          Capture(Time::realtimeSinceStartup(), screenSize());
+          Capture(Engine::Current().clock().Now(), screenSize());
       })) {}
 
 InputRecorder::~InputRecorder() {

@@ -19,7 +19,8 @@ ScriptedInput& ScriptedInput::Add(int frame, double seconds, std::function<void(
 
 void ScriptedInput::Feed() {
     int frame = Time::frameCount();
-    double now = Time::unscaledTime();
+    // Real time: a script goes on while the scene is held (it may close the ad that holds it).
+    double now = Engine::Current().clock().Now();
     // In the order they were added, so a press and a release due together stay in order.
     std::vector<Step> waiting;
     for (Step& step : steps_) {

@@ -1,6 +1,6 @@
 #pragma once
-// Input for headless runs: events placed on a timeline of frames or seconds (unscaled time
-// since start), fed to Input when their frame or time comes.
+// Input for headless runs: events placed on a timeline of frames or seconds (the clock's real
+// time since start), fed to Input when their frame or time comes.
 #include <functional>
 #include <vector>
 
@@ -25,7 +25,7 @@ public:
     ScriptedInput& KeyUpAt(int frame, KeyCode key);
     // Down in frame, up in frame + 1.
     ScriptedInput& KeyAt(int frame, KeyCode key);
-    // The same on the clock: the first frame whose unscaled time reaches seconds.
+    // The same on the clock: the first frame whose real time reaches seconds.
     ScriptedInput& PressAtTime(double seconds, Vector2 position);
     ScriptedInput& MoveAtTime(double seconds, Vector2 position);
     ScriptedInput& ReleaseAtTime(double seconds, Vector2 position);

@@ -19,8 +19,8 @@ public:
     // Its systems run only while there are routines.
     explicit Scheduler(Engine& engine)
         : engine_(engine),
-          systems_{engine.AddSystem(FrameStep::Coroutines, "coroutines", [this] { Step(false); }),
-                   engine.AddSystem(FrameStep::EndOfFrame, "end-of-frame coroutines", [this] { Step(true); })} {
+          systems_{engine.AddSceneSystem(FrameStep::Coroutines, "coroutines", [this] { Step(false); }),
+                   engine.AddSceneSystem(FrameStep::EndOfFrame, "end-of-frame coroutines", [this] { Step(true); })} {
         SetRunning(false);
     }
     static Scheduler& Get() { return Engine::Current().subsystem<Scheduler>(); }

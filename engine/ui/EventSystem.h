@@ -36,6 +36,9 @@ public:
     static void SendPointerDown(GameObject& target);
     static void SendPointerClick(GameObject& target);
 
+    // The pointer still reaches the phone's own screens over a held scene.
+    bool runsWhileSceneHeld() const override { return true; }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;

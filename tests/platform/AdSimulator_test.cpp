@@ -78,6 +78,16 @@ TEST_F(AdSimulator, AnInterstitialAlreadyEndedIsNotContinuedAgainByItsClose) {
     EXPECT_FALSE(UIQv::uiQv->bShow);
 }
 
+TEST_F(AdSimulator, TheResumeContinueOverlayCoversTheScreenUntilTapped) {
+    BootWithSimulator();
+    Ads::ads->ShowContinue();
+    EXPECT_TRUE(UIQv::uiQv->bShowContinue);
+    TapAt(40, kHeight - 40);
+    EXPECT_FALSE(UIQv::uiQv->bShowContinue) << "a tap anywhere continues";
+    EXPECT_FALSE(UIQv::uiQv->bShow) << "no fake ad came with it";
+    EXPECT_EQ(m_Rewards + m_Continuations, 0);
+}
+
 TEST_F(AdSimulator, WithoutASimulatorTheRequestsEndUnserved) {
     Boot(kEditor);
     RequestReward();

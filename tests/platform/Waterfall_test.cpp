@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/platform/Preferences.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "platform/AdmobV2Qv.h"
@@ -30,6 +31,19 @@ public:
         m_App.RunFor(watch + 0.1);
         Sdk().CloseShown();
         m_App.RunFrames(2);
+    }
+    // A part of the phone's overlay by its path ("FullScreen/Card/Picture"), or null.
+    static engine::GameObject* OverlayPart(const char* path) {
+        engine::GameObject* overlay = engine::GameObject::Find(host::AdOverlay::kRootName);
+        engine::Transform* part = overlay ? overlay->transform().Find(path) : nullptr;
+        return part ? &part->gameObject() : nullptr;
+    }
+    // A finger's tap on a part of the overlay, through the UI's event system.
+    void TapOverlay(const char* path) {
+        if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::GameObject* part = OverlayPart(path);
+        ASSERT_NE(part, nullptr) << path;
+        TapOn(*part);
     }
     int CountOf(const std::string& message) const {
         auto messages = Messages();
@@ -178,6 +192,100 @@ const Scenario kScenarios[] = {
          EXPECT_TRUE(AdsManagerQv::admobQv->bannerArray[0]->bBannerLoaded);
          EXPECT_TRUE(t.BannersOnScreen().empty());
          AdsManager::ShowBanner();
+         EXPECT_EQ(t.BannersOnScreen(), (Shown{{"2", 0.f}}));
+     }},
+    {"ABannerRefreshesByItselfAndKeepsItsPlace", R"({"ads": {"units": {"2": {"refreshSeconds": 30}}}})",
+     [](Waterfall& t) {
+         t.m_App.RunFor(1.5);
+         EXPECT_EQ(t.Loads("2"), 1);
+         t.m_App.RunFor(31);
+         EXPECT_EQ(t.Loads("2"), 2) << "the phone loaded it again";
+         EXPECT_EQ(t.m_Log.After("banner 0 loaded").size(), 2u);
+         EXPECT_EQ(t.BannersOnScreen(), (Shown{{"2", 0.f}}));
+         EXPECT_EQ(BannerQv::curAdViewId, 0);
+         EXPECT_EQ(t.Loads("3"), 0);
+     }},
+    {"AFailedRefreshKeepsTheBannerOnScreen", R"({"ads": {"units": {"2": {"refreshSeconds": 10}}}})",
+     [](Waterfall& t) {
+         t.m_App.RunFor(1.5);
+         host::AdPolicy empty = t.Sdk().PolicyFor("2");
+         empty.fill = host::FillMode::NoFill;
+         t.Sdk().SetPolicy("2", empty);
+         t.m_App.RunFor(11);
+         EXPECT_TRUE(t.m_Log.Has("banner 0 load fail"));
+         EXPECT_EQ(t.BannersOnScreen(), (Shown{{"2", 0.f}}));
+         EXPECT_EQ(t.Loads("3"), 0) << "nothing handed down";
+         t.m_App.RunFor(10);
+         EXPECT_EQ(t.Loads("2"), 3) << "and it goes on refreshing";
+     }},
+    {"ABannerClickThroughThatLeavesTheAppHoldsTheGameUntilThePlayerIsBack",
+     R"({"ads": {"units": {"2": {"leaveApp": true, "awaySeconds": 4}}}})",
+     [](Waterfall& t) {
+         t.m_App.RunFor(1.5);
+         t.TapOverlay("Banner");
+         EXPECT_EQ(t.Sdk().Record("2").clicks, 1);
+         EXPECT_TRUE(t.m_Log.Has("banner 0 opened"));
+         EXPECT_TRUE(t.m_Log.Has("banner 0 leave"));
+         EXPECT_FALSE(AdsFromResume::bShowAdsFromResume);
+         EXPECT_TRUE(t.m_App.engine().sceneHeld()) << "the app is away on the advertiser's page";
+         EXPECT_FALSE(t.m_Log.Has("banner 0 closed"));
+         t.m_App.RunFor(4);
+         EXPECT_FALSE(t.m_App.engine().sceneHeld());
+         EXPECT_TRUE(t.m_Log.Has("banner 0 closed"));
+     }},
+    {"ABannerWithoutClickThroughOpensNothing", R"({"ads": {"units": {"2": {"clickThrough": false}}}})",
+     [](Waterfall& t) {
+         t.m_App.RunFor(1.5);
+         t.TapOverlay("Banner");
+         EXPECT_EQ(t.Sdk().Record("2").clicks, 0);
+         EXPECT_FALSE(t.m_Log.Has("banner 0 opened"));
+         EXPECT_TRUE(AdsFromResume::bShowAdsFromResume);
+     }},
+    {"AnInterstitialClickThroughThatLeavesTheAppIsHeardAndTheAdStays", R"({"ads": {"units": {"5": {"leaveApp": true}}}})",
+     [](Waterfall& t) {
+         t.m_App.RunFor(1.5);
+         t.RequestInterstitial();
+         t.m_App.RunFor(0.5);
+         ASSERT_EQ(t.Sdk().openUnit(), "5");
+         t.TapOverlay("FullScreen/Card/Picture");
+         EXPECT_EQ(t.Sdk().Record("5").clicks, 1);
+         EXPECT_TRUE(t.m_Log.Has("Interstitial leave event received"));
+         EXPECT_EQ(t.Sdk().openUnit(), "5");
+         EXPECT_EQ(t.m_Continuations, 0);
+         t.WatchAndClose(3);
+         EXPECT_EQ(t.m_Continuations, 1);
+     }},
+    {"AnInterstitialThatNeverOpenedStaysLoadedSoTheNextShowReplacesIt", R"({"ads": {"units": {"5": {"openDelay": -1}}}})",
+     [](Waterfall& t) {
+         t.m_App.RunFor(1.5);
+         t.RequestInterstitial();
+         t.m_App.RunFor(3.1);
+         EXPECT_TRUE(t.m_Log.Has("CheckAdOpen interstitial not Opened"));
+         EXPECT_EQ(t.m_Continuations, 1);
+         t.RequestInterstitial();
+         EXPECT_TRUE(t.m_Log.Has("not interstitial Opened")) << "the retry path";
+         EXPECT_EQ(t.Loads("5"), 2) << "a new ad object loads";
+         EXPECT_EQ(t.m_Continuations, 2) << "nothing else was ready";
+     }},
+    {"AnInterstitialSpentByItsFailedOpenTakesTheNothingReadyPath",
+     R"({"ads": {"units": {"5": {"openDelay": -1, "spendUnopened": true}}}})",
+     [](Waterfall& t) {
+         t.m_App.RunFor(1.5);
+         t.RequestInterstitial();
+         t.m_App.RunFor(3.1);
+         t.RequestInterstitial();
+         EXPECT_FALSE(t.m_Log.Has("not interstitial Opened"));
+         EXPECT_EQ(t.m_Continuations, 2);
+     }},
+    {"TheBannerRoutineLoadsTheHighestUnitAfter180SecondsOfRealTime", R"({"ads": {"units": {"2": {"failFirst": 1}}}})",
+     [](Waterfall& t) {
+         t.m_App.RunFor(2.5);
+         ASSERT_EQ(BannerQv::curAdViewId, 1);
+         engine::StartCoroutine(*AdsManagerQv::adsManagerQv.get(), AdsManagerQv::admobQv->bannerArray[1]->ReloadHighestLater());
+         t.m_App.RunFor(179.5);
+         EXPECT_EQ(t.Loads("2"), 1);
+         t.m_App.RunFor(1.5);
+         EXPECT_EQ(t.Loads("2"), 2);
          EXPECT_EQ(t.BannersOnScreen(), (Shown{{"2", 0.f}}));
      }},
 };

@@ -28,7 +28,7 @@ protected:
     }
 };
 
-// A rewarded ad that the player watches for 12 s before it pays.
+// A rewarded ad that the player watches for 12 s before it pays, longer than the whole count.
 class SlowAdTest : public RelifePanelTest {
 protected:
     SlowAdTest() : RelifePanelTest(test::QuickAds(12, 12.5)) {}
@@ -79,22 +79,61 @@ TEST_F(RelifePanelTest, ARewardedAdRevivesTheSameLevel) {
     EXPECT_FALSE(LevelManager::S()->m_IsPause);
     EXPECT_EQ(RoadManager::S()->m_SpeedLevel, 1);
     EXPECT_FLOAT_EQ(RoadManager::S()->m_RoadSpeed, RoadManager::S()->m_RoadSpeedList[0]);
-    EXPECT_TRUE(Player().m_IsWatchAd);
+    EXPECT_EQ(Find(UIID::PopPanel), nullptr) << "the return from the watched ad opens no offer";
+    EXPECT_FALSE(Player().m_IsWatchAd) << "spent by that return";
 }
 
-TEST_F(SlowAdTest, ARewardAfterTheCountRanOutLeavesTheFailureScreenAlone) {
+TEST_F(SlowAdTest, TheCountStandsStillWhileTheAdPlaysSoASlowAdStillRevives) {
     RelifePanel* revive = OpenAfterAStone();
-    m_App.RunFor(3);
+    m_App.RunFor(3.05);
+    ASSERT_EQ(SpriteOf(revive->m_TimeText), "6_RelifePanel");
     ASSERT_TRUE(Tap(revive, "Card/ContinueButton"));
-    m_App.RunFor(7);
-    ASSERT_NE(Find(UIID::FalsePanel), nullptr) << "the count ran out while the ad played";
-    ASSERT_TRUE(LinesStartingWith("unitlog:AdmobReward").empty());
-    m_App.RunFor(8);
-    ASSERT_FALSE(LinesStartingWith("unitlog:AdmobReward").empty()) << "the ad paid";
+    m_App.RunFor(11);
+    EXPECT_EQ(Find(UIID::FalsePanel), nullptr) << "longer than the whole count, and the count has not run out";
+    EXPECT_EQ(SpriteOf(revive->m_TimeText), "6_RelifePanel");
+    EXPECT_TRUE(LinesStartingWith("unitlog:AdmobReward").empty());
+    ASSERT_TRUE(RunUntil([&] { return Find(UIID::RelifePanel) == nullptr; }, 120)) << "the reward revives at the return";
+    EXPECT_FALSE(LinesStartingWith("unitlog:AdmobReward").empty());
+    EXPECT_EQ(Find(UIID::FalsePanel), nullptr);
+    EXPECT_TRUE(LevelManager::m_IsStart);
+    EXPECT_FALSE(LevelManager::S()->m_IsPause);
+    EXPECT_EQ(RoadManager::S()->m_SpeedLevel, 1);
+}
+
+TEST_F(SlowAdTest, TheBackKeyDuringTheAdNeitherQuitsNorCostsTheReward) {
+    RelifePanel* revive = OpenAfterAStone();
+    m_App.RunFor(1);
+    ASSERT_TRUE(Tap(revive, "Card/ContinueButton"));
+    m_App.RunFor(0.2);
+    ASSERT_NE(host::Phone::Current()->ads().openUnit(), "");
+    for (int press = 0; press < 2; ++press) {
+        m_App.Key(engine::KeyCode::Escape);
+        m_App.RunFrames(5);
+    }
+    EXPECT_FALSE(m_App.engine().quitRequested()) << "the ad's screen took both presses";
+    EXPECT_NE(host::Phone::Current()->ads().openUnit(), "") << "its close button is hidden for 12 s";
+    EXPECT_TRUE(LinesStartingWith("unitlog:AdmobReward").empty());
+    ASSERT_TRUE(RunUntil([&] { return Find(UIID::RelifePanel) == nullptr; }, 900)) << "it paid and closed by itself";
+    EXPECT_EQ(Find(UIID::FalsePanel), nullptr);
+    EXPECT_FALSE(m_App.engine().quitRequested());
+}
+
+// No rewarded ad loads: the no-network panel opens and the count never stops.
+class NoAdTest : public RelifePanelTest {
+protected:
+    NoAdTest() : RelifePanelTest(R"({"ads": {"default": {"fill": "nofill", "loadDelay": 0.05}}})") {}
+};
+
+TEST_F(NoAdTest, WithNoAdToShowTheCountGoesOnAtOnce) {
+    RelifePanel* revive = OpenAfterAStone();
+    m_App.RunFor(3.05);
+    ASSERT_TRUE(Tap(revive, "Card/ContinueButton"));
+    EXPECT_NE(Find(UIID::NoNETPanel), nullptr);
+    EXPECT_FALSE(LinesStartingWith("unitlog:NotAdmobReward").empty());
+    m_App.RunFor(3);
+    EXPECT_EQ(SpriteOf(revive->m_TimeText), "3_RelifePanel");
+    m_App.RunFor(3.2);
     EXPECT_NE(Find(UIID::FalsePanel), nullptr);
-    EXPECT_TRUE(LevelManager::S()->m_IsPause) << "no revive under the failure screen";
-    EXPECT_FALSE(LevelManager::m_IsStart);
-    EXPECT_EQ(RoadManager::S()->m_SpeedLevel, 3);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,51 @@ TEST_F(FrameTest, ALongStallIsCappedSoFixedStepsDoNotPileUp) {
     app.RunFrames(1);
     EXPECT_LE(calls, 17);
     EXPECT_NEAR(Time::unscaledDeltaTime(), 10 + 1.f / 60, 1e-3f);
+}
+
+// Serves the screen above the game, as the UI's event system does.
+class HostStepper : public MonoBehaviour {
+public:
+    bool runsWhileSceneHeld() const override { return true; }
+
+protected:
+    void Update() override { journal.push_back("HostUpdate"); }
+};
+
+TEST_F(FrameTest, AHeldSceneStandsStillWhileTheStepsAboveItRun) {
+    app.engine().AddSystem(FrameStep::Poll, "poll", [] { journal.push_back("Poll"); });
+    app.engine().AddSystem(FrameStep::Render, "render", [] { journal.push_back("Render"); });
+    app.engine().AddSceneSystem(FrameStep::AfterUpdate, "scene", [] { journal.push_back("Scene"); });
+    app.engine().AddSystem(FrameStep::FixedStep, "physics", [] { journal.push_back("FixedStep"); });
+    app.clock().set_step(0.02);
+    GameObject::Create("Game")->AddComponent<Stepper>();
+    GameObject::Create("Host")->AddComponent<HostStepper>();
+    app.RunFrames(3);
+    const float time = Time::time(), realtime = Time::realtimeSinceStartup();
+    const double unscaled = Time::unscaledTime();
+
+    app.engine().HoldScene(true);
+    GameObject::Create("Late")->AddComponent<Stepper>();
+    journal.clear();
+    app.RunFrames(50);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Poll"), 50);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Render"), 50);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "HostUpdate"), 50);
+    for (const char* still : {"Update", "LateUpdate", "FixedUpdate", "FixedStep", "OnGUI", "Scene", "Start"})
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), still), 0) << still;
+    EXPECT_EQ(Time::time(), time);
+    EXPECT_EQ(Time::unscaledTime(), unscaled);
+    EXPECT_EQ(Time::realtimeSinceStartup(), realtime);
+    EXPECT_EQ(Time::deltaTime(), 0.f);
+    EXPECT_NEAR(app.clock().Now(), realtime + 1.0, 1e-6) << "the clock itself went on";
+
+    app.engine().HoldScene(false);
+    journal.clear();
+    app.RunFrames(1);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "Start"), 1) << "the behaviour added meanwhile";
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "FixedStep"), 1) << "one step, not the second held";
+    EXPECT_NEAR(Time::time(), time + 0.02f, 1e-5f);
+    EXPECT_NEAR(Time::realtimeSinceStartup(), realtime + 0.02f, 1e-5f);
 }
 
 } // namespace
