@@ -152,7 +152,7 @@ void AdsSdk::Pump(double now) {
         bool wasOpen = shown_->opened;
         shown_.reset();
         overlay_.HideFullScreen();
-        if (wasOpen && settings_.pauseAroundFullScreen && away_) away_(false);
+        if (wasOpen) GoAway(false);
     }
     UpdateOverlay();
     overlay_.Pump(now);
@@ -241,7 +241,7 @@ void AdsSdk::Open(AdObject& ad, int serial) {
     shown_->openedAt = now_;
     bool rewarded = ad.kind() == AdKind::Rewarded;
     overlay_.ShowFullScreen(ad.kind(), ad.unitId(), [this] { CloseShown(); }, [this] { ClickShown(); });
-    if (settings_.pauseAroundFullScreen && away_) away_(true);
+    GoAway(true);
     const AdPolicy& policy = shown_->policy;
     if (rewarded && policy.reward == RewardMode::BeforeClose) {
         After(policy.WatchSecondsFor(true), ad, [this, serial](AdObject& target) { EarnReward(target, serial); });
@@ -284,7 +284,7 @@ void AdsSdk::Close(AdObject& ad, int serial) {
     bool rewardNow = rewarded && shown.policy.reward == RewardMode::OnClose && watched && !shown.rewarded;
     shown_.reset();
     overlay_.HideFullScreen();
-    if (settings_.pauseAroundFullScreen && away_) away_(false);
+    GoAway(false);
     After(0, ad, [](AdObject& target) { Fire(target.OnAdClosed); });
     // The reward of this mode reaches the game after the close, even when the game drops
     // the ad object at the close, as an SDK's own callbacks keep their ad alive.
@@ -341,13 +341,19 @@ void AdsSdk::ClickBanner(BannerView& view) {
     After(0, view, [](AdObject& target) { Fire(static_cast<BannerView&>(target).OnAdLeavingApplication); });
     // The player comes back whether or not the banner is still there.
     awayOnClick_ = AwayOnClick{now_ + policy.awaySeconds, view.weak_from_this()};
-    if (settings_.pauseAroundFullScreen && away_) away_(true);
+    GoAway(true);
+}
+
+void AdsSdk::GoAway(bool away) {
+    // The app comes back only once neither the ad's screen nor an advertiser's page is up.
+    if (!away && (fullScreenUp() || awayOnClick_)) return;
+    if (settings_.pauseAroundFullScreen && away_) away_(away);
 }
 
 void AdsSdk::ComeBackFromClick() {
     std::weak_ptr<AdObject> banner = awayOnClick_->banner;
     awayOnClick_.reset();
-    if (settings_.pauseAroundFullScreen && away_) away_(false);
+    GoAway(false);
     if (std::shared_ptr<AdObject> target = banner.lock()) Fire(target->OnAdClosed);
 }
 

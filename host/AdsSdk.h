@@ -210,6 +210,8 @@ private:
     void ScheduleRefresh(AdObject& banner);
     void ClickBanner(BannerView& view);
     void ComeBackFromClick();
+    // Tells the app it is away (or back), as the pause setting allows.
+    void GoAway(bool away);
 
     AdsSettings settings_;
     AdOverlay& overlay_;

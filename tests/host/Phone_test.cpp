@@ -26,7 +26,8 @@ protected:
 TEST_F(PhoneTest, SettingsGiveEachUnitItsPolicyOverTheDefaultAndKeepDefaultsForWhatCannotBeRead) {
     WriteSettings(R"({"editor": true,
         "ads": {"default": {"loadDelay": 2, "reward": "onClose"},
-                "units": {"8": {"fill": "nofill", "noFillMessage": "empty"}, "9": {"failFirst": -1, "openDelay": "soon"}},
+                "units": {"8": {"fill": "nofill", "noFillMessage": "empty"}, "9": {"failFirst": -1, "openDelay": "soon"},
+                          "2": {"refreshSeconds": 60, "leaveApp": true, "clickThrough": "yes"}},
                 "pauseAroundFullScreen": false},
         "android": {"hasRewardAds": true, "installed": ["com.android.vending"], "ids": {"appId": "ca-app"},
                     "consent": {"location": "Mars"}}})");
@@ -44,6 +45,11 @@ TEST_F(PhoneTest, SettingsGiveEachUnitItsPolicyOverTheDefaultAndKeepDefaultsForW
     EXPECT_EQ(nine.openDelay, AdPolicy{}.openDelay);
     EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "\"failFirst\": -1"));
     EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "\"openDelay\": \"soon\""));
+    const AdPolicy& banner = settings.ads.units.at("2");
+    EXPECT_EQ(banner.refreshSeconds, 60);
+    EXPECT_TRUE(banner.leaveApp);
+    EXPECT_TRUE(banner.clickThrough) << "kept: a flag is true or false";
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "\"clickThrough\": \"yes\""));
     EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "consent location Mars"));
     EXPECT_TRUE(settings.android.hasRewardAds);
     EXPECT_TRUE(settings.android.installedPackages.contains("com.android.vending"));
