@@ -68,7 +68,7 @@ TEST_F(SideEffectsTest, AnItemNamedByATaskWordPaysAHundredGoldAndOtherCountedCut
     const Case cases[] = {
         {kAppleTask, "Apple", 100, 1},   {kAppleTask, "Orange", 0, 0},  {kCupcakeTask, "Cupcake", 100, 1},
         {kFruitTask, "Apple", 0, 1},     {kItemTask, "Shousi2", 0, 1},  {kShousiTask, "Shousi1", 0, 1},
-        {kCupcakeTask, "Donut", 0, 0},
+        {kCupcakeTask, "Donut", 0, 0},   {kSpecialTask, "Special", 100, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.task) + " cut " + c.cut);
