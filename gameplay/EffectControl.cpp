@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/types/Instantiate.h"
 #include "engine/types/TypeRegistry.h"
 #include "framework/Log.h"
@@ -32,6 +33,14 @@ void AddName(std::vector<std::string>& names, const std::string& name) {
 
 // Follows a target with a clone every 0.02 s until either is gone (or parked in its pool).
 bool Live(const engine::GameObject* object) { return object && object->activeInHierarchy(); }
+
+// Each particle system below the effect starts again from no particles.
+void Restart(engine::GameObject& effect, bool hiddenToo) {
+    for (engine::ParticleSystem* system : effect.GetComponentsInChildren<engine::ParticleSystem>(hiddenToo)) {
+        system->Clear(false);
+        system->Play(false);
+    }
+}
 
 } // namespace
 
@@ -176,6 +185,25 @@ void EffectControl::RecycleCai() {
     if (GameObjectPoolMgr* pools = GameObjectPoolMgr::S()) pools->Recycle(marker);
     if (m_CaiTimer > 0) Timer::Cancel(m_CaiTimer);
     m_CaiTimer = -1;
+}
+
+void EffectControl::PlayParticleSystem(engine::GameObject& effect, engine::Vector3 position, engine::Transform* parent) {
+    effect.transform().SetParent(parent);
+    effect.transform().set_position(position);
+    effect.SetActive(true);
+    Restart(effect, true);
+}
+
+void EffectControl::PlayParticleSystem(engine::GameObject& effect, engine::Vector3 position, engine::Quaternion rotation,
+                                       engine::Transform* parent) {
+    PlayParticleSystem(effect, position, parent);
+    effect.transform().set_rotation(rotation);
+}
+
+void EffectControl::PlayParticleSystem(engine::GameObject& effect, engine::Transform* parent) {
+    effect.transform().SetParent(parent);
+    if (parent) effect.transform().set_position(parent->position());
+    Restart(effect, false);
 }
 
 void EffectControl::OnDestroy() {

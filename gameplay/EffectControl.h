@@ -30,6 +30,14 @@ public:
     // A marker that follows the row's pillow.
     void PlayCai();
     void RecycleCai();
+    // An effect under the parent at a world position (and rotation), shown, with every
+    // particle system in it restarted, the hidden ones included.
+    void PlayParticleSystem(engine::GameObject& effect, engine::Vector3 position, engine::Transform* parent);
+    void PlayParticleSystem(engine::GameObject& effect, engine::Vector3 position, engine::Quaternion rotation,
+                            engine::Transform* parent);
+    // An effect at its parent's position, left as shown or hidden as it is; only the particle
+    // systems of its shown children restart.
+    void PlayParticleSystem(engine::GameObject& effect, engine::Transform* parent);
     void OnDestroy() override;
 
     // The effects every play needs besides the items' own, with their pool sizes.

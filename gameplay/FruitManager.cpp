@@ -169,7 +169,8 @@ void FruitManager::Respawn(int kind) {
         const std::string name = InitialStone(NameOf(static_cast<ItemType>(kind), false, nullptr));
         engine::GameObject* item = pools->Allocate(name);
         if (!item) {
-            m_FruitList.assign(static_cast<std::size_t>(m_FirstNum), {});
+            // The copies placed so far would otherwise ride on unowned.
+            for (int placed = 0; placed < k; ++placed) RecycleFruit(placed);
             AbandonRow(name);
             break;
         }

@@ -67,4 +67,8 @@ void GameplayMgr::StartGame() {
     if (RaycastCutControl* rays = RaycastCutControl::S()) rays->InitMgr();
 }
 
+void GameplayMgr::OnFocusChanged(std::int32_t, const ObjectArray& param) {
+    if (param.empty() || !std::any_cast<bool>(&param[0])) Log::w("Focus change without its focus");
+}
+
 } // namespace QX

@@ -3,11 +3,13 @@
 // play root already in the scene, or a clone of the template "GamePlayRoot"); when the game
 // root lets play begin, StartGame loads the player record and starts the play-scene
 // controllers in their fixed order.
+#include <cstdint>
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "framework/Com.h"
+#include "framework/ObjectArray.h"
 
 namespace QX {
 
@@ -35,6 +37,8 @@ public:
     void StartGame();
 
     GameplayRoot* playRoot() const { return m_PlayRoot.get(); }
+    // A focus change, its argument the focus (a bool); play needs nothing more from it.
+    void OnFocusChanged(std::int32_t, const ObjectArray& param);
 
 protected:
     void OnComAwake() override;

@@ -20,6 +20,7 @@
 #include "gameplay/RoadManager.h"
 #include "gameplay/SoundControl.h"
 #include "gameplay/TemplateLoad.h"
+#include "platform/GameManager.h"
 #include "resources/GameObjectPoolMgr.h"
 
 ENGINE_CLASS(QX::KnifeManager, engine::MonoBehaviour) {
@@ -143,6 +144,11 @@ void KnifeManager::OnPoll(int) {
     if (engine::Input::GetMouseButton(0)) {
         const engine::EventSystem* ui = engine::EventSystem::current();
         if (ui && ui->IsPointerOverGameObject()) return;
+        if (!GameManager::IsEditor()) {
+            const int touches = engine::Input::touchCount();
+            const bool firstOverUi = touches > 0 && ui && ui->IsPointerOverGameObject(engine::Input::GetTouch(0).fingerId);
+            if (!TouchesAllowChop(touches, firstOverUi)) return;
+        }
         Cut();
         return;
     }
@@ -155,6 +161,31 @@ void KnifeManager::OnPoll(int) {
     } else {
         m_Knife->transform().set_localEulerAngles(kRest);
     }
+}
+
+bool KnifeManager::TouchesAllowChop(int touchCount, bool firstTouchOverUi) {
+    if (touchCount < 2 && !firstTouchOverUi) return true;
+    Log::e("No chop, touches: " + std::to_string(touchCount));
+    return false;
+}
+
+void KnifeManager::RotationKnife() {
+    m_RotationStep = 1 - m_RotationStep;
+    m_TargetRotationZ = kRest.z + kRotationStep * static_cast<float>(m_RotationStep);
+}
+
+void KnifeManager::RotationKnife2() {
+    m_RotationStep = 1 - m_RotationStep;
+    m_TargetRotationZ = kRotationStep2 * static_cast<float>(m_RotationStep) + kRotationOffset2;
+}
+
+void KnifeManager::KnifeRotation() {
+    engine::Transform* holder = m_parent.get();
+    if (!holder) return;
+    m_HolderRotationZ = m_HolderRotationZ < 0 ? 0 : -kRotationStep;
+    engine::Vector3 angles = holder->localEulerAngles();
+    angles.z = m_HolderRotationZ;
+    holder->set_localEulerAngles(angles);
 }
 
 void KnifeManager::Cut() {

@@ -26,6 +26,9 @@ public:
     static constexpr float kMaxHold = 7;
     static constexpr float kStrokeAngle = 50;
     static constexpr float kCutTimeFloor = 0.03f;
+    static constexpr float kRotationStep = 50;
+    static constexpr float kRotationStep2 = 20;
+    static constexpr float kRotationOffset2 = 10;
 
     // Called once by the start of play: the knife pools, the first knife and the poll.
     void InitMgr();
@@ -44,6 +47,17 @@ public:
     void PlayKnifeEffect(const engine::GameObject& stone);
     // Reaching the pillow leaves the knife as it is.
     void DeleteKnife() {}
+    // The knife needs nothing at its instant of appearing.
+    void KnifeInstant() {}
+    // Each flips the turn step between 0 and 1 and keeps the rotation about z the knife
+    // would turn to: 50 per step above its rest, or 20 per step plus 10.
+    void RotationKnife();
+    void RotationKnife2();
+    // Rocks the knife holder about z between 0 and -50, one 50 degree step a call.
+    void KnifeRotation();
+    // On a phone a chop needs one finger, and not on the UI; otherwise the count of touches
+    // is logged.
+    static bool TouchesAllowChop(int touchCount, bool firstTouchOverUi);
 
     // The knife model (the knife's first child); none without a knife.
     engine::Transform* Model() const;
@@ -72,6 +86,9 @@ public:
     int m_TimerKnifeId = -3;
     int m_TimerIDDestroy = -2;
     std::shared_ptr<ResLoader> m_ResLoader;
+    int m_RotationStep = 0;
+    float m_TargetRotationZ = 0;
+    float m_HolderRotationZ = 0;
 
 protected:
     void OnDestroy() override;

@@ -103,6 +103,7 @@ void HomePanel::OnUIInit() {
     RegisterEvent(EventID::TanText, OnEvent(this, &HomePanel::TanText));
     RegisterEvent(EventID::RefreshGold, OnEvent(this, &HomePanel::CheckGold));
     RegisterEvent(EventID::ChangeMode, OnEvent(this, &HomePanel::CheckMode));
+    RegisterEvent(EventID::InitEvery, OnEvent(this, &HomePanel::ClearMode));
     RegisterEvent(EventID::ShowWeaponPoint, OnEvent(this, &HomePanel::ShowWeaponPoint));
     RegisterEvent(EventID::ShowFruitPoint, OnEvent(this, &HomePanel::ShowFruitPoint));
     RegisterEvent(EventID::CloseWeaponPoint, OnEvent(this, &HomePanel::CloseWeaponPoint));

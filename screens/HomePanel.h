@@ -57,6 +57,8 @@ public:
     void TanText(std::int32_t, const ObjectArray&);
     void CheckGold(std::int32_t, const ObjectArray&);
     void CheckMode(std::int32_t, const ObjectArray&);
+    // Every level set-up plays the normal mode, so the chosen mode goes with it.
+    void ClearMode(std::int32_t, const ObjectArray&) { m_isMode = false; }
     void ShowWeaponPoint(std::int32_t, const ObjectArray&);
     void ShowFruitPoint(std::int32_t, const ObjectArray&);
     void CloseWeaponPoint(std::int32_t, const ObjectArray&);

@@ -89,6 +89,44 @@ TEST_F(ChoppingTest, AHeldPointerChopsAtOnceAndTheHoldGrowsByAFramePerPoll) {
     EXPECT_LE(Player().GetScore(), chops + 1) << "at most the stroke under way finishes";
 }
 
+// On a phone: one finger off the UI chops; a first finger on the UI or a second finger never.
+TEST(PhoneTouches, OnlyOneFingerOffTheUiChopsAndEveryOtherCountIsLogged) {
+    testing_support::CapturedLog log;
+    struct Case {
+        int touches;
+        bool firstOverUi;
+        bool chops;
+    };
+    const Case cases[] = {{1, false, true}, {0, false, true}, {1, true, false}, {2, false, false}, {3, true, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.touches) + (c.firstOverUi ? " over the UI" : ""));
+        EXPECT_EQ(KnifeManager::TouchesAllowChop(c.touches, c.firstOverUi), c.chops);
+        EXPECT_EQ(log.Has(engine::LogChannel::Error, "No chop, touches: " + std::to_string(c.touches)), !c.chops);
+    }
+}
+
+TEST_F(ChoppingTest, TheUnusedTurnsFlipBetweenTheirTwoRotationsAndTheInstantChangesNothing) {
+    const engine::Vector3 before = Knife().m_Knife->transform().localEulerAngles();
+    Knife().KnifeInstant();
+    EXPECT_EQ(Knife().m_Knife->transform().localEulerAngles(), before);
+
+    const std::vector<std::pair<void (KnifeManager::*)(), std::vector<float>>> turns = {
+        {&KnifeManager::RotationKnife, {50, 0, 50}}, {&KnifeManager::RotationKnife2, {30, 10, 30}}};
+    for (const auto& [turn, targets] : turns) {
+        Knife().m_RotationStep = 0;
+        for (float target : targets) {
+            (Knife().*turn)();
+            EXPECT_FLOAT_EQ(Knife().m_TargetRotationZ, target);
+        }
+    }
+    engine::Transform& holder = *Knife().m_parent;
+    for (float rocked : {-50.f, 0.f, -50.f}) {
+        Knife().KnifeRotation();
+        const float z = holder.localEulerAngles().z;
+        EXPECT_NEAR(z > 180 ? z - 360 : z, rocked, 0.01f);
+    }
+}
+
 TEST_F(ChoppingTest, ATapCountsOneChopWithItsExtraStrokes) {
     ClearRoad();
     m_App.Press(kFinger);

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 
+#include "engine/render/ParticleSystem.h"
 #include "framework/AudioMgr.h"
 #include "gameplay/EffectControl.h"
 #include "gameplay/FruitManager.h"
@@ -54,6 +56,71 @@ TEST_F(EffectControlTest, TheWonLevelsKindChoosesTheDisplay) {
         EXPECT_TRUE(Shown(c.display));
     }
     EXPECT_FALSE(AudioMgr::S()->isMusicEnable()) << "the display pauses the music";
+}
+
+// An effect of two particle systems, one on a hidden child, each holding old particles.
+struct TwoSystemEffect {
+    TwoSystemEffect() {
+        root->AddComponent<engine::ParticleSystem>();
+        hidden->transform().SetParent(&root->transform(), false);
+        hidden->AddComponent<engine::ParticleSystem>();
+        hidden->SetActive(false);
+        root->SetActive(false);
+        for (engine::ParticleSystem* system : Systems()) {
+            system->Emit(4);
+            system->Stop(false, engine::ParticleStopBehavior::StopEmittingAndClear);
+            system->Emit(4);
+        }
+    }
+    std::vector<engine::ParticleSystem*> Systems() const {
+        return {root->GetComponent<engine::ParticleSystem>(), hidden->GetComponent<engine::ParticleSystem>()};
+    }
+    engine::GameObject* root = engine::GameObject::Create("Effect");
+    engine::GameObject* hidden = engine::GameObject::Create("Hidden");
+};
+
+TEST_F(EffectControlTest, EachFormOfPlayingAParticleEffectPlacesItAndRestartsItsSystems) {
+    engine::GameObject& parent = *engine::GameObject::Create("Parent");
+    parent.transform().set_position({1, 2, 3});
+    const engine::Quaternion turned = engine::Quaternion::Euler({0, 90, 0});
+    struct Case {
+        const char* form;
+        std::function<void(engine::GameObject&)> play;
+        engine::Vector3 position;
+        bool shown;
+        std::vector<bool> restarted;  // the root's system, the hidden child's
+    };
+    const Case cases[] = {
+        {"at a position", [&](engine::GameObject& e) { Effects().PlayParticleSystem(e, {4, 5, 6}, &parent.transform()); },
+         {4, 5, 6}, true, {true, true}},
+        {"at a position and rotation",
+         [&](engine::GameObject& e) { Effects().PlayParticleSystem(e, {4, 5, 6}, turned, &parent.transform()); }, {4, 5, 6}, true,
+         {true, true}},
+        {"at the parent", [&](engine::GameObject& e) { Effects().PlayParticleSystem(e, &parent.transform()); }, {1, 2, 3}, false,
+         {false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.form);
+        TwoSystemEffect effect;
+        c.play(*effect.root);
+        EXPECT_EQ(effect.root->transform().parent(), &parent.transform());
+        EXPECT_EQ(effect.root->transform().position(), c.position);
+        EXPECT_EQ(effect.root->activeSelf(), c.shown);
+        const std::vector<engine::ParticleSystem*> systems = effect.Systems();
+        for (std::size_t i = 0; i < systems.size(); ++i) {
+            EXPECT_EQ(systems[i]->isPlaying(), c.restarted[i]) << i;
+            EXPECT_EQ(systems[i]->particleCount() == 0, c.restarted[i]) << i;
+        }
+    }
+    TwoSystemEffect shownEffect;
+    shownEffect.root->SetActive(true);
+    Effects().PlayParticleSystem(*shownEffect.root, &parent.transform());
+    EXPECT_TRUE(shownEffect.Systems()[0]->isPlaying()) << "a shown child restarts";
+    EXPECT_FALSE(shownEffect.Systems()[1]->isPlaying()) << "a hidden one does not";
+
+    TwoSystemEffect rotated;
+    Effects().PlayParticleSystem(*rotated.root, {0, 0, 0}, turned, &parent.transform());
+    EXPECT_NEAR(rotated.root->transform().rotation().y, turned.y, 1e-5);
 }
 
 TEST_F(EffectControlTest, ThePillowMarkerFollowsThePillowUntilItGoesBackToItsPool) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,20 @@ TEST_F(PlayRootTest, StartGameLoadsTheRecordThenStartsTheCameraAndThePillowWatch
     ASSERT_NE(CameraControl::S(), nullptr);
     EXPECT_EQ(CameraControl::S()->gameObject().GetComponentInParent<SimulationMgr>(), SimulationMgr::S());
     EXPECT_GT(RaycastCutControl::S()->m_TimeID, 0);
+}
+
+TEST_F(PlayRootTest, AFocusChangeReadsItsFocusAndLeavesPlayAsItIs) {
+    GameplayMgr& gameplay = StartPlay();
+    const int level = Player().GetCurrentLevel();
+    const bool started = LevelManager::S()->m_IsStart;
+    gameplay.OnFocusChanged(0, ObjectArray{false});
+    gameplay.OnFocusChanged(0, ObjectArray{true});
+    EXPECT_FALSE(m_Log.Has(engine::LogChannel::Warning, "Focus change"));
+    EXPECT_EQ(Player().GetCurrentLevel(), level);
+    EXPECT_EQ(LevelManager::S()->m_IsStart, started);
+    for (const ObjectArray& bad : {ObjectArray{}, ObjectArray{std::string("true")}}) gameplay.OnFocusChanged(0, bad);
+    const std::vector<std::string> warnings = m_Log.Lines(engine::LogChannel::Warning);
+    EXPECT_EQ(std::count(warnings.begin(), warnings.end(), "Focus change without its focus"), 2);
 }
 
 // A control that counts its starts.

@@ -313,6 +313,24 @@ TEST_F(RoadAndRowTest, ARowWhoseTemplateNeverLoadsIsSetUpAgainOnLaterFramesAFewT
     EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "Item row abandoned"));
 }
 
+TEST_F(RoadAndRowTest, AnAbandonedRowReleasesTheItemsItHadAlreadyPlaced) {
+    Player().SetCurrentLevel(3);
+    GameObjectPoolMgr::S()->RemovePool("Shousi3", false);
+    const auto ridingGold = [&] {
+        int riding = 0;
+        for (int i = 0; i < Row().transform().childCount(); ++i)
+            if (Row().transform().GetChild(i)->gameObject().name().starts_with("Shousi")) ++riding;
+        return riding;
+    };
+    for (int attempt = 0; attempt < 5 && Row().m_FruitList.front(); ++attempt) {
+        Row().RecycleAllFruit(0, {});
+        Row().Respawn(static_cast<int>(ItemType::GOLD));
+    }
+    ASSERT_TRUE(m_Log.Has(engine::LogChannel::Error, "Item row abandoned, no template for:Shousi3"));
+    EXPECT_EQ(ridingGold(), 0) << "the gold placed before the missing one went back to its pool";
+    for (const auto& slot : Row().m_FruitList) EXPECT_FALSE(slot);
+}
+
 TEST_F(RoadAndRowTest, APlayedEffectGoesBackToItsPoolAfterItsLifetime) {
     EffectControl& effects = *EffectControl::S();
     effects.PlayEffect(nullptr, {}, "Juice_01", EffectType::Juice);
@@ -334,19 +352,21 @@ TEST_F(RoadAndRowTest, APlayedEffectGoesBackToItsPoolAfterItsLifetime) {
 TEST_F(RoadAndRowTest, EveryTemplateTheCodeNamesLoads) {
     struct Named {
         std::string name;
-        const char* tag;  // none: any
+        std::set<std::string> tags;  // none: any
     };
-    std::vector<Named> names = {{"Road", nullptr}, {GameplayMgr::kPlayRootName, nullptr}};
-    for (int i = 0; i < Player().GetAllFruitCount(); ++i) names.push_back({Player().m_FruitInfoList->at(i)->GetFruitName(), "Fruit"});
+    std::vector<Named> names = {{"Road", {}}, {GameplayMgr::kPlayRootName, {}}};
+    // An item of the collection is cut as a plain item or as one that starts the special row.
+    for (int i = 0; i < Player().GetAllFruitCount(); ++i)
+        names.push_back({Player().m_FruitInfoList->at(i)->GetFruitName(), {"Fruit", "Special"}});
     for (const auto& pool : FruitManager::FixedPools()) {
         const std::string name = pool.name;
-        names.push_back({name, name.starts_with("Stone") ? "Stone" : name.starts_with("Chocolate") || name.starts_with("Shousi") ? "Fruit" : pool.name});
+        names.push_back({name, {name.starts_with("Stone") ? "Stone" : name.starts_with("Chocolate") || name.starts_with("Shousi") ? "Fruit" : name}});
     }
     EffectControl& effects = *EffectControl::S();
     for (const auto* list : {&effects.m_EFJuiceNames, &effects.m_EFSpargingNames, &effects.m_EFClasticNames})
-        for (const auto& name : *list) names.push_back({name, nullptr});
-    for (const auto& pool : EffectControl::FixedPools()) names.push_back({pool.name, nullptr});
-    for (const char* played : {"Clastic_01", "Clastic_02", "Juice_08", "Eff_Click"}) names.push_back({played, nullptr});
+        for (const auto& name : *list) names.push_back({name, {}});
+    for (const auto& pool : EffectControl::FixedPools()) names.push_back({pool.name, {}});
+    for (const char* played : {"Clastic_01", "Clastic_02", "Juice_08", "Eff_Click"}) names.push_back({played, {}});
     std::shared_ptr<ResLoader> loader = ResLoader::Allocate("every template");
     for (const Named& n : names) {
         SCOPED_TRACE(n.name);
@@ -354,8 +374,8 @@ TEST_F(RoadAndRowTest, EveryTemplateTheCodeNamesLoads) {
         ASSERT_NE(form, nullptr);
         engine::GameObject* copy = form->Instantiate();
         ASSERT_NE(copy, nullptr);
-        if (n.tag) {
-            EXPECT_EQ(copy->tag(), n.tag);
+        if (!n.tags.empty()) {
+            EXPECT_TRUE(n.tags.contains(copy->tag())) << copy->tag();
             EXPECT_NE(copy->GetComponent<Fruit>(), nullptr);
             EXPECT_NE(copy->GetComponent<FruitItemRootObj>(), nullptr);
         }

@@ -157,11 +157,15 @@ TEST_F(AdsTestScene, ItsNativeButtonsReachThePhonesAdsClass) {
     for (const char* step : {"ShouldShowNative_A_Test_v2", "LoadedNative_A_Test_v2", "ShowNative_A_Test_v2"})
         EXPECT_TRUE(m_Log.Has(step)) << step;
     TapButton("HideNative");
-    const auto& calls = Android().calls();
-    ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(std::vector<std::string>(calls.end() - 2, calls.end()),
+    // The ads class's own calls; the analytics events go through the bridge beside them.
+    std::vector<std::string> adsCalls;
+    for (const std::string& call : Android().calls())
+        if (call.starts_with("qv.qvsdk.AdsManager.")) adsCalls.push_back(call);
+    ASSERT_GE(adsCalls.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(adsCalls.end() - 2, adsCalls.end()),
               (std::vector<std::string>{"qv.qvsdk.AdsManager.hideNative()", "qv.qvsdk.AdsManager.loadNative()"}))
         << "hiding loads the next one";
+    EXPECT_TRUE(Called("qv.qvsdk.firebase.FirebaseQv.event(NativeRequest_A_Test_v2, 1)"));
     EXPECT_TRUE(m_Log.Has("NativeRequest_A_Test_v2"));
 }
 

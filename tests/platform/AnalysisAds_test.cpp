@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "host/FirebaseQv.h"
+#include "host/Phone.h"
 #include "platform/GameBridgeQv.h"
 #include "platform/GameManager.h"
 #include "tests/support/CapturedLog.h"
@@ -21,6 +22,7 @@ protected:
 
     testing_support::CapturedLog m_Log;
     testsupport::HeadlessApp m_App;
+    host::Phone m_Phone{m_App.engine()};
 };
 
 TEST_F(AnalysisAdsTest, EachStepIsSentTwiceUnderItsPlacementsName) {

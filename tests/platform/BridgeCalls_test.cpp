@@ -10,38 +10,52 @@
 namespace adstest {
 namespace {
 
+enum class StoreCall { Download, Rate, MoreGames };
+
 struct StoreCase {
     const char* name;
     const char* settings;
+    StoreCall call;
     const char* package;
     bool testMode;
     const char* intentData;  // the store app is asked to show this, or null
-    const char* refused;     // a log line of an address the URL opener refused, or null
+    const char* opened;      // the desktop's URL opener is given this, or null
 };
 
 void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.name; }
 
 class StorePage : public AdsFixture, public ::testing::WithParamInterface<StoreCase> {};
 
+constexpr const char* kDetails = "https://play.google.com/store/apps/details?id=com.example.game";
+constexpr const char* kStoreApp = R"({"android": {"installed": ["com.android.vending"]}})";
+
 const StoreCase kStoreCases[] = {
-    {"ThroughTheStoreApp", R"({"android": {"installed": ["com.android.vending"]}})", "com.example.game", false,
-     "market://details?id=com.example.game", nullptr},
-    {"ThroughTheUrlOpenerWithoutTheStoreApp", "{}", "com.example.game", false, nullptr,
-     "Not opened (only http and https addresses are): market://details?id=com.example.game"},
+    {"ThroughTheStoreApp", kStoreApp, StoreCall::Download, "com.example.game", false, kDetails, nullptr},
+    {"ThroughTheUrlOpenerWithoutTheStoreApp", "{}", StoreCall::Download, "com.example.game", false, nullptr, kDetails},
     {"ThroughTheUrlOpenerWhenTheCheckFails",
      R"({"android": {"installed": ["com.android.vending"], "throw": ["android.content.pm.PackageManager.getLaunchIntentForPackage"]}})",
-     "com.example.game", false, nullptr, "market://details?id=com.example.game"},
-    {"NotForSomethingElseThanAPackageId", R"({"android": {"installed": ["com.android.vending"]}})", "com.x;reboot", false,
-     nullptr, nullptr},
-    {"NotInTestMode", R"({"android": {"installed": ["com.android.vending"]}})", "com.example.game", true, nullptr, nullptr},
+     StoreCall::Download, "com.example.game", false, nullptr, kDetails},
+    {"NotForSomethingElseThanAPackageId", kStoreApp, StoreCall::Download, "com.x;reboot", false, nullptr, nullptr},
+    {"NotInTestMode", kStoreApp, StoreCall::Download, "com.example.game", true, nullptr, nullptr},
+    {"RatingOpensTheGamesOwnPage", "{}", StoreCall::Rate, nullptr, false, nullptr,
+     "https://play.google.com/store/apps/details?id=com.tavrel.plumb"},
+    {"MoreGamesSearchesTheDevelopersEncodedName", R"({"android": {"ids": {"developer": "Tavrel & Co"}}})", StoreCall::MoreGames,
+     nullptr, false, nullptr, "https://play.google.com/store/search?q=pub:Tavrel%20%26%20Co&c=apps"},
+    {"MoreGamesThroughTheStoreApp", R"({"android": {"installed": ["com.android.vending"], "ids": {"developer": "Tavrel"}}})",
+     StoreCall::MoreGames, nullptr, false, "https://play.google.com/store/search?q=pub:Tavrel&c=apps", nullptr},
 };
 
 TEST_P(StorePage, Opens) {
     const StoreCase& c = GetParam();
+    testing_support::FakeOpener opener;
     Boot(c.settings);
     GameManager::SetTestMode(c.testMode);
     AdsManager::SetResumeAd(true);
-    GameManager::OpenDownload(c.package);
+    switch (c.call) {
+        case StoreCall::Download: GameManager::OpenDownload(c.package); break;
+        case StoreCall::Rate: GameManager::RateGame(); break;
+        case StoreCall::MoreGames: O3dCall::ShowMoreGames(); break;
+    }
     const auto& started = Android().currentActivity().startedIntents();
     if (c.intentData) {
         ASSERT_EQ(started.size(), 1u);
@@ -51,8 +65,10 @@ TEST_P(StorePage, Opens) {
     } else {
         EXPECT_TRUE(started.empty());
     }
-    if (c.refused) {
-        EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, c.refused));
+    if (c.opened) {
+        EXPECT_EQ(opener.Arguments(), (std::vector<std::string>{c.opened, "end"}));
+    } else {
+        EXPECT_TRUE(opener.Arguments(0).empty());
     }
     EXPECT_EQ(AdsFromResume::bShowAdsFromResume, c.testMode) << "leaving the app clears the ad-on-resume flag";
 }
@@ -77,7 +93,7 @@ TEST_F(BridgeCalls, TheShareSheetOffersTheGamesText) {
     EXPECT_EQ(share.extras, (std::vector<std::pair<std::string, std::string>>{
                                 {"android.intent.extra.SUBJECT", "Brisk Nomad Tale Dust"},
                                 {"android.intent.extra.TEXT",
-                                 "Brisk Nomad Tale Dust Great Game. Download Url market://details?id=com.tavrel.plumb"}}));
+                                 "Brisk Nomad Tale Dust Great Game. Download Url https://play.google.com/store/apps/details?id=com.tavrel.plumb"}}));
 }
 
 TEST_F(BridgeCalls, ThePrivacyPageReachesTheUrlOpenerAsOneArgument) {

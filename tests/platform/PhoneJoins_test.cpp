@@ -21,7 +21,7 @@ TEST_F(PhoneJoins, TheBridgeReadsTheGameAndOpensThroughTheAndroidSide) {
     bridge.OpenDownload("com.example.game");
     const auto& started = Android().currentActivity().startedIntents();
     ASSERT_EQ(started.size(), 1u);
-    EXPECT_EQ(started[0].data, "market://details?id=com.example.game");
+    EXPECT_EQ(started[0].data, "https://play.google.com/store/apps/details?id=com.example.game");
 }
 
 TEST_F(PhoneJoins, TheEditorSettingIsTheBridgesEditorMode) {

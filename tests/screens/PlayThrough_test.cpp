@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "gameplay/CameraControl.h"
 #include "gameplay/FruitManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/RoadManager.h"
@@ -52,6 +56,14 @@ protected:
         EXPECT_EQ(home->m_LevelText->text(), "level  " + std::to_string(level));
         EXPECT_EQ(home->m_GoldSum->text(), std::to_string(Player().GetGoldCount()));
     }
+    // The special tasks shown and the pudding, the sweets' special item, owned.
+    static void OwnPuddingWithTheSpecialTasksShown() {
+        Player().m_CurrentTaskList.assign(std::begin(kSpecialTasks), std::end(kSpecialTasks));
+        Player().m_TaskShowNum = 3;
+        for (const auto& item : *Player().m_FruitInfoList)
+            if (item->GetFruitName() == "Pudding") Player().AddUsedFruitInfo(item);
+    }
+    static constexpr int kSpecialTasks[] = {12, 20, 28};
     // Stones only of the clamping kind, and half the items stones.
     static void ManyStones() {
         FruitManager::S()->m_StoneRate = 2;
@@ -174,6 +186,64 @@ TEST_F(PlayThroughTest, TheAggressiveModeChosenAtLevelThirtyCountsDownItsGoals) 
     EXPECT_TRUE(home->m_Time->text().ends_with("S"));
     EXPECT_GT(home->m_TimeID, 0) << "the countdown runs";
     m_App.Release(*point);
+}
+
+TEST_F(PlayThroughTest, AfterAnAggressiveLevelTheFirstPressOfTheModeButtonChoosesItAgain) {
+    SetUpLevel(30);
+    auto* home = FindAs<HomePanel>(UIID::HomePanel);
+    ASSERT_TRUE(Tap(home, "BeforTouch/ModeButton"));
+    ASSERT_EQ(LevelManager::S()->m_ModeType, ModeType::Aggresive);
+    m_App.RunFor(1.1);
+    // The next set-up, as the failure screen's restart and the next level send it.
+    SetUpLevel(30);
+    ASSERT_EQ(LevelManager::S()->m_ModeType, ModeType::Normal);
+    EXPECT_FALSE(HomePanel::m_isMode);
+    ASSERT_TRUE(Tap(home, "BeforTouch/ModeButton"));
+    EXPECT_EQ(LevelManager::S()->m_ModeType, ModeType::Aggresive);
+    EXPECT_EQ(Player().GetModeType(), ModeType::Aggresive);
+}
+
+// Pudding is the special item of the sweets: a sweet level that holds it turns special at its
+// first cut, and the special items that follow finish the special tasks.
+TEST_F(PlayThroughTest, ASweetLevelHoldingTheSpecialItemTurnsSpecialAndCountsTheSpecialTasks) {
+    OwnPuddingWithTheSpecialTasksShown();
+    // Level 2 as the win of level 1 leaves it: its table row in hand for the set-up.
+    LevelManager::S()->m_Level = 2;
+    LevelManager::S()->handler = LevelManager::HandlerOf(2);
+    SetUpLevel(2);
+    ASSERT_EQ(LevelManager::S()->m_CurItemType, ItemType::Sweet);
+    SentEvents flow({EventID::ChangeFruit});
+    const int gold = Player().GetGoldCount();
+    HoldUntil(flow, EventID::ChangeFruit, 20);
+    EXPECT_EQ(Count(flow, EventID::ChangeFruit), 1);
+    EXPECT_EQ(LevelManager::S()->m_CurItemType, ItemType::SPECIAL);
+    EXPECT_TRUE(CameraControl::S()->m_Bubbel->activeSelf()) << "the bubble shows while special items ride";
+    for (int task : kSpecialTasks) EXPECT_GE(Player().GetTaskCount(task), 1) << task;
+    EXPECT_GE(Player().GetGoldCount(), gold + 300) << "each special task names the cut item: 100 gold each";
+
+    // The refills are special items now, each cut counting again.
+    const int before = Player().GetTaskCount(12);
+    SentEvents won({EventID::Success});
+    HoldUntil(won, EventID::Success, 40);
+    EXPECT_GT(Player().GetTaskCount(12), before);
+    for (int task : kSpecialTasks) EXPECT_EQ(Player().GetTaskCount(task), Player().GetTaskCount(12));
+    EXPECT_FALSE(CameraControl::S()->m_Bubbel->activeSelf()) << "hidden at the win";
+}
+
+// The game's binary on the record of a player at level 2, a sweet level, who owns the pudding:
+// the finger held on the road cuts it and the special items after it.
+TEST_F(PlayThroughTest, TheGamesBinaryCutsTheSpecialItemOfASweetLevelAndCountsTheSpecialTasks) {
+    OwnPuddingWithTheSpecialTasksShown();
+    Player().SetCurrentLevel(2);
+    PlayerInfoMgr::Save(true);
+    const std::filesystem::path script = m_App.dataDir() / "input.txt";
+    std::ofstream(script) << kCloseOffer << "4 down 360 640\n9 up\n";
+    ASSERT_EQ(m_App.Relaunch(10 * 60, {}, {"--input", script.string()}), 0);
+    std::ifstream in(PlayerInfoMgr::dataFilePath(), std::ios::binary);
+    const test::Json saved = test::Json::parse(SaveTextCipher::Decipher(std::string(std::istreambuf_iterator<char>(in), {})));
+    EXPECT_EQ(saved["m_CurrentLevel"], 2);
+    EXPECT_EQ(saved["m_isCutSpecial"], true);
+    for (int task : kSpecialTasks) EXPECT_GE(saved["m_TaskCount"][task].get<int>(), 3) << task;
 }
 
 // The game's binary: the finger held on the road through the first level, the free item's

@@ -67,6 +67,8 @@ ITEMS = [
     ("Waffle", "Bar", 1.0, 0.34, 0.1, 0, 8, "#D8A046", "#FFE7A8"),
 ]
 KIND_BY_INDEX = ["FRUIT"] * 9 + ["Vegetable"] * 9 + ["Pizza"] * 9 + ["Sweet"] * 9
+# One item of each kind is special: its cut turns the rest of the level's row into special items.
+SPECIAL_ITEMS = {"Pineapple", "Corn", "PizzaHawaiian", "Pudding"}
 
 GOLD = [
     ("Chocolate1", "Bar", 0.9, 0.28, 0.1, "#5A3218", "#7B4A2A"),
@@ -245,7 +247,8 @@ def main():
                      for i in range(8)]})
 
     for index, (name, shape, length, width, height, front, pieces, outer, inner) in enumerate(ITEMS):
-        write(name, item_template(name, "Fruit", KIND_BY_INDEX[index], shape, length, width, height, front, pieces, outer, inner))
+        tag = "Special" if name in SPECIAL_ITEMS else "Fruit"
+        write(name, item_template(name, tag, KIND_BY_INDEX[index], shape, length, width, height, front, pieces, outer, inner))
     for (name, shape, length, width, height, outer, inner) in GOLD:
         write(name, item_template(name, "Fruit", "GOLD", shape, length, width, height, 0, 7, outer, inner))
 
