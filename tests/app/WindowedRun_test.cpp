@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -72,6 +74,16 @@ float LotteryCardShare(const engine::Texture2D& picture) {
     return static_cast<float>(found) / static_cast<float>(all);
 }
 
+// The window goes to the test's own server, not to the offscreen driver the tests use. A
+// sanitizer build checks it for everything but leaks: SDL's X11 side leaves two small blocks
+// whose stacks lie in libraries gone by the exit, which the leak list cannot name.
+std::map<std::string, std::string> WindowEnvironment(const XServer& server) {
+    const char* sanitizer = std::getenv("ASAN_OPTIONS");
+    return {{"DISPLAY", server.display()},
+            {"SDL_VIDEODRIVER", "x11"},
+            {"ASAN_OPTIONS", std::string(sanitizer ? sanitizer : "") + ":detect_leaks=0"}};
+}
+
 TEST(WindowedRunTest, AScriptedKeyOpensTheLotteryInAWindowAsHeadless) {
     XServer server;
     if (server.display().empty()) GTEST_SKIP() << "no Xvfb on this machine (scripts/setup installs it)";
@@ -85,12 +97,7 @@ TEST(WindowedRunTest, AScriptedKeyOpensTheLotteryInAWindowAsHeadless) {
         const std::string picture = files / (windowed ? "window.png" : "headless.png");
         std::vector<std::string> arguments = {"--input", script, "--seconds", "9", "--screenshot", picture};
         if (!windowed) arguments.push_back("--headless");
-        // The window goes to the test's own server, not the offscreen driver tests use.
-        ASSERT_EQ(app.Launch(arguments, windowed ? std::map<std::string, std::string>{{"DISPLAY", server.display()},
-                                                                                      {"SDL_VIDEODRIVER", "x11"}}
-                                                 : std::map<std::string, std::string>{},
-                             true),
-                  0);
+        ASSERT_EQ(app.Launch(arguments, windowed ? WindowEnvironment(server) : std::map<std::string, std::string>{}, true), 0);
         std::ifstream in(picture, std::ios::binary);
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         engine::Texture2D image(2, 2);
