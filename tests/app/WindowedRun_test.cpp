@@ -97,7 +97,8 @@ TEST(WindowedRunTest, AScriptedKeyOpensTheLotteryInAWindowAsHeadless) {
         const std::string picture = files / (windowed ? "window.png" : "headless.png");
         std::vector<std::string> arguments = {"--input", script, "--seconds", "9", "--screenshot", picture};
         if (!windowed) arguments.push_back("--headless");
-        ASSERT_EQ(app.Launch(arguments, windowed ? WindowEnvironment(server) : std::map<std::string, std::string>{}, true), 0);
+        // The run's log stays in the test's output, to tell why a window did not open.
+        ASSERT_EQ(app.Launch(arguments, windowed ? WindowEnvironment(server) : std::map<std::string, std::string>{}), 0);
         std::ifstream in(picture, std::ios::binary);
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         engine::Texture2D image(2, 2);
