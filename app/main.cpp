@@ -35,6 +35,7 @@ constexpr double kDefaultHeadlessSeconds = 5;
 
 struct Options {
     bool headless = false;
+    bool drawEveryFrame = false;
     std::optional<int> frames;
     std::optional<double> seconds;
     std::string dataDir;
@@ -125,6 +126,8 @@ int Run(const Options& options) {
     // Without a GL context the game runs undrawn.
     std::unique_ptr<engine::RenderSystem> renderer =
         window ? engine::RenderSystem::Start(engine, window->sdlWindow()) : nullptr;
+    // Nobody watches a headless run: only the frames a screenshot looks at are drawn.
+    if (renderer) renderer->set_drawEveryFrame(windowed || options.drawEveryFrame);
     engine::UISystem ui(engine);
     // Headless runs stay silent; clip lengths still run on the engine clock.
     if (windowed) engine::AudioOutput::UseDevice();
@@ -146,11 +149,10 @@ int Run(const Options& options) {
 
     std::optional<long> limit = FrameLimit(options, windowed);
     std::string screenshot = ScreenshotPath(options, windowed);
-    for (long frame = 0; !engine.quitRequested() && (!limit || frame < *limit); ++frame) {
-        // The last frame of a limited run is saved as it is presented.
-        if (renderer && limit && frame + 1 == *limit && !screenshot.empty()) renderer->RequestScreenshot(screenshot);
-        engine.Frame();
-    }
+    // The last frame of a limited run is saved as it is presented.
+    if (renderer && limit && !screenshot.empty())
+        renderer->RequestScreenshot(screenshot, engine.time().frameCount + static_cast<int>(*limit));
+    for (long frame = 0; !engine.quitRequested() && (!limit || frame < *limit); ++frame) engine.Frame();
     bool saved = renderer && renderer->screenshotSaved();
     if (!screenshot.empty() && !saved) engine::TakeScreenshot(screenshot);
     engine.Quit();
@@ -168,6 +170,8 @@ int main(int argc, char** argv) {
     CLI::App cli{"Chop Road"};
     Options options;
     cli.add_flag("--headless", options.headless, "Run without a window, on a manual clock");
+    cli.add_flag("--draw-every-frame", options.drawEveryFrame,
+                 "Headless: draw every frame, not only those a screenshot looks at (to measure the drawing)");
     cli.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
     cli.add_option("--seconds", options.seconds, "Quit after this many seconds of game time")->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", options.dataDir, "Folder for saved data (default $XDG_DATA_HOME/choproad/data)");

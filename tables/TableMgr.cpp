@@ -3,6 +3,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Application.h"
+
 namespace QX {
 
 TableReadRoutine::TableReadRoutine(TableList tables, std::function<void()> onLoadFinish, bool trackProgress)
@@ -18,6 +20,8 @@ bool TableReadRoutine::Step() {
         // The finished flag is polled from the next frame on, however fast the worker is.
         return true;
     }
+    // A manual clock's frames wait here, so the hand-back always lands on the first poll.
+    engine::Application::AwaitWorker([this] { return m_Work->IsDone(); });
     if (!m_Work->IsDone()) {
         if (m_TrackProgress) {
             const int all = m_Work->readMaxCount();

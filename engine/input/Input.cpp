@@ -65,10 +65,11 @@ public:
         std::size_t taken = 0;
         for (; taken < queue_.size(); ++taken) {
             const Event& e = queue_[taken];
-            // A button let go in the frame it went down (a touchpad tap) is let go in the
-            // next, so that one frame shows the press and the next its end; later events wait
-            // with it to keep their order.
+            // A button or key let go in the frame it went down (a touchpad tap, a quick key,
+            // a script's key press on the wall clock) is let go in the next, so that one frame
+            // shows it held and the next its end; later events wait with it to keep their order.
             if (e.kind == Event::Kind::Button && !e.down && buttons_.down[e.code]) break;
+            if (e.kind == Event::Kind::Key && !e.down && keys_.down[e.code]) break;
             switch (e.kind) {
             case Event::Kind::Key: keys_.Apply(e.code, e.down); break;
             case Event::Kind::Button: buttons_.Apply(e.code, e.down); break;

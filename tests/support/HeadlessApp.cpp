@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,13 +80,24 @@ void HeadlessApp::BootFirstScene() {
 
 int HeadlessApp::Relaunch(int frames, const std::map<std::string, std::string>& environment,
                           const std::vector<std::string>& arguments) const {
-    std::vector<std::string> argv = {std::string(CHOPROAD_BINARY_DIR) + "/app/choproad", "--headless",
-                                     "--data-dir", dataDir_.string(), "--frames", std::to_string(frames)};
+    std::vector<std::string> all = {"--headless", "--frames", std::to_string(frames)};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return Launch(all, environment);
+}
+
+int HeadlessApp::Launch(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment,
+                        bool quiet) const {
+    std::vector<std::string> argv = {std::string(CHOPROAD_BINARY_DIR) + "/app/choproad", "--data-dir", dataDir_.string()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot start the application");
     if (child == 0) {
         for (auto& [name, value] : environment) setenv(name.c_str(), value.c_str(), 1);
+        if (quiet) {
+            const int nowhere = open("/dev/null", O_WRONLY);
+            dup2(nowhere, STDOUT_FILENO);
+            dup2(nowhere, STDERR_FILENO);
+        }
         std::vector<char*> raw;
         for (std::string& a : argv) raw.push_back(a.data());
         raw.push_back(nullptr);

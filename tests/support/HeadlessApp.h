@@ -55,6 +55,10 @@ public:
     // variables (for example CHOPROAD_CRASH_AT=<label>).
     int Relaunch(int frames, const std::map<std::string, std::string>& environment = {},
                  const std::vector<std::string>& arguments = {}) const;
+    // The same with exactly these arguments after the data folder (no --headless, no frame
+    // limit added), its output dropped when quiet.
+    int Launch(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment = {},
+               bool quiet = false) const;
 
     // Runs body in a forked copy of this test process (engine and all) with extra
     // environment variables, and returns its exit status as Relaunch does. The copy ends

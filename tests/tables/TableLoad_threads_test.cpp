@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
 #include "tables/TDLanguageTable.h"
 #include "tables/TDStartTables.h"
 #include "tables/TableMgr.h"
@@ -134,6 +136,46 @@ TEST(TableLoadThreadsTest, ProgressFollowsTheWorkersFinishedJobs) {
     RunFrames(*routine);
     EXPECT_FALSE(loadingAtFinish) << "isLoading is cleared before the hand-back";
     EXPECT_EQ(TDDrawTable::count(), 1);
+}
+
+TableList GatedTables() { return {TDLevelTable::metaData(), TDTaskTable::metaData(), TDDrawTable::metaData()}; }
+
+// A manual clock's frames wait for the worker at the first poll, so the tables come back on
+// that frame however slow the worker is.
+TEST(TableLoadThreadsTest, OnTheManualClockTheHandBackLandsOnTheFirstPollHoweverSlowTheWorker) {
+    engine::EngineLog::SetEcho(false);
+    engine::ManualClock clock;
+    engine::Engine engine(clock);
+    GatedTableFiles files;
+    bool finished = false;
+    auto routine = TableMgr::S().ReadAll(GatedTables(), [&] { finished = true; });
+    ASSERT_TRUE(routine->Step());
+    std::thread slowWorker([&] {
+        for (int read = 0; read < 3; ++read) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            files.Release();
+        }
+    });
+    routine->Step();
+    EXPECT_TRUE(finished) << "handed back at the first poll";
+    slowWorker.join();
+    EXPECT_FALSE(routine->Step());
+    EXPECT_EQ(TDDrawTable::count(), 1);
+}
+
+// The wall clock's frames go on while the worker reads, as the window's start-up needs.
+TEST(TableLoadThreadsTest, OnTheWallClockFramesGoOnWhileTheWorkerReads) {
+    engine::EngineLog::SetEcho(false);
+    engine::RealClock clock;
+    engine::Engine engine(clock);
+    GatedTableFiles files;
+    bool finished = false;
+    auto routine = TableMgr::S().ReadAll(GatedTables(), [&] { finished = true; });
+    for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(routine->Step());
+    EXPECT_FALSE(finished);
+    for (int read = 0; read < 3; ++read) files.Release();
+    RunFrames(*routine);
+    EXPECT_TRUE(finished);
 }
 
 TEST(TableLoadThreadsTest, ReloadAllBlocksUntilBothListsAreRead) {

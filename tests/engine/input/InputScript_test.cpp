@@ -117,6 +117,39 @@ TEST_F(InputScriptRun, PlaysTheScriptScaledToTheScreen) {
     EXPECT_TRUE(input.finished());
 }
 
+// A script's key press is seen held for one frame whether the frames fall on the script's
+// times (the manual clock's) or not (the wall clock's, where one frame can take in both the
+// press and its release a thousandth of a second later).
+class KeyWatcher : public MonoBehaviour {
+public:
+    int heldFrames = 0, downs = 0, ups = 0;
+
+protected:
+    void Update() override {
+        heldFrames += Input::GetKey(KeyCode::F2);
+        downs += Input::GetKeyDown(KeyCode::F2);
+        ups += Input::GetKeyUp(KeyCode::F2);
+    }
+};
+
+class InputScriptKeys : public ::testing::TestWithParam<double> {
+protected:
+    testsupport::HeadlessApp app;
+};
+
+TEST_P(InputScriptKeys, AKeyPressIsHeldForOneFrameWhateverTheFrameTimes) {
+    app.clock().set_step(GetParam());
+    auto* keys = GameObject::Create("keys")->AddComponent<KeyWatcher>();
+    ScriptedInput input;
+    ScheduleInputScript(input, *ParseInputScript("0.1 key F2\n", "keys"), {540, 960});
+    app.RunFor(0.3);
+    EXPECT_EQ(keys->heldFrames, 1);
+    EXPECT_EQ(keys->downs, 1);
+    EXPECT_EQ(keys->ups, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameSteps, InputScriptKeys, ::testing::Values(1.0 / 60, 0.03));
+
 TEST_F(InputScriptRun, RecordingOfARunReadsBackAsItsScript) {
     auto path = app.dataDir() / "recorded.txt";
     {

@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Screenshot.h"
 #include "engine/render/BuiltinShaders.h"
@@ -248,6 +249,41 @@ TEST_F(SceneRendering, TheRenderSystemDrawsEachFrameAndSavesTheScreenshotAskedFo
     EXPECT_EQ(picture.width(), kScreenWidth);
     EXPECT_EQ(picture.height(), kScreenHeight);
     EXPECT_EQ(picture.GetPixel32(5, 5), Color32(0, 0, 255, 255));
+}
+
+// Paints its camera's background blue by the frame number (ten steps a frame), so a picture
+// tells which frame it shows.
+class FramePainter : public MonoBehaviour {
+protected:
+    void Update() override {
+        gameObject().GetComponent<Camera>()->backgroundColor = Color(0, 0, static_cast<float>(Time::frameCount()) * 10 / 255.f, 1);
+    }
+};
+
+Color32 SavedPixel(const std::filesystem::path& file) {
+    Texture2D picture(1, 1);
+    EXPECT_TRUE(picture.LoadImage(ReadFileBytes(file)));
+    return picture.GetPixel32(5, 5);
+}
+
+TEST_F(SceneRendering, OnlyTheFramesLookedAtAreDrawnWhenEveryFrameIsNotAskedFor) {
+    testing_support::TempFolder folder;
+    AddCamera("Main Camera", {0, 0, -5})->gameObject().AddComponent<FramePainter>();
+    renderer_->set_drawEveryFrame(false);
+    renderer_->RequestScreenshot(folder / "tenth.png", 10);
+    app_.RunFrames(12);
+    ASSERT_TRUE(renderer_->screenshotSaved());
+    EXPECT_EQ(renderer_->framesDrawn(), 2) << "the screenshot's frame and the one before";
+    EXPECT_TRUE(testing::NearColour(SavedPixel(folder / "tenth.png"), Color32(0, 0, 100, 255)));
+
+    // Asked between frames, after an undrawn one: drawn now, as the last frame left the scene.
+    ASSERT_TRUE(TakeScreenshot(folder / "between.png"));
+    EXPECT_EQ(renderer_->framesDrawn(), 4);
+    EXPECT_TRUE(testing::NearColour(SavedPixel(folder / "between.png"), Color32(0, 0, 120, 255)));
+
+    renderer_->set_drawEveryFrame(true);
+    app_.RunFrames(3);
+    EXPECT_EQ(renderer_->framesDrawn(), 7);
 }
 
 TEST(SceneRenderingWindow, AWideWindowShowsTheScreenBetweenBlackBars) {
