@@ -14,7 +14,7 @@
 // - the one FreeType library and the system font folder (Font.cpp);
 // - the data paths and the built-in resources' folder (Paths.cpp, Resources.cpp: set from
 //   the command line before the engine exists);
-// - the makers of the subsystems themselves (Engine.cpp).
+// - the makers of the subsystems, and curl's one multi handle (Engine.cpp, WebRequest.cpp).
 #include <memory>
 
 namespace engine {
