@@ -100,7 +100,6 @@ int Run(const Options& options) {
     paths.applicationId = "choproad";
     paths.dataDir = options.dataDir;
     engine::Paths::Configure(paths);
-    engine::Language::Override(options.language);
     engine::Resources::SetRoot(ResourcesRoot());
     if (std::optional<std::string> missing = QX::StartUpFiles::FindMissing()) {
         engine::EngineLog::Error(*missing);
@@ -111,6 +110,7 @@ int Run(const Options& options) {
     engine::ManualClock manualClock(1.0 / kFramesPerSecond);
     engine::Engine engine(windowed ? static_cast<engine::Clock&>(realClock) : manualClock);
     engine.set_randomSeed(options.seed);
+    engine::Language::Override(options.language);
     engine::InstallQuitSignals(engine);
 
     engine::Window::Options windowOptions;

@@ -59,7 +59,7 @@ struct Measured {
     std::vector<double> frames;
     long long allocations = 0;
 };
-template <typename Each> Measured RunMeasured(testsupport::HeadlessApp& app, int count, int warmUp, Each&& each) {
+template <typename App, typename Each> Measured RunMeasured(App& app, int count, int warmUp, Each&& each) {
     Measured measured;
     measured.frames.reserve(static_cast<std::size_t>(count));
     for (int frame = 0; frame < count; ++frame) {

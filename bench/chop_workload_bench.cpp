@@ -1,19 +1,21 @@
-// A fixed chopping workload to set against other engines, physics and game logic only: 10
-// items of 10 held pieces ride +z at 3.5 m/s; every 0.02 s four rays look straight down at
-// the knife line; a hit frees that item's pieces with a force at a point; freed pieces fall
-// and are put back 2 s later; items past the exit go to the back of the row. 3,600 frames
-// at 60 frames a second: CPU per frame and heap allocations per frame.
+// A fixed chopping workload to set against other engines, physics and game logic only: a row
+// of 10, 100, 300 or 1,000 items of 10 held pieces rides +z at 3.5 m/s; every 0.02 s four
+// rays look straight down at the knife line; a hit frees that item's pieces with a force at a
+// point; freed pieces fall and are put back 2 s later; items past the exit go to the back of
+// the row. 3,600 frames at 60 frames a second: CPU per frame and per item, and heap
+// allocations per steady frame (none expected at any size).
 #include "bench/PlayBench.h"
 
 #include <array>
+#include <vector>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "tests/support/BareEngine.h"
 
 namespace {
 
-constexpr int kItems = 10;
 constexpr int kPieces = 10;
 constexpr float kSpeed = 3.5f;
 constexpr float kItemLength = 1.0f;
@@ -31,9 +33,10 @@ struct Item {
 
 class ChopWorkload : public engine::MonoBehaviour {
 public:
-    void Build() {
-        for (int i = 0; i < kItems; ++i) {
-            Item& item = m_Items[i];
+    void Build(int items) {
+        m_Items.resize(static_cast<std::size_t>(items));
+        for (int i = 0; i < items; ++i) {
+            Item& item = m_Items[static_cast<std::size_t>(i)];
             item.root = engine::GameObject::Create("Item");
             auto* box = item.root->AddComponent<engine::BoxCollider>();
             box->set_isTrigger(true);
@@ -53,12 +56,13 @@ public:
     void FixedUpdate() override {
         m_Time += engine::Time::fixedDeltaTime();
         const float step = kSpeed * engine::Time::fixedDeltaTime();
+        const float rowLength = static_cast<float>(m_Items.size()) * (kItemLength + kGap);
         for (Item& item : m_Items) {
             item.root->transform().Translate({0, 0, step});
             if (item.freedAt >= 0 && m_Time - item.freedAt >= kFreeFor) Rest(item);
             if (item.root->transform().position().z >= kExitZ + kItemLength / 2) {
                 Rest(item);
-                item.root->transform().Translate({0, 0, -kItems * (kItemLength + kGap)});
+                item.root->transform().Translate({0, 0, -rowLength});
             }
         }
         for (float x : kRayX) {
@@ -87,7 +91,7 @@ private:
         ++m_Hits;
     }
 
-    std::array<Item, kItems> m_Items;
+    std::vector<Item> m_Items;
     float m_Time = 0;
 
 public:
@@ -95,17 +99,21 @@ public:
 };
 
 void ChopWorkload3600Frames(benchmark::State& state) {
-    testsupport::HeadlessApp app;
+    testsupport::BareEngine app;
+    const int items = static_cast<int>(state.range(0));
     auto* workload = engine::GameObject::Create("Workload")->AddComponent<ChopWorkload>();
-    workload->Build();
+    workload->Build(items);
     constexpr int kFrames = 3600;
     constexpr int kWarmUp = 60;
     playbench::Measured measured;
     for (auto _ : state) measured = playbench::RunMeasured(app, kFrames, kWarmUp, [] {});
     playbench::ReportFrames(state, measured.frames);
     state.counters["allocations_per_frame"] = static_cast<double>(measured.allocations) / static_cast<double>(measured.frames.size());
+    std::sort(measured.frames.begin(), measured.frames.end());
+    state.counters["cpu_per_item_median_us"] = measured.frames[measured.frames.size() / 2] * 1e6 / items;
     state.counters["hits"] = workload->m_Hits;
 }
-BENCHMARK(ChopWorkload3600Frames)->Iterations(1)->Unit(benchmark::kMillisecond);
+// One engine after the other in the same process, one per size.
+BENCHMARK(ChopWorkload3600Frames)->Arg(10)->Arg(100)->Arg(300)->Arg(1000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

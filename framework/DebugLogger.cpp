@@ -100,14 +100,14 @@ void DebugLogger::OnGUI() {
     if (!m_Dump2Screen) return;
     const std::vector<std::string> lines = ScreenLines();
     if (lines.empty()) return;
-    const engine::Color previous = engine::GUI::color;
-    engine::GUI::color = engine::Color::red();
-    const float lineHeight = static_cast<float>(engine::GUI::fontSize) + 6;
+    const engine::Color previous = engine::GUI::color();
+    engine::GUI::set_color(engine::Color::red());
+    const float lineHeight = static_cast<float>(engine::GUI::fontSize()) + 6;
     for (std::size_t i = 0; i < lines.size(); ++i)
         engine::GUI::Label(engine::Rect(0, lineHeight * static_cast<float>(i), static_cast<float>(engine::Screen::width()),
                                         lineHeight),
                            lines[i]);
-    engine::GUI::color = previous;
+    engine::GUI::set_color(previous);
 }
 
 void DebugLogger::OnDestroy() { StopListening(); }

@@ -59,7 +59,7 @@ void MemoryMgr::OnGUI() {
     if (!m_DisplayOnGUI) return;
     const engine::ProcessMemory memory = engine::ReadProcessMemory();
     const std::string lines[] = {MemoryLine(memory), HeapLine(memory), ResourceLine()};
-    const float lineHeight = static_cast<float>(engine::GUI::fontSize) + 10;
+    const float lineHeight = static_cast<float>(engine::GUI::fontSize()) + 10;
     for (int i = 0; i < 3; ++i)
         engine::GUI::Label(engine::Rect(0, lineHeight * static_cast<float>(i), 600, lineHeight), lines[i]);
 }

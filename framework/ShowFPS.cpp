@@ -28,11 +28,11 @@ void ShowFPS::Update() {
 }
 
 void ShowFPS::OnGUI() {
-    const engine::Color previousColor = engine::GUI::color;
-    const int previousSize = engine::GUI::fontSize;
-    engine::GUI::color = engine::Color(1, 0.5f, 0, 1);
-    engine::GUI::fontSize = 32;
+    const engine::Color previousColor = engine::GUI::color();
+    const int previousSize = engine::GUI::fontSize();
+    engine::GUI::set_color(engine::Color(1, 0.5f, 0, 1));
+    engine::GUI::set_fontSize(32);
     engine::GUI::Label(engine::Rect(0, 0, 200, 200), Text());
-    engine::GUI::color = previousColor;
-    engine::GUI::fontSize = previousSize;
+    engine::GUI::set_color(previousColor);
+    engine::GUI::set_fontSize(previousSize);
 }

@@ -53,10 +53,10 @@ void UIQv::OnGUI() {
     }
     if (bShowContinue) {
         engine::GUI::DrawTexture(imageRect, image);
-        const int size = engine::GUI::fontSize;
-        engine::GUI::fontSize = fontSize;
+        const int size = engine::GUI::fontSize();
+        engine::GUI::set_fontSize(fontSize);
         if (engine::GUI::Button(imageRect, kContinueText)) bShowContinue = false;
-        engine::GUI::fontSize = size;
+        engine::GUI::set_fontSize(size);
     }
 }
 

@@ -4,21 +4,34 @@
 #include <map>
 #include <sstream>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 
 namespace engine {
 namespace {
 
-struct State {
-    std::filesystem::path root = "Resources";
+// The folder is one per process, set before the engine exists; parsed templates belong to
+// the engine that loaded them.
+std::filesystem::path& Root() {
+    static std::filesystem::path root = "Resources";
+    return root;
+}
+
+class TemplateCache : public Subsystem {
+public:
+    static constexpr SubsystemSlot kSlot = SubsystemSlot::Assets;
+    // The running engine's; null without one, when templates are parsed on every load.
+    static TemplateCache* Find() {
+        Engine* engine = Engine::TryCurrent();
+        return engine ? engine->findSubsystem<TemplateCache>() : nullptr;
+    }
     std::map<std::string, std::shared_ptr<const Template>> templates;
 };
 
-State& Get() {
-    static State state;
-    return state;
-}
+const SubsystemRegistration registration(SubsystemSlot::Assets, [](Engine&) -> std::unique_ptr<Subsystem> {
+    return std::make_unique<TemplateCache>();
+});
 
 std::string Relative(const std::string& name) {
     constexpr std::string_view prefix = "Resources/";
@@ -28,17 +41,17 @@ std::string Relative(const std::string& name) {
 } // namespace
 
 void Resources::SetRoot(std::filesystem::path root) {
-    Get().root = std::move(root);
+    Root() = std::move(root);
     ClearCache();
 }
 
-const std::filesystem::path& Resources::root() { return Get().root; }
+const std::filesystem::path& Resources::root() { return Root(); }
 
 std::optional<std::filesystem::path> Resources::Locate(const std::string& name) {
     std::string relative = Relative(name);
     if (relative.empty() || relative.find("..") != std::string::npos || relative.front() == '/') return std::nullopt;
     for (const char* extension : {"", ".json", ".txt"}) {
-        std::filesystem::path path = Get().root / (relative + extension);
+        std::filesystem::path path = Root() / (relative + extension);
         std::error_code error;
         if (std::filesystem::is_regular_file(path, error)) return path;
     }
@@ -48,7 +61,7 @@ std::optional<std::filesystem::path> Resources::Locate(const std::string& name) 
 std::optional<std::string> Resources::LoadText(const std::string& name) {
     std::optional<std::filesystem::path> path = Locate(name);
     if (!path) {
-        EngineLog::Error("Resource " + name + " not found under " + Get().root.string());
+        EngineLog::Error("Resource " + name + " not found under " + Root().string());
         return std::nullopt;
     }
     std::ifstream in(*path, std::ios::binary);
@@ -73,13 +86,14 @@ std::optional<nlohmann::json> Resources::LoadJson(const std::string& name) {
 }
 
 std::shared_ptr<const Template> Resources::LoadTemplate(const std::string& name) {
-    State& s = Get();
+    TemplateCache* cache = TemplateCache::Find();
     std::string key = Relative(name);
-    if (auto it = s.templates.find(key); it != s.templates.end()) return it->second;
+    if (cache)
+        if (auto it = cache->templates.find(key); it != cache->templates.end()) return it->second;
     std::optional<std::string> text = LoadText(name);
     if (!text) return nullptr;
     std::shared_ptr<const Template> parsed = Template::Parse(*text, Locate(name)->string());
-    if (parsed) s.templates[key] = parsed;
+    if (parsed && cache) cache->templates[key] = parsed;
     return parsed;
 }
 
@@ -88,7 +102,9 @@ GameObject* Resources::Instantiate(const std::string& name, Transform* parent) {
     return found ? found->Instantiate(parent) : nullptr;
 }
 
-void Resources::ClearCache() { Get().templates.clear(); }
+void Resources::ClearCache() {
+    if (TemplateCache* cache = TemplateCache::Find()) cache->templates.clear();
+}
 
 void UseSceneTemplates() {
     SceneManager::SetSceneBuilder([](const std::string& scene) {

@@ -1,7 +1,8 @@
 #pragma once
 // Built-in resources: files under one root folder, loaded by "Resources/..." names (the
-// prefix may be left out). "Resources/UI/Panel" finds <root>/UI/Panel.json. Templates are
-// parsed once and kept.
+// prefix may be left out). "Resources/UI/Panel" finds <root>/UI/Panel.json. The root is the
+// process's; templates are parsed once and kept by the running engine (without one, parsed
+// on every load).
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -25,7 +26,7 @@ public:
     static std::optional<nlohmann::json> LoadJson(const std::string& name);
     static std::shared_ptr<const Template> LoadTemplate(const std::string& name);
     static GameObject* Instantiate(const std::string& name, Transform* parent = nullptr);
-    // Forgets parsed templates (after the files changed).
+    // Forgets the running engine's parsed templates (after the files changed).
     static void ClearCache();
 };
 

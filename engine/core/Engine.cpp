@@ -21,27 +21,6 @@ Makers& RegisteredMakers() {
 
 } // namespace
 
-// The frame hooks the behaviour's class overrides, a bit per Engine::FrameHook. GCC turns a
-// virtual member bound to an object into the function it would call; elsewhere every hook
-// counts as overridden.
-std::uint8_t Engine::OverriddenFrameHooks(MonoBehaviour& behaviour) {
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpmf-conversions"
-    using Function = void (*)(MonoBehaviour*);
-    auto own = [](Function bound, Function base, int bit) { return bound != base ? 1u << bit : 0u; };
-    return static_cast<std::uint8_t>(
-        own((Function)(behaviour.*(&MonoBehaviour::FixedUpdate)), (Function)(&MonoBehaviour::FixedUpdate), 0) |
-        own((Function)(behaviour.*(&MonoBehaviour::Update)), (Function)(&MonoBehaviour::Update), 1) |
-        own((Function)(behaviour.*(&MonoBehaviour::LateUpdate)), (Function)(&MonoBehaviour::LateUpdate), 2) |
-        own((Function)(behaviour.*(&MonoBehaviour::OnGUI)), (Function)(&MonoBehaviour::OnGUI), 3));
-#pragma GCC diagnostic pop
-#else
-    (void)behaviour;
-    return 0xF;
-#endif
-}
-
 SubsystemRegistration::SubsystemRegistration(SubsystemSlot slot, SubsystemMaker make) {
     RegisteredMakers()[static_cast<std::size_t>(slot)] = make;
 }
@@ -303,7 +282,6 @@ void Engine::OnComponentAttached(Component& component) {
     }
     if (auto* behaviour = dynamic_cast<MonoBehaviour*>(&component)) {
         behaviour->slot_ = behaviours_.size();
-        behaviour->frameHooks_ = OverriddenFrameHooks(*behaviour);
         behaviours_.push_back(behaviour);
         ListFrameHooks(*behaviour);
     }

@@ -157,11 +157,11 @@ private:
     bool Runs(const MonoBehaviour& behaviour) const;
     void RunFixedSteps();
     void RunStarts();
-    // The per-frame hooks; a behaviour is listed only for those its class overrides.
+    // The per-frame hooks, in the order of MonoBehaviour's hook bits; a behaviour is listed
+    // only for those its class overrides.
     enum class FrameHook { FixedUpdate, Update, LateUpdate, OnGUI, Count };
     // Calls a hook on every started, active and enabled behaviour that has it, in creation order.
     void ForEachRunning(FrameHook hook);
-    static std::uint8_t OverriddenFrameHooks(MonoBehaviour& behaviour);
     void ListFrameHooks(MonoBehaviour& behaviour);
     // Calls a hook on every awake behaviour of an active object.
     template <class Call>

@@ -42,6 +42,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        if constexpr (std::is_base_of_v<MonoBehaviour, T>) raw->frameHooks_ = MonoBehaviour::FrameHooksOf<T>();
         Attach(std::move(component));
         return raw;
     }

@@ -3,6 +3,18 @@
 // builds every linked subsystem in the order of SubsystemSlot when it is made, so their frame
 // systems run in that order within each frame step, and tears them down in reverse after
 // its objects are gone. Modules reach theirs through Engine::subsystem<T>().
+//
+// Only what is one per process by its nature stays outside any engine:
+// - the log channels and their listener (Log.cpp: any thread logs, before and after engines);
+// - the class registry (TypeRegistry.cpp: filled by static registrations before main);
+// - the handle table of objects (Object.cpp: handles stay comparable across engines);
+// - shader property ids (Shader.cpp: names interned once, the same in every shader);
+// - the GL context in use and its generation (GLContext.cpp: GPU names remember the context
+//   they were made under, whichever engine made them);
+// - the one FreeType library and the system font folder (Font.cpp);
+// - the data paths and the built-in resources' folder (Paths.cpp, Resources.cpp: set from
+//   the command line before the engine exists);
+// - the makers of the subsystems, and curl's one multi handle (Engine.cpp, WebRequest.cpp).
 #include <memory>
 
 namespace engine {
@@ -10,6 +22,9 @@ namespace engine {
 class Engine;
 
 enum class SubsystemSlot {
+    Screen,       // the game view's size within the window, the sleep setting
+    Language,     // the language the command line chose
+    Assets,       // the parsed templates of the built-in resources
     Preferences,  // the preference store: saves on pause and after quit
     WebRequests,  // transfers, polled first in the frame
     Audio,        // the silent output's clock

@@ -22,10 +22,7 @@ bool HitsTriggers(QueryTriggerInteraction triggers) {
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, RaycastHit& hit, float maxDistance, std::uint32_t layerMask,
                       QueryTriggerInteraction triggers) {
-    auto hits = PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, HitsTriggers(triggers), true);
-    if (hits.empty()) return false;
-    hit = hits.front();
-    return true;
+    return PhysicsWorld::Get().RaycastNearest(origin, direction, maxDistance, layerMask, HitsTriggers(triggers), hit);
 }
 
 bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
@@ -36,7 +33,7 @@ bool Physics::Raycast(Vector3 origin, Vector3 direction, float maxDistance, std:
 
 std::vector<RaycastHit> Physics::RaycastAll(Vector3 origin, Vector3 direction, float maxDistance,
                                             std::uint32_t layerMask, QueryTriggerInteraction triggers) {
-    return PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, HitsTriggers(triggers), false);
+    return PhysicsWorld::Get().Raycast(origin, direction, maxDistance, layerMask, HitsTriggers(triggers));
 }
 
 Vector3 Physics::gravity() { return PhysicsWorld::Get().gravity(); }

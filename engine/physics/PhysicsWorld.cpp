@@ -83,6 +83,23 @@ btRigidBody* RigidOf(const PhysicsWorld::Entry& entry) {
     return entry.object ? btRigidBody::upcast(entry.object.get()) : nullptr;
 }
 
+// The broadphase's filter of an entry. Fixed and kinematic colliders never collide with each
+// other, so they are never paired either: only moving bodies and triggers meet them. Two
+// triggers never meet.
+struct BroadphaseFilter {
+    int group;
+    int mask;
+};
+
+BroadphaseFilter FilterOf(const PhysicsWorld::Entry& entry) {
+    constexpr int kAll = btBroadphaseProxy::AllFilter;
+    constexpr int kUnmoved = btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter;
+    if (entry.isTrigger()) return {btBroadphaseProxy::SensorTrigger, kAll & ~btBroadphaseProxy::SensorTrigger};
+    if (!entry.body) return {btBroadphaseProxy::StaticFilter, kAll & ~kUnmoved};
+    if (entry.body->isKinematic()) return {btBroadphaseProxy::KinematicFilter, kAll & ~kUnmoved};
+    return {btBroadphaseProxy::DefaultFilter, kAll};
+}
+
 } // namespace
 
 // Collisions follow the layer matrix; triggers also meet fixed and kinematic objects, which
@@ -126,7 +143,12 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     boxSphere_->m_swapped = true;
     dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
     dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
-    broadphase_ = std::make_unique<btDbvtBroadphase>();
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    // Pairs are found once a step, tree against tree, rather than by a query of each tree for
+    // every moved object: a row of objects moving together then costs the same per object
+    // however long it is.
+    broadphase->m_deferedcollide = true;
+    broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
@@ -345,11 +367,12 @@ void PhysicsWorld::Rebuild(Entry& entry) {
     entry.copiedVersion = transform.worldVersion();
     entry.dirty = false;
     if (entry.colliders.empty() && !entry.body) return;
+    BroadphaseFilter filter = FilterOf(entry);
     if (auto* rigid = RigidOf(entry)) {
-        world_->addRigidBody(rigid, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        world_->addRigidBody(rigid, filter.group, filter.mask);
         ApplyBodySettings(entry);
     } else {
-        world_->addCollisionObject(entry.object.get(), btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
+        world_->addCollisionObject(entry.object.get(), filter.group, filter.mask);
     }
     if (entry.isTrigger())
         entry.object->setCollisionFlags(entry.object->getCollisionFlags() |
@@ -375,6 +398,13 @@ void PhysicsWorld::ApplyBodySettings(Entry& entry) {
     if (mass > 0 && !entry.colliders.empty()) entry.shape->calculateLocalInertia(mass, inertia);
     rigid->setMassProps(mass, inertia);
     rigid->updateInertiaTensor();
+    // A body switched to or from kinematic meets other objects from its next step on (pairs
+    // that no longer fit go when they part; the dispatcher passes over them meanwhile).
+    if (btBroadphaseProxy* proxy = rigid->getBroadphaseHandle()) {
+        BroadphaseFilter filter = FilterOf(entry);
+        proxy->m_collisionFilterGroup = filter.group;
+        proxy->m_collisionFilterMask = filter.mask;
+    }
     rigid->setGravity(body.useGravity() ? ToBullet(gravity_) : btVector3(0, 0, 0));
     float step = Time::fixedDeltaTime();
     rigid->setDamping(DampingFor(body.drag(), step), DampingFor(body.angularDrag(), step));
@@ -499,13 +529,17 @@ void PhysicsWorld::ReportContacts() {
         if (secondRef && ColliderOfKey(std::get<0>(touch.pair)))
             Tell(*second, *first, trigger, phase, {first, contact.point, -contact.normal, -contact.relativeVelocity});
     };
-    // Only this function changes these lists, so the walks are safe from callbacks.
-    for (const Touch& touch : touching_) {
-        bool before = std::binary_search(touchingBefore_.begin(), touchingBefore_.end(), touch, byPair);
-        tell(touch, before ? kStay : kEnter);
-    }
+    // Only this function changes these lists, so the walks are safe from callbacks. Both are
+    // sorted by pair, so each walk looks in the other list from where it last stopped.
+    auto in = [&](const std::vector<Touch>& list, std::size_t& from, const Touch& touch) {
+        while (from < list.size() && byPair(list[from], touch)) ++from;
+        return from < list.size() && !byPair(touch, list[from]);
+    };
+    std::size_t from = 0;
+    for (const Touch& touch : touching_) tell(touch, in(touchingBefore_, from, touch) ? kStay : kEnter);
+    from = 0;
     for (const Touch& touch : touchingBefore_)
-        if (!std::binary_search(touching_.begin(), touching_.end(), touch, byPair)) tell(touch, kExit);
+        if (!in(touching_, from, touch)) tell(touch, kExit);
 }
 
 void PhysicsWorld::Tell(Collider& receiver, Collider& other, bool trigger, int phase, const Collision& collision) {
@@ -557,8 +591,9 @@ struct RayFilter {
 struct AllHits : btCollisionWorld::RayResultCallback {
     RayFilter filter;
     btVector3 from, to;
-    std::vector<std::pair<float, RaycastHit>> hits;
-    AllHits(RayFilter f, btVector3 a, btVector3 b) : filter(f), from(a), to(b) {}
+    std::vector<std::pair<float, RaycastHit>>& hits;
+    AllHits(RayFilter f, btVector3 a, btVector3 b, std::vector<std::pair<float, RaycastHit>>& found)
+        : filter(f), from(a), to(b), hits(found) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
     }
@@ -580,26 +615,45 @@ struct AllHits : btCollisionWorld::RayResultCallback {
 
 } // namespace
 
-std::vector<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                              std::uint32_t layerMask, bool hitTriggers, bool nearestOnly) {
+bool PhysicsWorld::CollectRayHits(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                                  bool hitTriggers, float& length) {
     SyncTransforms();
+    rayHits_.clear();
     // Rays of unlimited length stop far beyond any scene; Bullet needs a finite end.
     constexpr float kLongestRay = 1e5f;
     Vector3 dir = direction.Normalized();
-    float length = std::min(maxDistance, kLongestRay);
-    if (dir.SqrMagnitude() == 0 || length <= 0) return {};
+    length = std::min(maxDistance, kLongestRay);
+    if (dir.SqrMagnitude() == 0 || length <= 0) return false;
     btVector3 from = ToBullet(origin), to = ToBullet(origin + dir * length);
-    AllHits callback(RayFilter{layerMask, hitTriggers}, from, to);
+    AllHits callback(RayFilter{layerMask, hitTriggers}, from, to, rayHits_);
     world_->rayTest(from, to, callback);
-    std::sort(callback.hits.begin(), callback.hits.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return true;
+}
+
+std::vector<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
+                                              std::uint32_t layerMask, bool hitTriggers) {
+    float length = 0;
+    if (!CollectRayHits(origin, direction, maxDistance, layerMask, hitTriggers, length)) return {};
+    std::sort(rayHits_.begin(), rayHits_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<RaycastHit> hits;
-    for (auto& [fraction, hit] : callback.hits) {
+    hits.reserve(rayHits_.size());
+    for (auto& [fraction, hit] : rayHits_) {
         hit.distance = fraction * length;
         hits.push_back(hit);
-        if (nearestOnly) break;
     }
     return hits;
+}
+
+bool PhysicsWorld::RaycastNearest(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                                  bool hitTriggers, RaycastHit& nearest) {
+    float length = 0;
+    if (!CollectRayHits(origin, direction, maxDistance, layerMask, hitTriggers, length) || rayHits_.empty())
+        return false;
+    auto first = std::min_element(rayHits_.begin(), rayHits_.end(),
+                                  [](const auto& a, const auto& b) { return a.first < b.first; });
+    nearest = first->second;
+    nearest.distance = first->first * length;
+    return true;
 }
 
 bool PhysicsWorld::SweepCapsule(const Collider& self, float radius, float height, Vector3 from, Vector3 to,

@@ -54,8 +54,12 @@ public:
 
     void SyncTransforms();
     void Step(float seconds);
+    // Every hit along the ray, nearest first.
     std::vector<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
-                                    bool hitTriggers, bool nearestOnly);
+                                    bool hitTriggers);
+    // The nearest hit, if any; allocates nothing once the world has seen a few rays.
+    bool RaycastNearest(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                        bool hitTriggers, RaycastHit& nearest);
     // Sweeps a capsule; the nearest blocking hit's fraction and normal, ignoring one collider.
     bool SweepCapsule(const Collider& self, float radius, float height, Vector3 from, Vector3 to, float& fraction,
                       Vector3& normal);
@@ -97,6 +101,11 @@ private:
     std::vector<Ref<Collider>> pending_;
     Engine& engine_;
     int stepSystem_;
+    // Fills rayHits_ in the order Bullet finds them; false when the ray is empty. Its length
+    // goes to length.
+    bool CollectRayHits(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
+                        bool hitTriggers, float& length);
+
     bool stepping_ = false;
     // The engine's transform moves when the transforms were last copied in, and whether an
     // entry changed since: both unchanged means nothing needs copying.
@@ -114,6 +123,8 @@ private:
     std::vector<Touch> touchingBefore_;
     std::vector<Component*> listeners_;
     std::vector<Ref<Component>> listenerRefs_;
+    // The last ray's hits with their fractions, reused from ray to ray.
+    std::vector<std::pair<float, RaycastHit>> rayHits_;
     Vector3 gravity_{0, -9.81f, 0};
     std::uint32_t layerCollides_[32];
 };

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <utility>
 
+#include "engine/core/Engine.h"
+
 namespace engine {
 namespace {
 
@@ -39,15 +41,17 @@ std::string Lower(std::string_view text) {
     return out;
 }
 
-struct State {
+// Read by table workers as well as the main thread.
+class State : public Subsystem {
+public:
+    static constexpr SubsystemSlot kSlot = SubsystemSlot::Language;
     std::mutex mutex;
     std::string override;
 };
 
-State& Get() {
-    static State state;
-    return state;
-}
+const SubsystemRegistration registration(SubsystemSlot::Language, [](Engine&) -> std::unique_ptr<Subsystem> {
+    return std::make_unique<State>();
+});
 
 } // namespace
 
@@ -67,10 +71,10 @@ SystemLanguage LanguageFromLocale(std::string_view locale) {
 }
 
 SystemLanguage Language::systemLanguage() {
-    {
-        State& s = Get();
-        std::lock_guard lock(s.mutex);
-        if (!s.override.empty()) return LanguageFromLocale(s.override);
+    Engine* engine = Engine::TryCurrent();
+    if (State* s = engine ? engine->findSubsystem<State>() : nullptr) {
+        std::lock_guard lock(s->mutex);
+        if (!s->override.empty()) return LanguageFromLocale(s->override);
     }
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(variable);
@@ -80,7 +84,7 @@ SystemLanguage Language::systemLanguage() {
 }
 
 void Language::Override(std::string code) {
-    State& s = Get();
+    State& s = Engine::Current().subsystem<State>();
     std::lock_guard lock(s.mutex);
     s.override = std::move(code);
 }

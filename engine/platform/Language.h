@@ -22,7 +22,8 @@ SystemLanguage LanguageFromLocale(std::string_view locale);
 class Language {
 public:
     static SystemLanguage systemLanguage();
-    // A locale code that wins over the environment (the --lang option); empty clears it.
+    // A locale code that wins over the environment (the --lang option) while the running
+    // engine lasts; empty clears it. Throws std::logic_error without an engine.
     static void Override(std::string code);
 };
 

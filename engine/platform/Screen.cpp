@@ -1,24 +1,28 @@
 #include "engine/platform/Screen.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
+
+#include "engine/core/Engine.h"
 
 namespace engine {
 namespace {
 
 constexpr float kAspect = 9.0f / 16.0f;  // width over height
 
-struct State {
+class State : public Subsystem {
+public:
+    static constexpr SubsystemSlot kSlot = SubsystemSlot::Screen;
     int windowWidth = 540, windowHeight = 960;
     Rect view{0, 0, 540, 960};
-    std::atomic<int> sleepTimeout{Screen::kSystemSetting};
+    int sleepTimeout = Screen::kSystemSetting;
 };
 
-State& Get() {
-    static State state;
-    return state;
-}
+const SubsystemRegistration registration(SubsystemSlot::Screen, [](Engine&) -> std::unique_ptr<Subsystem> {
+    return std::make_unique<State>();
+});
+
+State& Get() { return Engine::Current().subsystem<State>(); }
 
 } // namespace
 
@@ -42,7 +46,7 @@ Vector2 Screen::FromWindow(float x, float yFromTop) {
     return {x - s.view.x, yFromBottom - s.view.y};
 }
 
-int Screen::sleepTimeout() { return Get().sleepTimeout.load(); }
-void Screen::set_sleepTimeout(int timeout) { Get().sleepTimeout.store(timeout); }
+int Screen::sleepTimeout() { return Get().sleepTimeout; }
+void Screen::set_sleepTimeout(int timeout) { Get().sleepTimeout = timeout; }
 
 } // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 // The screen as the game sees it: the game view, letterboxed to a fixed aspect (9:16)
-// inside the window. Positions are in view pixels with the origin at the bottom left.
+// inside the window. Positions are in view pixels with the origin at the bottom left. The
+// running engine keeps it (every engine starts with a 540 x 960 window); each call throws
+// std::logic_error without one.
 #include "engine/core/Math.h"
 
 namespace engine {

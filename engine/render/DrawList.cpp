@@ -79,28 +79,29 @@ void SetViewUniforms(Shader& shader, const ViewSetup& view, const Matrix4x4& wor
     if (location >= 0) glUniform2f(location, pixels.width, pixels.height);
 }
 
-Mesh& ScreenQuad() {
-    static Mesh quad = [] {
-        Mesh m("ScreenQuad");
+Mesh& ScreenQuad(RenderRegistry& registry) {
+    if (!registry.screenQuad) {
+        registry.screenQuad = std::make_unique<Mesh>("ScreenQuad");
+        Mesh& m = *registry.screenQuad;
         m.set_vertices({{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}});
         m.set_uv({{0, 0}, {0, 1}, {1, 1}, {1, 0}});
         m.SetTriangles({0, 1, 2, 0, 2, 3});
-        return m;
-    }();
-    return quad;
+    }
+    return *registry.screenQuad;
 }
 
-std::optional<Rect>& ScreenAreaSetting() {
-    static std::optional<Rect> area;
-    return area;
+const Material& PlainCopy(RenderRegistry& registry) {
+    if (!registry.plainCopy) registry.plainCopy = std::make_unique<Material>(shaders::kBlit);
+    return *registry.plainCopy;
 }
 
 } // namespace
 
-void SetScreenArea(Rect area) { ScreenAreaSetting() = area; }
+void SetScreenArea(Rect area) { RenderRegistry::Get().screenArea = area; }
 
 Rect ScreenArea() {
-    if (ScreenAreaSetting()) return *ScreenAreaSetting();
+    if (const RenderRegistry* registry = RenderRegistry::Find(); registry && registry->screenArea)
+        return *registry->screenArea;
     GLContext* context = GLContext::Current();
     if (!context) return {0, 0, 1, 1};
     return {0, 0, static_cast<float>(context->DrawableWidth()), static_cast<float>(context->DrawableHeight())};
@@ -187,8 +188,8 @@ void RenderDrawList(const ViewSetup& view, std::vector<DrawItem>& items) {
 
 void Blit(const std::shared_ptr<Texture>& source, RenderTexture* dest, const Material* material, float time) {
     if (!GLContext::Current()) return;
-    static const Material copy(shaders::kBlit);
-    Material pass = material ? *material : copy;
+    RenderRegistry& registry = RenderRegistry::Get();
+    Material pass = material ? *material : PlainCopy(registry);
     pass.set_mainTexture(source);
     ViewSetup view;
     view.clearFlags = CameraClearFlags::Nothing;
@@ -197,7 +198,7 @@ void Blit(const std::shared_ptr<Texture>& source, RenderTexture* dest, const Mat
     Rect screen = ScreenArea();
     view.camera.targetWidth = dest ? dest->width() : static_cast<int>(screen.width);
     view.camera.targetHeight = dest ? dest->height() : static_cast<int>(screen.height);
-    std::vector<DrawItem> items = {{&ScreenQuad(), 0, &pass, Matrix4x4::identity(), 0, 0}};
+    std::vector<DrawItem> items = {{&ScreenQuad(registry), 0, &pass, Matrix4x4::identity(), 0, 0}};
     // A screen pass has no scene, so no fog or lights of one.
     RenderDrawList(view, items, RenderSettings{});
 }

@@ -35,7 +35,8 @@ struct ViewSetup {
 };
 
 // The part of the window's drawable that is the game's screen (letterboxed), in pixels from
-// the lower left; drawing with no target goes there. Follows the context's drawable until set.
+// the lower left; drawing with no target goes there. Follows the context's drawable until set
+// (the running engine keeps it; setting it throws std::logic_error without one).
 void SetScreenArea(Rect area);
 Rect ScreenArea();
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/BuiltinShaders.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 namespace {
@@ -31,12 +32,15 @@ std::shared_ptr<Texture2D> SoftDot() {
 }
 
 Texture& DefaultTexture(const ShaderProperty& property) {
-    static std::shared_ptr<Texture2D> black = SolidTexture(Color32(0, 0, 0, 255));
-    static std::shared_ptr<Texture2D> white = SolidTexture(Color32(255, 255, 255, 255));
-    static std::shared_ptr<Texture2D> dot = SoftDot();
-    if (property.defaultValue.x == kDefaultTextureBlack) return *black;
-    if (property.defaultValue.x == kDefaultTextureSoftDot) return *dot;
-    return *white;
+    RenderRegistry::DefaultTextures& made = RenderRegistry::Get().defaultTextures;
+    auto once = [](std::shared_ptr<Texture2D>& texture, auto make) -> Texture& {
+        if (!texture) texture = make();
+        return *texture;
+    };
+    if (property.defaultValue.x == kDefaultTextureBlack)
+        return once(made.black, [] { return SolidTexture(Color32(0, 0, 0, 255)); });
+    if (property.defaultValue.x == kDefaultTextureSoftDot) return once(made.softDot, SoftDot);
+    return once(made.white, [] { return SolidTexture(Color32(255, 255, 255, 255)); });
 }
 
 std::shared_ptr<Shader> OrLit(std::shared_ptr<Shader> shader) {

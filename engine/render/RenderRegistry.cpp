@@ -1,6 +1,7 @@
 #include "engine/render/RenderRegistry.h"
 
 #include "engine/core/Engine.h"
+#include "engine/render/BuiltinShaders.h"
 
 namespace engine {
 namespace {
@@ -10,6 +11,15 @@ const SubsystemRegistration registration(SubsystemSlot::Render, [](Engine&) -> s
 });
 
 } // namespace
+
+RenderRegistry::RenderRegistry() {
+    for (ShaderDefinition& definition : BuiltinShaderDefinitions()) {
+        std::string name = definition.name;
+        shaders[name] = std::make_shared<Shader>(std::move(definition));
+    }
+}
+
+RenderRegistry& RenderRegistry::Get() { return Engine::Current().subsystem<RenderRegistry>(); }
 
 RenderRegistry* RenderRegistry::Find() {
     Engine* engine = Engine::TryCurrent();

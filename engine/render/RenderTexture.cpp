@@ -6,23 +6,9 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
-namespace {
-
-RenderTexture* g_active = nullptr;
-
-struct PooledTarget {
-    std::shared_ptr<RenderTexture> texture;
-    bool lent = false;
-};
-
-std::vector<PooledTarget>& Pool() {
-    static std::vector<PooledTarget> pool;
-    return pool;
-}
-
-} // namespace
 
 RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
     : depthBits_(depthBits), format_(format) {
@@ -32,7 +18,9 @@ RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTexture
 }
 
 RenderTexture::~RenderTexture() {
-    if (g_active == this) g_active = nullptr;
+    // Also freed with the engine's pool, when the registry is no longer found.
+    if (RenderRegistry* registry = RenderRegistry::Find(); registry && registry->activeTarget == this)
+        registry->activeTarget = nullptr;
     GLuint fbo = framebuffer_.Release(), colour = colour_.Release(), depthBuffer = depthBuffer_.Release();
     if (fbo) glDeleteFramebuffers(1, &fbo);
     if (colour) glDeleteTextures(1, &colour);
@@ -86,17 +74,18 @@ bool RenderTexture::BindFramebuffer() {
     return true;
 }
 
-RenderTexture* RenderTexture::active() { return g_active; }
+RenderTexture* RenderTexture::active() { return RenderRegistry::Get().activeTarget; }
 
 void RenderTexture::set_active(RenderTexture* target) {
-    g_active = target;
+    RenderRegistry::Get().activeTarget = target;
     if (!GLContext::Current()) return;
     if (!target || !target->BindFramebuffer()) glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBits,
                                                            RenderTextureFormat format) {
-    for (PooledTarget& entry : Pool()) {
+    std::vector<RenderRegistry::PooledTarget>& pool = RenderRegistry::Get().temporaryTargets;
+    for (RenderRegistry::PooledTarget& entry : pool) {
         const RenderTexture& t = *entry.texture;
         if (!entry.lent && t.width() == std::max(width, 1) && t.height() == std::max(height, 1) &&
             t.depth() == depthBits && t.format() == format) {
@@ -106,19 +95,21 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
             return entry.texture;
         }
     }
-    Pool().push_back({std::make_shared<RenderTexture>(width, height, depthBits, format), true});
-    return Pool().back().texture;
+    pool.push_back({std::make_shared<RenderTexture>(width, height, depthBits, format), true});
+    return pool.back().texture;
 }
 
 void RenderTexture::ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) {
-    auto& pool = Pool();
-    auto found = std::find_if(pool.begin(), pool.end(), [&](const PooledTarget& e) { return e.texture == texture; });
+    RenderRegistry& registry = RenderRegistry::Get();
+    auto& pool = registry.temporaryTargets;
+    auto found = std::find_if(pool.begin(), pool.end(),
+                              [&](const RenderRegistry::PooledTarget& e) { return e.texture == texture; });
     if (found == pool.end()) {
         if (texture) EngineLog::Warning("RenderTexture::ReleaseTemporary: not a temporary texture");
         return;
     }
     found->lent = false;
-    if (g_active == texture.get()) set_active(nullptr);
+    if (registry.activeTarget == texture.get()) set_active(nullptr);
 }
 
 } // namespace engine

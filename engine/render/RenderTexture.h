@@ -1,5 +1,7 @@
 #pragma once
 // An offscreen colour target with an optional depth buffer, and the pool of temporary ones.
+// The pool and the active target are the running engine's (they throw std::logic_error
+// without one).
 #include <memory>
 
 #include "engine/render/Texture.h"

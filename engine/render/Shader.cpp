@@ -3,22 +3,10 @@
 #include <epoxy/gl.h>
 
 #include "engine/core/Log.h"
-#include "engine/render/BuiltinShaders.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace engine {
 namespace {
-
-std::map<std::string, std::shared_ptr<Shader>>& Registry() {
-    static std::map<std::string, std::shared_ptr<Shader>> registry = [] {
-        std::map<std::string, std::shared_ptr<Shader>> shaders;
-        for (ShaderDefinition& definition : BuiltinShaderDefinitions()) {
-            std::string name = definition.name;
-            shaders[name] = std::make_shared<Shader>(std::move(definition));
-        }
-        return shaders;
-    }();
-    return registry;
-}
 
 GLuint Compile(GLenum stage, const std::string& source, const std::string& shaderName) {
     GLuint shader = glCreateShader(stage);
@@ -76,7 +64,7 @@ Shader::~Shader() {
 }
 
 std::shared_ptr<Shader> Shader::Find(const std::string& name) {
-    auto& registry = Registry();
+    auto& registry = RenderRegistry::Get().shaders;
     auto found = registry.find(name);
     if (found == registry.end()) {
         EngineLog::Warning("Shader not found: " + name);
@@ -88,7 +76,7 @@ std::shared_ptr<Shader> Shader::Find(const std::string& name) {
 std::shared_ptr<Shader> Shader::Register(ShaderDefinition definition) {
     std::string name = definition.name;
     auto shader = std::make_shared<Shader>(std::move(definition));
-    Registry()[name] = shader;
+    RenderRegistry::Get().shaders[name] = shader;
     return shader;
 }
 

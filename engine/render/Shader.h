@@ -53,7 +53,8 @@ public:
     Shader(const Shader&) = delete;
     Shader& operator=(const Shader&) = delete;
 
-    // The registered shader of that name (the built-ins are always there), or null.
+    // The running engine's shader of that name (the built-ins are always there), or null.
+    // Both throw std::logic_error without an engine.
     static std::shared_ptr<Shader> Find(const std::string& name);
     // Adds or replaces a shader under its name.
     static std::shared_ptr<Shader> Register(ShaderDefinition definition);

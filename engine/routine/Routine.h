@@ -12,20 +12,25 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "engine/core/Component.h"
 
 namespace engine {
 
+// The waits have constructors of their own, as clang 14 makes no aggregate from parentheses.
 struct NextFrame {};
 struct WaitForSeconds {
+    explicit WaitForSeconds(float wait) : seconds(wait) {}
     float seconds;  // scaled time: time scale 0 holds it
 };
 struct WaitForSecondsRealtime {
+    explicit WaitForSecondsRealtime(float wait) : seconds(wait) {}
     float seconds;
 };
 struct WaitForEndOfFrame {};
 struct WaitUntil {
+    explicit WaitUntil(std::function<bool()> until) : condition(std::move(until)) {}
     std::function<bool()> condition;  // checked once per frame after Update
 };
 

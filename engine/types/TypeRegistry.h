@@ -16,6 +16,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/types/FieldCodec.h"
 
 namespace engine {
@@ -165,7 +166,11 @@ public:
         ClassInfo& info = Add(ShortName(qualifiedName), typeid(T), typeid(B));
         // A game object's Transform comes with the object; it is never made by name.
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T> && !std::is_same_v<T, Transform>) {
-            info.create_ = [] { return static_cast<void*>(new T()); };
+            info.create_ = [] {
+                T* made = new T();
+                if constexpr (std::is_base_of_v<MonoBehaviour, T>) made->frameHooks_ = MonoBehaviour::FrameHooksOf<T>();
+                return static_cast<void*>(made);
+            };
         }
         if constexpr (!std::is_void_v<B>) {
             static_assert(std::is_base_of_v<B, T>, "the base must be a base class");

@@ -6,16 +6,17 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace engine {
 namespace {
 
 const std::shared_ptr<Material>& DefaultMaterial() {
-    static const std::shared_ptr<Material> material = [] {
-        auto m = std::make_shared<Material>(shaders::kUIDefault);
-        m->set_name("Default UI Material");
-        return m;
-    }();
+    std::shared_ptr<Material>& material = UIRegistry::Get().defaultMaterial;
+    if (!material) {
+        material = std::make_shared<Material>(shaders::kUIDefault);
+        material->set_name("Default UI Material");
+    }
     return material;
 }
 

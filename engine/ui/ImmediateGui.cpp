@@ -13,9 +13,6 @@
 
 namespace engine {
 
-Color GUI::color = Color::white();
-int GUI::fontSize = 16;
-
 namespace {
 
 const Color kButtonFace{0.25f, 0.25f, 0.25f, 0.85f};
@@ -26,6 +23,11 @@ const std::shared_ptr<Font>& GuiFont() { return Text::DefaultFont(FontStyle::Nor
 std::shared_ptr<Texture> GuiFontTexture() { return GuiFont() ? GuiFont()->texture() : nullptr; }
 
 } // namespace
+
+Color GUI::color() { return UIRegistry::Get().guiColor; }
+void GUI::set_color(Color color) { UIRegistry::Get().guiColor = color; }
+int GUI::fontSize() { return UIRegistry::Get().guiFontSize; }
+void GUI::set_fontSize(int size) { UIRegistry::Get().guiFontSize = size; }
 
 void GUI::BeginFrame() {
     UIRegistry& ui = UIRegistry::Get();
@@ -39,12 +41,12 @@ Rect GUI::ToScreen(Rect p) { return Rect(p.x, static_cast<float>(Screen::height(
 void GUI::AddText(VertexHelper& vh, Rect screen, std::string_view text, bool centred) {
     TextGenerationSettings settings;
     settings.font = GuiFont();
-    settings.fontSize = fontSize;
+    settings.fontSize = fontSize();
     settings.alignment = centred ? TextAnchor::MiddleCenter : TextAnchor::UpperLeft;
     settings.verticalOverflow = VerticalWrapMode::Overflow;
     settings.rect = screen;
     TextGenerator generator;
-    if (generator.Populate(text, settings)) AddGlyphQuads(generator, vh, color);
+    if (generator.Populate(text, settings)) AddGlyphQuads(generator, vh, color());
 }
 
 void GUI::Draw(const VertexHelper& vh, std::shared_ptr<Texture> texture) {
@@ -72,7 +74,7 @@ bool GUI::Button(Rect position, std::string_view text) {
     Vector2 pressPosition = UIRegistry::Get().guiPressPosition;
     bool held = pointer.pressed && over && screen.Contains(pressPosition);
     VertexHelper face;
-    face.AddRect(screen, Rect(0, 0, 1, 1), Color32::From((held ? kButtonPressed : kButtonFace) * color));
+    face.AddRect(screen, Rect(0, 0, 1, 1), Color32::From((held ? kButtonPressed : kButtonFace) * color()));
     Draw(face, nullptr);
     VertexHelper label;
     AddText(label, screen, text, true);
@@ -82,7 +84,7 @@ bool GUI::Button(Rect position, std::string_view text) {
 
 void GUI::DrawTexture(Rect position, std::shared_ptr<Texture> texture) {
     VertexHelper vh;
-    vh.AddRect(ToScreen(position), Rect(0, 0, 1, 1), Color32::From(color));
+    vh.AddRect(ToScreen(position), Rect(0, 0, 1, 1), Color32::From(color()));
     Draw(vh, std::move(texture));
 }
 

@@ -16,9 +16,12 @@ class VertexHelper;
 
 class GUI {
 public:
-    // Tint of everything drawn after it is set.
-    static Color color;
-    static int fontSize;
+    // Tint and text size of everything drawn after they are set, kept by the running engine
+    // (white and 16 in each engine).
+    static Color color();
+    static void set_color(Color color);
+    static int fontSize();
+    static void set_fontSize(int size);
 
     static void Label(Rect position, std::string_view text);
     // True in the frame the pointer is released over the button it was pressed on.

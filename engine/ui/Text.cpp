@@ -25,9 +25,11 @@ void Text::set_text(std::string text) {
 }
 
 const std::shared_ptr<Font>& Text::DefaultFont(FontStyle style) {
-    static const std::shared_ptr<Font> regular = Font::Default(false);
-    static const std::shared_ptr<Font> bold = Font::Default(true);
-    return style == FontStyle::Bold ? bold : regular;
+    UIRegistry& ui = UIRegistry::Get();
+    bool bold = style == FontStyle::Bold;
+    std::optional<std::shared_ptr<Font>>& font = bold ? ui.boldFont : ui.regularFont;
+    if (!font) font = Font::Default(bold);
+    return *font;
 }
 
 std::shared_ptr<Font> Text::font() const { return font_ ? font_ : DefaultFont(fontStyle_); }

@@ -35,7 +35,8 @@ public:
     float lineSpacing() const { return lineSpacing_; }
     void set_lineSpacing(float spacing) { lineSpacing_ = spacing; Changed(); }
 
-    // The system's sans face in that style, shared by every text without a font of its own.
+    // The system's sans face in that style, shared by every text without a font of its own;
+    // the running engine loads it once.
     static const std::shared_ptr<Font>& DefaultFont(FontStyle style);
 
     TextGenerationSettings GetGenerationSettings(Rect rect) const;

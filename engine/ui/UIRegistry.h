@@ -1,11 +1,13 @@
 #pragma once
 // What the UI module keeps for one engine: the enabled canvases and raycasters, the layouts
 // waiting for the canvas pass, the pass's batches and lists, the event system in use, and the
-// meshes canvases and the immediate-mode GUI draw with (kept from frame to frame).
+// meshes canvases and the immediate-mode GUI draw with (kept from frame to frame), the default
+// fonts and material of graphics and the immediate-mode GUI's tint and text size.
 // Canvases and raycasters leave their lists when disabled and again when freed, so no list
 // keeps a freed one.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -89,6 +91,11 @@ public:
     std::vector<DrawItem> overlayItems;  // the overlay canvases' draw items, refilled each frame
     FramePool<GuiDrawSlot> guiSlots;     // one per immediate-mode draw of the frame
     Vector2 guiPressPosition;          // where the pointer went down, for GUI buttons
+    Color guiColor = Color::white();
+    int guiFontSize = 16;
+    // Loaded on first use; null when the system has no such font.
+    std::optional<std::shared_ptr<Font>> regularFont, boldFont;
+    std::shared_ptr<Material> defaultMaterial;  // made on first use
 };
 
 } // namespace engine

@@ -5,16 +5,24 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/ObjectTweens.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/platform/Language.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/BuiltinShaders.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
 #include "engine/routine/Routine.h"
+#include "engine/ui/ImmediateGui.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {
@@ -93,6 +101,52 @@ TEST(EngineLifetime, ASecondEngineStartsFromTheDefaultRenderSettings) {
     EXPECT_EQ(fresh.fogEndDistance, defaults.fogEndDistance);
     EXPECT_EQ(fresh.fogColor, defaults.fogColor);
     EXPECT_EQ(fresh.ambientLight, defaults.ambientLight);
+}
+
+TEST(EngineLifetime, ASecondEngineFindsShadersTargetsScreenAndTemplatesFresh) {
+    ManualClock clock(1.0 / 60);
+    testing_support::TempFolder resources;
+    resources.Write("Panel.json", R"({"name": "First"})");
+    Resources::SetRoot(resources.Path());
+    Shader* firstLit = nullptr;
+    std::shared_ptr<RenderTexture> firstTarget;
+    std::shared_ptr<const Template> firstPanel;
+    {
+        Engine first(clock);
+        firstLit = Shader::Find(shaders::kLit).get();
+        ShaderDefinition own;
+        own.name = "Test/Own";
+        Shader::Register(own);
+        firstTarget = RenderTexture::GetTemporary(32, 32);
+        RenderTexture::set_active(firstTarget.get());
+        Screen::SetWindowSize(1000, 960);
+        SetScreenArea(Rect(5, 5, 50, 50));
+        Language::Override("ko");
+        GUI::set_color(Color::red());
+        GUI::set_fontSize(40);
+        firstPanel = Resources::LoadTemplate("Panel");
+        ASSERT_NE(firstPanel, nullptr);
+        EXPECT_EQ(Resources::LoadTemplate("Panel"), firstPanel) << "kept while the engine lasts";
+        first.Frame();
+    }
+    resources.Write("Panel.json", R"({"name": "Second"})");
+
+    Engine second(clock);
+    std::shared_ptr<Shader> lit = Shader::Find(shaders::kLit);
+    ASSERT_NE(lit, nullptr);
+    EXPECT_NE(lit.get(), firstLit) << "the built-in shaders are the second engine's own";
+    EXPECT_EQ(Shader::Find("Test/Own"), nullptr) << "a shader registered with the first engine went with it";
+    EXPECT_EQ(RenderTexture::active(), nullptr) << "drawing goes to the screen";
+    EXPECT_NE(RenderTexture::GetTemporary(32, 32), firstTarget) << "the pool starts empty";
+    EXPECT_EQ(Screen::width(), 540);
+    EXPECT_EQ(Screen::height(), 960);
+    EXPECT_EQ(ScreenArea(), Rect(0, 0, 1, 1)) << "follows the drawable (none here) until set";
+    EXPECT_NE(Language::systemLanguage(), SystemLanguage::Korean) << "the first engine's choice went with it";
+    EXPECT_EQ(GUI::color(), Color::white());
+    EXPECT_EQ(GUI::fontSize(), 16);
+    std::shared_ptr<const Template> panel = Resources::LoadTemplate("Panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->name(), "Second") << "read again, not the first engine's parse";
 }
 
 TEST(EngineLifetime, TwoEnginesAtOnceAreRefused) {

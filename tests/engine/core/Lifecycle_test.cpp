@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/types/TypeRegistry.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/LogRecorder.h"
 
@@ -312,6 +313,45 @@ TEST_F(Lifecycle, ABehaviourGetsTheFrameHooksOfItsClassAndItsBases) {
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "late"), 3);
     EXPECT_GE(std::count(journal.begin(), journal.end(), "fixed"), 2);
     EXPECT_EQ(journal.size(), 3u + static_cast<std::size_t>(std::count(journal.begin(), journal.end(), "fixed")));
+}
+
+class NoFrameHooks : public MonoBehaviour {
+protected:
+    void Start() override {}
+};
+class EveryFrameHook : public MonoBehaviour {
+public:
+    void FixedUpdate() override {}
+    void Update() override {}
+    void LateUpdate() override {}
+    void OnGUI() override {}
+};
+
+} // namespace
+} // namespace engine
+
+ENGINE_CLASS(engine::LateAndFixed, engine::MonoBehaviour) {}
+
+namespace engine {
+namespace {
+
+TEST(FrameHooks, AClassIsListedForTheHooksItOrItsBasesOverride) {
+    using B = MonoBehaviour;
+    static_assert(B::FrameHooksOf<NoFrameHooks>() == 0);
+    static_assert(B::FrameHooksOf<Recorder>() == B::kUpdateHook);
+    static_assert(B::FrameHooksOf<LateOnly>() == B::kLateUpdateHook);
+    static_assert(B::FrameHooksOf<LateAndFixed>() == (B::kLateUpdateHook | B::kFixedUpdateHook));
+    static_assert(B::FrameHooksOf<EveryFrameHook>() == B::kAllFrameHooks);
+
+    testsupport::HeadlessApp app;
+    GameObject* object = GameObject::Create("A");
+    EXPECT_EQ(object->AddComponent<NoFrameHooks>()->frameHooks(), 0);
+    EXPECT_EQ(object->AddComponent<LateOnly>()->frameHooks(), B::kLateUpdateHook);
+    std::unique_ptr<Component> byName = TypeRegistry::Create<Component>("LateAndFixed");
+    ASSERT_NE(byName, nullptr);
+    auto* made = dynamic_cast<MonoBehaviour*>(object->AddComponent(std::move(byName)));
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->frameHooks(), B::kLateUpdateHook | B::kFixedUpdateHook) << "made from its class registration";
 }
 
 TEST_F(Lifecycle, ASecondFixtureInOneProcessIsRefused) {

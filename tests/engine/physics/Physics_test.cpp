@@ -117,6 +117,23 @@ TEST_F(PhysicsTest, MadeKinematicABodyStopsAndStaysStill) {
     EXPECT_LT(body->transform().position().y, held.y - 0.1f);
 }
 
+TEST_F(PhysicsTest, AKinematicBodyMadeFreeOnAFloorAndBesideAnotherMeetsThem) {
+    // Held pieces side by side on a fixed floor touch nothing; freed, they rest on the floor
+    // and push each other.
+    Shape<BoxCollider>("floor", {0, -0.5f, 0})->set_size({20, 1, 20});
+    Rigidbody* held = Shape<BoxCollider>("held", {0, 0.5f, 0})->gameObject().AddComponent<Rigidbody>();
+    Rigidbody* neighbour = Shape<BoxCollider>("neighbour", {0.9f, 0.5f, 0})->gameObject().AddComponent<Rigidbody>();
+    held->set_isKinematic(true);
+    neighbour->set_isKinematic(true);
+    Steps(10);
+    EXPECT_FLOAT_EQ(neighbour->transform().position().x, 0.9f);
+    held->set_isKinematic(false);
+    neighbour->set_isKinematic(false);
+    Steps(50);
+    EXPECT_NEAR(held->transform().position().y, 0.5f, 0.05f) << "rests on the floor";
+    EXPECT_GT(neighbour->transform().position().x - held->transform().position().x, 0.99f) << "pushed apart";
+}
+
 TEST_F(PhysicsTest, ForceAtAPointOffTheCentreSpinsTheBody) {
     auto make = [&](const char* name, float x) {
         Rigidbody* body = Shape<BoxCollider>(name, {x, 0, 0})->gameObject().AddComponent<Rigidbody>();

@@ -5,6 +5,7 @@
 #include "engine/platform/Language.h"
 #include "engine/platform/Memory.h"
 #include "engine/platform/Screen.h"
+#include "tests/support/BareEngine.h"
 
 namespace engine {
 namespace {
@@ -27,6 +28,7 @@ TEST(Language, FromLocaleCodes) {
 }
 
 TEST(Language, EnvironmentOrderAndOverride) {
+    testsupport::BareEngine running;
     setenv("LANG", "fr_FR.UTF-8", 1);
     setenv("LC_MESSAGES", "it_IT.UTF-8", 1);
     unsetenv("LC_ALL");
@@ -40,6 +42,7 @@ TEST(Language, EnvironmentOrderAndOverride) {
 }
 
 TEST(Screen, LetterboxesTheViewToNineBySixteen) {
+    testsupport::BareEngine running;
     struct Case {
         int windowWidth, windowHeight;
         Rect view;

@@ -95,6 +95,9 @@ TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
 }
 
 TEST_F(PreferencesTest, AppRelaunchedOnTheFixtureFolderRunsAndQuitsCleanly) {
+#ifdef CHOPROAD_ENGINE_ONLY
+    GTEST_SKIP() << "the game binary is not part of an engine-only build";
+#endif
     EXPECT_EQ(app.Relaunch(3), 0);
     EXPECT_EQ(app.Relaunch(3, {}, {"--lang", "de"}), 0);
 }

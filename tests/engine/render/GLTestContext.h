@@ -1,6 +1,7 @@
 #pragma once
 // A fixture with a real GL context on a hidden window (the offscreen video driver in the
-// test environment); tests are skipped when the machine can make none.
+// test environment) and an engine for the shaders and targets drawing finds; tests are
+// skipped when the machine can make no context.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -10,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/Texture.h"
+#include "tests/support/BareEngine.h"
 
 namespace engine {
 
@@ -53,6 +55,7 @@ protected:
         if (!context_) GTEST_SKIP() << "no GL context on this machine";
     }
 
+    testsupport::BareEngine running_;
     std::unique_ptr<GLContext> context_;
 };
 

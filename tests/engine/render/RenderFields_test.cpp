@@ -10,6 +10,7 @@
 #include "engine/types/Instantiate.h"
 #include "engine/types/TypeRegistry.h"
 #include "tests/support/CapturedLog.h"
+#include "tests/support/BareEngine.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace engine {
@@ -68,6 +69,7 @@ TEST(RenderFields, TemplatesNameAssetsThatTheFinderResolves) {
 }
 
 TEST(RenderFields, ShadersAreWrittenByName) {
+    testsupport::BareEngine running;
     testing_support::CapturedLog log;
     ReferenceContext context;
     std::shared_ptr<Shader> shader;

@@ -1,6 +1,7 @@
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Material.h"
 #include "tests/engine/render/GLTestContext.h"
+#include "tests/support/BareEngine.h"
 
 namespace engine {
 namespace {
@@ -15,9 +16,13 @@ TEST_F(BuiltinShaders, EveryOneBuildsOnTheDriver) {
     }
 }
 
-TEST(Shader, UnknownNameIsMissing) { EXPECT_EQ(Shader::Find("No/Such/Shader"), nullptr); }
+TEST(Shader, UnknownNameIsMissing) {
+    testsupport::BareEngine running;
+    EXPECT_EQ(Shader::Find("No/Such/Shader"), nullptr);
+}
 
 TEST(Shader, BrokenSourceIsUnsupportedWithoutAContextOrWithOne) {
+    testsupport::BareEngine running;
     ShaderDefinition broken;
     broken.name = "Test/Broken";
     broken.vertexSource = "#version 330 core\nvoid main() { not glsl }";
@@ -31,6 +36,7 @@ TEST(Shader, BrokenSourceIsUnsupportedWithoutAContextOrWithOne) {
 }
 
 TEST(Material, ReadsGiveTheShaderDefaultUntilSet) {
+    testsupport::BareEngine running;
     Material flow(shaders::kFlowlight);
     EXPECT_FLOAT_EQ(flow.GetFloat("_Power"), 0.55f);
     EXPECT_EQ(flow.GetColor("_FlowlightColor"), Color::yellow());
@@ -43,6 +49,7 @@ TEST(Material, ReadsGiveTheShaderDefaultUntilSet) {
 }
 
 TEST(Material, CopiesAreIndependentInstances) {
+    testsupport::BareEngine running;
     Material shared(shaders::kLit);
     shared.set_color(Color::green());
     Material instance = shared;
@@ -55,6 +62,7 @@ TEST(Material, CopiesAreIndependentInstances) {
 }
 
 TEST(Material, KeepsItsShaderWhenGivenNone) {
+    testsupport::BareEngine running;
     Material m(shaders::kUnlit);
     m.set_shader(nullptr);
     ASSERT_TRUE(m.shader());

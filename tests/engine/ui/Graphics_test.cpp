@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
 #include "tests/engine/ui/UIScene.h"
+#include "tests/support/BareEngine.h"
 
 namespace engine::testing {
 namespace {
@@ -27,6 +28,7 @@ protected:
         return Rect(v[0].position.x, v[3].position.y, v[1].position.x - v[0].position.x,
                     v[0].position.y - v[3].position.y);
     }
+    testsupport::BareEngine running_;
 };
 
 TEST_F(TextLayout, FourVerticesPerSourceCharacterWithColourTags) {
