@@ -1,5 +1,7 @@
 #include "host/AdPolicy.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace host {
@@ -57,6 +59,11 @@ AdPolicy AdPolicy::With(const nlohmann::json& members, std::string& problems) co
                                                      : nullptr;
             ok = number && value.is_number();
             if (ok) *number = value.get<double>();
+            // The countdown counts whole seconds in an int.
+            if (ok && number == &policy.watchSeconds && policy.watchSeconds > kLongestWatchSeconds) {
+                problems += " \"watchSeconds\": " + value.dump() + " bounded to " + std::to_string(static_cast<int>(kLongestWatchSeconds));
+                policy.watchSeconds = kLongestWatchSeconds;
+            }
         }
         if (!ok) problems += " \"" + key + "\": " + value.dump();
     }

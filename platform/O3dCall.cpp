@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/types/JsonFields.h"
 #include "framework/Log.h"
 #include "host/AndroidBridge.h"
 #include "host/AndroidNames.h"
@@ -38,10 +39,11 @@ const O3dCall::StoreLinks& O3dCall::Links() {
     static const StoreLinks links = [] {
         StoreLinks read{"market://details?id={0}", "market://search?q=pub:{0}", "market://details?id={0}"};
         std::optional<nlohmann::json> json = engine::Resources::LoadJson("Resources/Config/StoreConfig");
-        if (json && json->is_object()) {
-            read.appDetails = json->value("m_AppDetailsUri", read.appDetails);
-            read.developerSearch = json->value("m_DeveloperSearchUri", read.developerSearch);
-            read.appWebAddress = json->value("m_AppWebAddress", read.appWebAddress);
+        if (json) {
+            const engine::JsonFields fields("The store settings Resources/Config/StoreConfig");
+            read.appDetails = fields.Get(*json, "m_AppDetailsUri", read.appDetails);
+            read.developerSearch = fields.Get(*json, "m_DeveloperSearchUri", read.developerSearch);
+            read.appWebAddress = fields.Get(*json, "m_AppWebAddress", read.appWebAddress);
         }
         return read;
     }();
