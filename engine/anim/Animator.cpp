@@ -102,8 +102,8 @@ std::optional<AnimatorController> AnimatorController::Parse(const Json& json, st
             return std::nullopt;
         }
         parameter.type = *type;
-        const bool flag = item.contains("default") && item["default"].is_boolean();
-        parameter.defaultValue = flag ? (item["default"].get<bool>() ? 1 : 0) : fields.Get(item, "default", 0);
+        const bool boolDefault = item.contains("default") && item["default"].is_boolean();
+        parameter.defaultValue = boolDefault ? (item["default"].get<bool>() ? 1 : 0) : fields.Get(item, "default", 0);
         controller.parameters.push_back(std::move(parameter));
     }
     for (const Json& item : json.value("states", Json::array())) {
