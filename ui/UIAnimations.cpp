@@ -181,7 +181,7 @@ engine::Routine StarAnim::ShowLoopRoutine() {
             flash.Append(engine::TweenFade(*star, 1, RandomHelper::Range(0.2f, 0.3f)));
             flash.Append(engine::TweenFade(*star, 0, RandomHelper::Range(0.5f, 0.6f)));
         }
-        co_await engine::WaitForSeconds(1.8f);
+        co_await engine::WaitForSeconds{1.8f};
     }
 }
 
