@@ -3,7 +3,6 @@
 // use, for the readers that build objects or load assets.
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,9 +14,10 @@
 
 namespace fuzzing {
 
+// Never destroyed: the process ends with the fuzzer, after the engine's own statics are gone.
 inline engine::Engine& Engine() {
     static engine::ManualClock clock(1.0 / 60);
-    static std::unique_ptr<engine::Engine> made = [] {
+    static engine::Engine* made = [] {
         std::string folder = (std::filesystem::temp_directory_path() / "choproad-fuzz-XXXXXX").string();
         if (!mkdtemp(folder.data())) std::abort();
         engine::PathSettings paths;
@@ -25,7 +25,7 @@ inline engine::Engine& Engine() {
         paths.dataDir = folder;
         engine::Paths::Configure(paths);
         engine::Resources::SetRoot(std::filesystem::path(CHOPROAD_SOURCE_DIR) / "Resources");
-        return std::make_unique<engine::Engine>(clock);
+        return new engine::Engine(clock);
     }();
     return *made;
 }
