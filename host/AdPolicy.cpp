@@ -1,5 +1,7 @@
 #include "host/AdPolicy.h"
 
+#include <string>
+
 #include <nlohmann/json.hpp>
 
 namespace host {
@@ -62,6 +64,11 @@ AdPolicy AdPolicy::With(const nlohmann::json& members, std::string& problems) co
             ok = (number && value.is_number()) || (flag && value.is_boolean());
             if (ok && number) *number = value.get<double>();
             if (ok && flag) *flag = value.get<bool>();
+            // The countdown counts whole seconds in an int.
+            if (ok && number == &policy.watchSeconds && policy.watchSeconds > kLongestWatchSeconds) {
+                problems += " \"watchSeconds\": " + value.dump() + " bounded to " + std::to_string(static_cast<int>(kLongestWatchSeconds));
+                policy.watchSeconds = kLongestWatchSeconds;
+            }
         }
         if (!ok) problems += " \"" + key + "\": " + value.dump();
     }

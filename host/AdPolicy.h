@@ -21,6 +21,7 @@ struct AdPolicy {
     std::string showFailMessage = "The ad could not be shown";
     RewardMode reward = RewardMode::BeforeClose;
     double watchSeconds = -1;      // countdown before the close button; negative: 5 rewarded, 3 otherwise
+    static constexpr double kLongestWatchSeconds = 24 * 60 * 60;
     double closeAfter = -1;        // seconds from the opening to an automatic close; negative: the player closes
     double expireAfter = -1;       // seconds a loaded ad stays loaded; negative: until shown
     double refreshSeconds = -1;    // a loaded banner loads again after this long, and on; negative: never

@@ -5,20 +5,19 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
+#include "engine/types/JsonFields.h"
 
 namespace host {
 namespace {
 
 using nlohmann::json;
 
-void ReadAds(const json& ads, AdsSettings& settings, std::string& problems) {
+void ReadAds(const json& ads, const engine::JsonFields& fields, AdsSettings& settings, std::string& problems) {
     if (auto found = ads.find("default"); found != ads.end()) settings.defaultPolicy = settings.defaultPolicy.With(*found, problems);
     if (auto found = ads.find("units"); found != ads.end() && found->is_object()) {
         for (const auto& [unit, policy] : found->items()) settings.units[unit] = settings.defaultPolicy.With(policy, problems);
     }
-    if (auto found = ads.find("pauseAroundFullScreen"); found != ads.end() && found->is_boolean()) {
-        settings.pauseAroundFullScreen = found->get<bool>();
-    }
+    settings.pauseAroundFullScreen = fields.Get(ads, "pauseAroundFullScreen", settings.pauseAroundFullScreen);
 }
 
 template <class Set>
@@ -32,11 +31,11 @@ void ReadTexts(const json& list, Set& out, std::string& problems, const char* wh
     }
 }
 
-void ReadAndroid(const json& android, AndroidSettings& settings, std::string& problems) {
+void ReadAndroid(const json& android, const engine::JsonFields& fields, AndroidSettings& settings, std::string& problems) {
     for (auto [key, flag] : {std::pair{"hasRewardAds", &AndroidSettings::hasRewardAds},
                              std::pair{"hasInterstitialAds", &AndroidSettings::hasInterstitialAds},
                              std::pair{"isNativeReady", &AndroidSettings::isNativeReady}}) {
-        if (auto found = android.find(key); found != android.end() && found->is_boolean()) settings.*flag = found->get<bool>();
+        settings.*flag = fields.Get(android, key, settings.*flag);
     }
     if (auto found = android.find("ids"); found != android.end() && found->is_object()) {
         for (const auto& [name, value] : found->items()) {
@@ -53,16 +52,15 @@ void ReadAndroid(const json& android, AndroidSettings& settings, std::string& pr
     }
     if (auto found = android.find("installed"); found != android.end()) ReadTexts(*found, settings.installedPackages, problems, "installed");
     if (auto found = android.find("throw"); found != android.end()) ReadTexts(*found, settings.throwOn, problems, "throw");
-    if (auto found = android.find("receiver"); found != android.end() && found->is_string()) settings.receiverObject = found->get<std::string>();
+    settings.receiverObject = fields.Get(android, "receiver", settings.receiverObject);
     if (auto consent = android.find("consent"); consent != android.end() && consent->is_object()) {
-        std::string location = consent->value("location", "NotInEea");
+        const engine::JsonFields consentFields = fields.In("consent");
+        std::string location = consentFields.Get(*consent, "location", "NotInEea");
         settings.consentLocation = location == "InEea"          ? ConsentLocation::InEea
                                    : location == "NeverAnswers" ? ConsentLocation::NeverAnswers
                                                                 : ConsentLocation::NotInEea;
         if (location != "InEea" && location != "NeverAnswers" && location != "NotInEea") problems += " consent location " + location;
-        if (auto delay = consent->find("answerDelay"); delay != consent->end() && delay->is_number()) {
-            settings.consentAnswerDelay = delay->get<double>();
-        }
+        settings.consentAnswerDelay = consentFields.Get(*consent, "answerDelay", settings.consentAnswerDelay);
     }
 }
 
@@ -78,9 +76,11 @@ PhoneSettings PhoneSettings::Read(const std::filesystem::path& file) {
         return settings;
     }
     std::string problems;
-    if (auto found = root.find("editor"); found != root.end() && found->is_boolean()) settings.editor = found->get<bool>();
-    if (auto found = root.find("ads"); found != root.end() && found->is_object()) ReadAds(*found, settings.ads, problems);
-    if (auto found = root.find("android"); found != root.end() && found->is_object()) ReadAndroid(*found, settings.android, problems);
+    const engine::JsonFields fields("The phone settings " + file.string());
+    settings.editor = fields.Get(root, "editor", settings.editor);
+    if (auto found = root.find("ads"); found != root.end() && found->is_object()) ReadAds(*found, fields.In("ads"), settings.ads, problems);
+    if (auto found = root.find("android"); found != root.end() && found->is_object())
+        ReadAndroid(*found, fields.In("android"), settings.android, problems);
     if (!problems.empty()) engine::EngineLog::Warning("The phone settings " + file.string() + " have values left at their defaults:" + problems);
     engine::EngineLog::Info("Phone settings read from " + file.string());
     return settings;

@@ -89,6 +89,8 @@ std::string AdsWL::Server() {
 
 bool AdsWL::IsWebAddress(const std::string& text) {
     static const std::regex form(R"(^https?://[A-Za-z0-9.\-\[\]:]+(/[^\s]*)?$)");
+    // The match recurses once per character, so a long text would overflow the stack.
+    if (text.size() > kLongestWebAddress) return false;
     for (unsigned char c : text)
         if (c <= 0x20 || c == 0x7F) return false;
     return std::regex_match(text, form);

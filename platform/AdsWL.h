@@ -51,8 +51,10 @@ public:
     static bool ParseWeaponsXml(const std::string& text);
     static void Reset2() { ret = -1; }
 
-    // An http or https address with a host and no blanks or control characters.
+    // An http or https address with a host and no blanks or control characters, at most
+    // kLongestWebAddress bytes long.
     static bool IsWebAddress(const std::string& text);
+    static constexpr std::size_t kLongestWebAddress = 2048;
     // A store package id such as "com.example.game".
     static bool IsPackageId(const std::string& text);
 };

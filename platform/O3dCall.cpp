@@ -6,6 +6,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/platform/UrlOpener.h"
+#include "engine/types/JsonFields.h"
 #include "framework/Log.h"
 #include "host/AndroidBridge.h"
 #include "host/AndroidNames.h"
@@ -40,10 +41,11 @@ const O3dCall::StoreLinks& O3dCall::Links() {
         StoreLinks read{"https://play.google.com/store/apps/details?id={0}", "https://play.google.com/store/search?q=pub:{0}&c=apps",
                         "https://play.google.com/store/apps/details?id={0}"};
         std::optional<nlohmann::json> json = engine::Resources::LoadJson("Resources/Config/StoreConfig");
-        if (json && json->is_object()) {
-            read.appDetails = json->value("m_AppDetailsUri", read.appDetails);
-            read.developerSearch = json->value("m_DeveloperSearchUri", read.developerSearch);
-            read.appWebAddress = json->value("m_AppWebAddress", read.appWebAddress);
+        if (json) {
+            const engine::JsonFields fields("The store settings Resources/Config/StoreConfig");
+            read.appDetails = fields.Get(*json, "m_AppDetailsUri", read.appDetails);
+            read.developerSearch = fields.Get(*json, "m_DeveloperSearchUri", read.developerSearch);
+            read.appWebAddress = fields.Get(*json, "m_AppWebAddress", read.appWebAddress);
         }
         return read;
     }();

@@ -36,7 +36,8 @@ std::any AssetBundle::LoadAsset(std::string_view name) const {
     if (!entry) return {};
     std::optional<engine::Bytes> bytes = m_Zip->Read(*entry);
     if (!bytes) return {};
-    return AssetFromBytes(found->second, *bytes);
+    // Named by its place inside the bundle's file, so that a log line finds it.
+    return AssetFromBytes(m_Zip->Path() + "/" + found->second, *bytes);
 }
 
 } // namespace QX

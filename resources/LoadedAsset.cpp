@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderFields.h"
 #include "engine/render/Texture.h"
+#include "engine/types/JsonFields.h"
 #include "framework/Log.h"
 #include "resources/AssetDataPackage.h"
 #include "resources/MeshRecipe.h"
@@ -23,16 +24,28 @@ std::shared_ptr<engine::Material> MaterialFromText(std::string_view fileName, co
         Log::e("Material {0} is not a JSON object", fileName);
         return nullptr;
     }
-    auto material = std::make_shared<engine::Material>(json.value("shader", std::string("Lit")));
+    const engine::JsonFields fields{std::string(fileName)};
+    std::string problems;
+    std::string shader = "Lit";
+    fields.Read(json, "shader", shader, problems);
+    auto material = std::make_shared<engine::Material>(shader);
     std::string name(fileName.substr(fileName.find_last_of('/') + 1));
     material->set_name(name.substr(0, name.size() - 4));
-    const auto colour = json.find("color");
-    if (colour != json.end() && colour->is_array() && colour->size() == 4 && (*colour)[0].is_number())
-        material->set_color({(*colour)[0].get<float>(), (*colour)[1].get<float>(), (*colour)[2].get<float>(), (*colour)[3].get<float>()});
+    engine::Color colour = material->color();
+    fields.Read(json, "color", colour, problems);
+    material->set_color(colour);
     const auto floats = json.find("floats");
-    if (floats != json.end() && floats->is_object())
-        for (const auto& [key, value] : floats->items())
-            if (value.is_number()) material->SetFloat(key, value.get<float>());
+    if (floats != json.end() && floats->is_object()) {
+        const engine::JsonFields floatFields = fields.In("floats");
+        for (const auto& [key, value] : floats->items()) {
+            float number = 0;
+            if (floatFields.Read(*floats, key, number, problems)) material->SetFloat(key, number);
+        }
+    }
+    if (!problems.empty()) {
+        Log::e("Material {0}: {1}; it loads as missing", fileName, problems);
+        return nullptr;
+    }
     return material;
 }
 

@@ -19,6 +19,8 @@ struct TextAsset {
 // ".mesh" files (an item's shape, see ItemMeshRecipe) (none when they do not decode), else
 // std::shared_ptr<TextAsset>. A material file is JSON: {"shader": "Lit", "color": [r, g, b, a],
 // "floats": {"_Glossiness": 0.5}}, colours from 0 to 1; a shader it does not name is "Lit".
+// A material or mesh with a value of the wrong kind is none, logged with its file name and
+// the field.
 std::any AssetFromBytes(std::string_view fileName, const engine::Bytes& bytes);
 
 // Materials, meshes and textures named in templates are found among the loaded resources,

@@ -2,20 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/types/JsonFields.h"
 #include "framework/Log.h"
 
 namespace QX {
-namespace {
-
-engine::Color ColourOf(const nlohmann::json& json, const char* key, engine::Color fallback) {
-    const auto found = json.find(key);
-    if (found == json.end() || !found->is_array() || found->size() != 4) return fallback;
-    for (const auto& part : *found)
-        if (!part.is_number()) return fallback;
-    return {(*found)[0].get<float>(), (*found)[1].get<float>(), (*found)[2].get<float>(), (*found)[3].get<float>()};
-}
-
-} // namespace
 
 engine::ItemShape ItemMeshRecipe::Shape() const {
     engine::ItemShape made;
@@ -36,14 +26,18 @@ std::shared_ptr<engine::Mesh> ItemMeshRecipe::WholeMesh(std::string_view name, c
         return nullptr;
     }
     ItemMeshRecipe recipe;
-    recipe.shape = json.value("shape", recipe.shape);
+    const engine::JsonFields fields{std::string(name)};
+    std::string problems;
+    fields.Read(json, "shape", recipe.shape, problems);
     for (auto [key, value] : {std::pair{"length", &recipe.length}, std::pair{"width", &recipe.width}, std::pair{"height", &recipe.height},
-                              std::pair{"front", &recipe.front}, std::pair{"roundness", &recipe.roundness}}) {
-        const auto found = json.find(key);
-        if (found != json.end() && found->is_number()) *value = found->get<float>();
+                              std::pair{"front", &recipe.front}, std::pair{"roundness", &recipe.roundness}})
+        fields.Read(json, key, *value, problems);
+    fields.Read(json, "outer", recipe.outer, problems);
+    fields.Read(json, "inner", recipe.inner, problems);
+    if (!problems.empty()) {
+        Log::e("Mesh {0}: {1}; it loads as missing", name, problems);
+        return nullptr;
     }
-    recipe.outer = ColourOf(json, "outer", recipe.outer);
-    recipe.inner = ColourOf(json, "inner", recipe.inner);
     std::vector<engine::ItemPiece> pieces = engine::MeshBuilder::SlicedItem(recipe.Shape(), 1);
     if (pieces.empty()) return nullptr;
     return std::make_shared<engine::Mesh>(std::move(pieces.front().mesh));

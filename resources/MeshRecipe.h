@@ -24,7 +24,8 @@ struct ItemMeshRecipe {
     engine::Color inner{1, 0.95f, 0.8f, 1};
 
     engine::ItemShape Shape() const;
-    // None (logged) for text that is not such an object.
+    // None (logged with the name and what was wrong) for text that is not such an object or
+    // holds a value of the wrong kind.
     static std::shared_ptr<engine::Mesh> WholeMesh(std::string_view name, const std::string& text);
 };
 

@@ -255,7 +255,7 @@ std::any InternalRes::LoadFromResources() const {
     if (!file) return {};
     std::vector<std::uint8_t> bytes = engine::ReadFileBytes(file->string());
     if (bytes.empty() && std::filesystem::file_size(*file) != 0) return {};
-    return AssetFromBytes(file->filename().string(), bytes);
+    return AssetFromBytes(file->string(), bytes);
 }
 
 bool InternalRes::LoadSync() {

@@ -273,7 +273,7 @@ engine::Routine DrawPanel::IEDrawAnim() {
         if (Chosen(ring)) continue;
         SetChild(ring, kLight, true);
         if (SoundControl* sound = SoundControl::S()) sound->PlayDrawin();
-        co_await engine::WaitForSeconds(StepDelay(i, max));
+        co_await engine::WaitForSeconds{StepDelay(i, max)};
         if (i != max) SetChild(ring, kLight, false);
     }
     const int stop = max % kRing;

@@ -12,6 +12,7 @@
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/Log.h"
 #include "framework/RandomHelper.h"
 
 ENGINE_CLASS(QX::StarAnim, engine::MonoBehaviour) {
@@ -180,7 +181,7 @@ engine::Routine StarAnim::ShowLoopRoutine() {
             flash.Append(engine::TweenFade(*star, 1, RandomHelper::Range(0.2f, 0.3f)));
             flash.Append(engine::TweenFade(*star, 0, RandomHelper::Range(0.5f, 0.6f)));
         }
-        co_await engine::WaitForSeconds(1.8f);
+        co_await engine::WaitForSeconds{1.8f};
     }
 }
 
@@ -339,7 +340,12 @@ void RotateForever::StartAnim(engine::Transform* m_Transform) {
     // One rotation at a time: an object enabled again (a pooled or reopened one) would
     // otherwise spin faster with each enable.
     m_Rotation.Kill(false);
-    m_Rotation = engine::TweenLocalRotate(target, {0, 0, -360}, m_Duration, engine::Tweens::RotateMode::LocalAxisAdd)
+    float duration = m_Duration;
+    if (duration > 0 && duration < kShortestTurn) {
+        Log::w("RotateForever on {0}: a turn of {1} s is shorter than {2} s, which is used", gameObject().name(), duration, kShortestTurn);
+        duration = kShortestTurn;
+    }
+    m_Rotation = engine::TweenLocalRotate(target, {0, 0, -360}, duration, engine::Tweens::RotateMode::LocalAxisAdd)
                      .SetEase(engine::Ease::Linear)
                      .SetLoops(-1);
 }

@@ -195,6 +195,8 @@ public:
 
     engine::Ref<engine::Transform> m_object;
     float m_Duration = 5;
+    // A shorter turn, a template's slip, would count billions of turns a frame.
+    static constexpr float kShortestTurn = 0.05f;
 
 protected:
     void OnEnable() override;

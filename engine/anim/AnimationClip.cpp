@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweenable.h"
 #include "engine/core/Log.h"
+#include "engine/types/JsonFields.h"
 #include "engine/types/SendMessage.h"
 
 #include <algorithm>
@@ -61,7 +62,7 @@ bool ParseKeys(const Json& json, std::vector<Keyframe>& keys, std::string& error
     return true;
 }
 
-bool ParseCurve(const Json& json, std::vector<ClipCurve>& curves, std::string& error) {
+bool ParseCurve(const Json& json, const JsonFields& fields, std::vector<ClipCurve>& curves, std::string& error) {
     if (!json.is_object() || !json.contains("property") || !json["property"].is_string()) {
         error = "a curve needs a \"property\"";
         return false;
@@ -73,7 +74,7 @@ bool ParseCurve(const Json& json, std::vector<ClipCurve>& curves, std::string& e
         error = "unknown curve property \"" + property + "\"";
         return false;
     }
-    std::string path = json.value("path", std::string());
+    std::string path = fields.Get(json, "path", "");
     std::vector<Keyframe> keys;
     if (!ParseKeys(json.value("keys", Json()), keys, error)) return false;
     curves.push_back({std::move(path), found->second, AnimationCurve(std::move(keys))});
@@ -151,10 +152,11 @@ std::shared_ptr<const AnimationClip> AnimationClip::Parse(const Json& json, std:
     }
     auto clip = std::make_shared<AnimationClip>();
     clip->source_ = json;
-    clip->name_ = json.value("name", std::string());
-    clip->loop_ = json.value("loop", false);
+    clip->name_ = JsonFields("An animation clip").Get(json, "name", "");
+    const JsonFields fields("The animation clip \"" + clip->name_ + "\"");
+    clip->loop_ = fields.Get(json, "loop", false);
     for (const Json& curve : json.value("curves", Json::array())) {
-        if (!ParseCurve(curve, clip->curves_, error)) return nullptr;
+        if (!ParseCurve(curve, fields, clip->curves_, error)) return nullptr;
     }
     for (const Json& event : json.value("events", Json::array())) {
         if (!ParseEvent(event, clip->events_, error)) return nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/types/JsonFields.h"
 #include "engine/types/TypeRegistry.h"
 
 #include <algorithm>
@@ -48,14 +49,14 @@ bool ParseCondition(const Json& json, const AnimatorController& controller, Anim
     return true;
 }
 
-bool ParseTransition(const Json& json, const AnimatorController& controller, AnimatorTransition& transition,
-                     std::string& error) {
+bool ParseTransition(const Json& json, const JsonFields& fields, const AnimatorController& controller,
+                     AnimatorTransition& transition, std::string& error) {
     if (!json.is_object() || !json.value("to", Json()).is_string()) {
         error = "a transition needs \"to\"";
         return false;
     }
     transition.to = json["to"].get<std::string>();
-    transition.from = json.value("from", std::string());
+    transition.from = fields.Get(json, "from", "");
     if (transition.from == "Any") transition.from.clear();
     for (const std::string* name : {&transition.to, &transition.from}) {
         if (!name->empty() && !controller.FindState(*name)) {
@@ -91,27 +92,28 @@ std::optional<AnimatorController> AnimatorController::Parse(const Json& json, st
     }
     AnimatorController controller;
     controller.source = json;
+    const JsonFields fields("An animator controller");
     for (const Json& item : json.value("parameters", Json::array())) {
         AnimatorParameter parameter;
-        parameter.name = item.value("name", std::string());
-        auto type = EnumParse<AnimatorParameter::Type>(item.value("type", std::string("Trigger")));
+        parameter.name = fields.Get(item, "name", "");
+        auto type = EnumParse<AnimatorParameter::Type>(fields.Get(item, "type", "Trigger"));
         if (parameter.name.empty() || !type) {
             error = "a parameter needs a \"name\" and a \"type\" of Trigger, Bool or Int: " + item.dump();
             return std::nullopt;
         }
         parameter.type = *type;
-        const Json fallback = item.value("default", Json(0));
-        parameter.defaultValue = fallback.is_boolean() ? (fallback.get<bool>() ? 1 : 0) : fallback.get<int>();
+        const bool boolDefault = item.contains("default") && item["default"].is_boolean();
+        parameter.defaultValue = boolDefault ? (item["default"].get<bool>() ? 1 : 0) : fields.Get(item, "default", 0);
         controller.parameters.push_back(std::move(parameter));
     }
     for (const Json& item : json.value("states", Json::array())) {
         AnimatorState state;
-        state.name = item.value("name", std::string());
+        state.name = fields.Get(item, "name", "");
         if (state.name.empty() || state.name == "Any" || controller.FindState(state.name)) {
-            error = "a state needs a unique \"name\" other than Any: " + item.value("name", std::string());
+            error = "a state needs a unique \"name\" other than Any: " + item.dump();
             return std::nullopt;
         }
-        state.speed = item.value("speed", 1.f);
+        state.speed = fields.Get(item, "speed", 1.f);
         if (item.contains("clip") && !item["clip"].is_null()) {
             state.clip = AnimationClip::Parse(item["clip"], error);
             if (!state.clip) {
@@ -121,14 +123,14 @@ std::optional<AnimatorController> AnimatorController::Parse(const Json& json, st
         }
         controller.states.push_back(std::move(state));
     }
-    controller.defaultState = json.value("defaultState", controller.states.empty() ? "" : controller.states[0].name);
+    controller.defaultState = fields.Get(json, "defaultState", controller.states.empty() ? "" : controller.states[0].name);
     if (!controller.defaultState.empty() && !controller.FindState(controller.defaultState)) {
         error = "the default state \"" + controller.defaultState + "\" is not a state";
         return std::nullopt;
     }
     for (const Json& item : json.value("transitions", Json::array())) {
         AnimatorTransition transition;
-        if (!ParseTransition(item, controller, transition, error)) return std::nullopt;
+        if (!ParseTransition(item, fields, controller, transition, error)) return std::nullopt;
         controller.transitions.push_back(std::move(transition));
     }
     return controller;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine::tween_detail {
 
@@ -59,7 +60,9 @@ bool Body::Goto(float to, bool fire) {
     float within = 0;
     if (loopDuration > 0) {
         float local = to - lead;
-        loop = static_cast<int>(std::floor(local / loopDuration));
+        // A loop far shorter than the time passed would count past what an int holds.
+        const double loops = std::floor(static_cast<double>(local) / loopDuration);
+        loop = loops < static_cast<double>(std::numeric_limits<int>::max()) ? static_cast<int>(loops) : std::numeric_limits<int>::max();
         within = local - static_cast<float>(loop) * loopDuration;
         // The clamped end counts as every loop done: (lead + d) - lead can round below d.
         if (count > 0 && (loop >= count || to >= full)) {

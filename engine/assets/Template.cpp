@@ -112,12 +112,18 @@ GameObject* Template::Instantiate(Transform* parent, bool keepName) const {
     // Built asleep so that Awake sees the field values and bound references.
     GameObject* root = GameObject::Create(keepName ? name_ : name_ + "(Clone)", parent);
     root->SetActive(false);
-    std::vector<PendingFields> pending;
-    Build(root_, *root, pending);
-    ReferenceContext references(&root->transform());
-    for (const PendingFields& p : pending)
-        if (Component* component = p.component.get())
-            TypeRegistry::WriteFields(*component, *p.fields, references, "Template " + source_);
+    try {
+        std::vector<PendingFields> pending;
+        Build(root_, *root, pending);
+        ReferenceContext references(&root->transform());
+        for (const PendingFields& p : pending)
+            if (Component* component = p.component.get())
+                TypeRegistry::WriteFields(*component, *p.fields, references, "Template " + source_);
+    } catch (...) {
+        // A component that cannot be made leaves no half-built object behind.
+        Object::Destroy(root);
+        throw;
+    }
     root->SetActive(root_.value("active", true));
     return root;
 }

@@ -8,7 +8,9 @@
 // of the same form plausibly wrote: null for a string (read as empty), an integral number
 // written with a fraction ("3.0") for an integer, 0 or 1 for a bool. A value that still does
 // not fit throws RecordError naming the field, or, when the reader is given a Skipped
-// callback, leaves that field (the innermost named one) as it was, reports it, and reads on.
+// callback, leaves that field (the innermost named one) as it was, reports it, and reads on;
+// a list element that does not fit becomes an empty element in its place (a null pointer, a
+// record as its constructor leaves it, a zero), so one bad element costs only itself.
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -124,7 +126,16 @@ private:
             list.reserve(json.size());
             for (std::size_t i = 0; i < json.size(); ++i) {
                 typename V::value_type item{};
-                FromValue(json[i], item, reader.Into("[" + std::to_string(i) + "]"));
+                const Reader element = reader.Into("[" + std::to_string(i) + "]");
+                try {
+                    FromValue(json[i], item, element);
+                } catch (const RecordError& error) {
+                    // Lists are joined to other data by position, so the element keeps its
+                    // place, empty, and the elements after it keep theirs.
+                    if (!reader.skipped) throw;
+                    item = typename V::value_type{};
+                    reader.skipped(element.path, error.what());
+                }
                 list.push_back(std::move(item));
             }
             value = std::move(list);

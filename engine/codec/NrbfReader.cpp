@@ -30,6 +30,9 @@ struct ClassMetadata {
     std::vector<std::string> memberNames;
     std::vector<MemberType> memberTypes;
     bool typed = false;
+    // What each object of the class copies of it: its class name and every member's name and
+    // type name.
+    std::size_t copiedTextBytes = 0;
 };
 
 struct ClassNode {
@@ -231,6 +234,9 @@ private:
         } else {
             metadata->memberTypes.assign(static_cast<std::size_t>(count), MemberType{});
         }
+        metadata->copiedTextBytes = metadata->name.size();
+        for (const std::string& member : metadata->memberNames) metadata->copiedTextBytes += member.size();
+        for (const MemberType& member : metadata->memberTypes) metadata->copiedTextBytes += member.className.size();
         if (type == RecordType::ClassWithMembersAndTypes || type == RecordType::ClassWithMembers) CheckLibrary(Int32());
         if (!m_Metadata.emplace(id, metadata).second) Fail("object id used twice: " + std::to_string(id));
         return ReadClassValues(id, metadata, depth);
@@ -321,7 +327,7 @@ private:
         if (auto* node = std::get_if<ClassNode>(&found->second)) {
             auto object = std::make_shared<ClassObject>();
             object->className = node->metadata->name;
-            AddGraphBytes(sizeof(ClassObject) + object->className.size() + node->values.size() * sizeof(Member));
+            AddGraphBytes(sizeof(ClassObject) + node->metadata->copiedTextBytes + node->values.size() * sizeof(Member));
             for (std::size_t i = 0; i < node->values.size(); ++i)
                 object->members.push_back({node->metadata->memberNames[i], node->metadata->memberTypes[i], ResolveRaw(node->values[i], depth)});
             value = ClassPtr(std::move(object));

@@ -51,6 +51,21 @@ bool IsPngOrJpeg(const std::vector<std::uint8_t>& bytes) {
     return startsWith(kPng) || startsWith(kJpeg);
 }
 
+// The decoder sets aside as much as each PNG chunk claims before it reads the chunk, so a chunk
+// that claims more bytes than the file holds would cost up to 2 GB: such a file is cut short.
+bool PngChunksFitTheFile(const std::vector<std::uint8_t>& bytes) {
+    if (bytes.empty() || bytes[0] != 0x89) return true;  // a JPEG
+    std::size_t at = 8;
+    while (at + 8 <= bytes.size()) {
+        const std::uint64_t length = (std::uint64_t{bytes[at]} << 24) | (std::uint64_t{bytes[at + 1]} << 16) |
+                                     (std::uint64_t{bytes[at + 2]} << 8) | bytes[at + 3];
+        if (at + 12 + length > bytes.size()) return false;
+        if (std::equal(bytes.begin() + static_cast<long>(at) + 4, bytes.begin() + static_cast<long>(at) + 8, "IEND")) return true;
+        at += 12 + length;
+    }
+    return true;
+}
+
 // One decoded pixel of 1 (grey), 2 (grey, alpha), 3 (RGB) or 4 (RGBA) channels.
 Color32 ExpandChannels(const std::uint8_t* p, int channels) {
     switch (channels) {
@@ -158,6 +173,7 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
     if (bytes.empty()) return refuse("not an image: no bytes");
     if (!IsPngOrJpeg(bytes) || bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
         return refuse("not an image: only PNG and JPEG are read");
+    if (!PngChunksFitTheFile(bytes)) return refuse("not an image: a PNG chunk runs past the end of the file");
     // The header alone says how large the image is: checked before anything is decoded.
     const int size = static_cast<int>(bytes.size());
     int w = 0, h = 0, channels = 0;

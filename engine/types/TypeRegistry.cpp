@@ -179,7 +179,14 @@ bool TypeRegistry::WriteFields(Object& instance, const Json& fields, const Refer
             continue;
         }
         std::string error;
-        if (!field->set(info->CastTo(self, *declaring), value, context, error)) {
+        bool set = false;
+        try {
+            set = field->set(info->CastTo(self, *declaring), value, context, error);
+        } catch (const std::exception& thrown) {
+            // A field's reader that throws costs only that field.
+            error = thrown.what();
+        }
+        if (!set) {
             EngineLog::Warning(std::string(where) + ": " + info->name() + "." + name + ": " + error);
             all = false;
         }

@@ -354,7 +354,20 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_FALSE(p.m_WeaponInfoList->at(6)->GetIsUnlock());
                     EXPECT_TRUE(p.m_WeaponInfoList->at(7)->GetIsUnlock());
                 },
-                "m_WeaponInfoList[6].m_IsUnlock", 0}),
+                "m_WeaponInfoList[6].m_IsUnlock", 0},
+        OddSave{"WeaponThatIsANumber",
+                [](Json& j) {
+                    for (int p = 3; p <= 5; ++p) j["m_WeaponInfoList"][p]["m_IsUnlock"] = true;
+                    j["m_WeaponInfoList"][2] = 7;
+                },
+                [](const PlayerInfo& p) {
+                    ASSERT_EQ(p.m_WeaponInfoList->size(), Rows(TDWeaponFuritTable::GetWeaponDataList()));
+                    for (int w = 3; w <= 5; ++w) EXPECT_TRUE(p.m_WeaponInfoList->at(w)->GetIsUnlock()) << "weapon " << w;
+                    EXPECT_EQ(p.m_WeaponInfoList->at(2)->GetGoldCost(), TDWeaponFuritTable::GetWeaponDataList().at(2)->goldCost())
+                        << "a fresh record in its place";
+                    EXPECT_EQ(p.m_WeaponInfoList->at(3)->GetIndex(), TDWeaponFuritTable::GetWeaponDataList().at(3)->index());
+                },
+                "m_WeaponInfoList[2]"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerRecordTest, ATextThatIsNoRecordIsKeptAsideAndANewRecordStarts) {

@@ -58,6 +58,35 @@ TEST_F(PhoneTest, SettingsGiveEachUnitItsPolicyOverTheDefaultAndKeepDefaultsForW
     EXPECT_EQ(settings.android.consentLocation, ConsentLocation::NotInEea);
 }
 
+TEST_F(PhoneTest, AValueOfTheWrongKindIsLoggedWithItsFieldAndLeftAtItsDefault) {
+    struct Case {
+        const char* json;
+        const char* field;
+        bool (*kept)(const PhoneSettings&);
+    };
+    const Case cases[] = {
+        {R"({"android": {"consent": {"location": 1}}})", "\"android.consent.location\"",
+         [](const PhoneSettings& s) { return s.android.consentLocation == ConsentLocation::NotInEea; }},
+        {R"({"android": {"consent": {"answerDelay": "soon"}}})", "\"android.consent.answerDelay\"",
+         [](const PhoneSettings& s) { return s.android.consentAnswerDelay == AndroidSettings{}.consentAnswerDelay; }},
+        {R"({"android": {"receiver": 5, "hasRewardAds": "yes"}})", "\"android.receiver\"",
+         [](const PhoneSettings& s) { return s.android.receiverObject == AndroidSettings{}.receiverObject && !s.android.hasRewardAds; }},
+        {R"({"editor": "yes"})", "\"editor\"", [](const PhoneSettings& s) { return !s.editor; }},
+        {R"({"ads": {"pauseAroundFullScreen": [true]}})", "\"ads.pauseAroundFullScreen\"",
+         [](const PhoneSettings& s) { return s.ads.pauseAroundFullScreen == AdsSettings{}.pauseAroundFullScreen; }},
+        {R"({"ads": {"default": {"watchSeconds": 1e300}}})", "\"watchSeconds\": 1e+300 bounded to 86400",
+         [](const PhoneSettings& s) { return s.ads.defaultPolicy.WatchSecondsFor(true) == AdPolicy::kLongestWatchSeconds; }},
+    };
+    for (const Case& c : cases) {
+        WriteSettings(c.json);
+        testing_support::CapturedLog log;
+        const PhoneSettings settings = PhoneSettings::Read(SettingsFile());
+        EXPECT_TRUE(c.kept(settings)) << c.json;
+        EXPECT_TRUE(log.Has(engine::LogChannel::Warning, c.field)) << c.json;
+        EXPECT_TRUE(log.Has(engine::LogChannel::Warning, SettingsFile().string())) << c.json;
+    }
+}
+
 TEST_F(PhoneTest, AbsentOrBrokenSettingsGiveTheDefaults) {
     EXPECT_EQ(PhoneSettings::Read(SettingsFile()).ads.units.size(), 0u);
     EXPECT_EQ(m_Log.Count(engine::LogChannel::Error), 0u);

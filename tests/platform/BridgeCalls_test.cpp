@@ -5,7 +5,9 @@
 #include "platform/Ads.h"
 #include "platform/O3dCall.h"
 #include "tests/platform/AdsFixture.h"
+#include "engine/assets/Resources.h"
 #include "tests/support/FakeOpener.h"
+#include "tests/support/TempFolder.h"
 
 namespace adstest {
 namespace {
@@ -112,6 +114,19 @@ TEST_F(BridgeCalls, ThePrivacyPageInTheEeaIsTheConsentDialog) {
     m_App.RunFrames(1);
     GameManager::OpenPrivateURL();
     EXPECT_TRUE(Called("qv.qvsdk.AdsManager.showConsentDialog()"));
+}
+
+TEST_F(BridgeCalls, StoreAddressFormsOfTheWrongKindKeepTheirDefaults) {
+    testing_support::TempFolder root;
+    root.Write("Config/StoreConfig.json",
+               R"({"m_AppDetailsUri": 5, "m_DeveloperSearchUri": ["x"], "m_AppWebAddress": "https://store.example/{0}"})");
+    engine::Resources::SetRoot(root.Path());
+    const O3dCall::StoreLinks& links = O3dCall::Links();
+    EXPECT_EQ(links.appDetails, "market://details?id={0}");
+    EXPECT_EQ(links.developerSearch, "market://search?q=pub:{0}");
+    EXPECT_EQ(links.appWebAddress, "https://store.example/{0}") << "the field that fits is read";
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "Resources/Config/StoreConfig: \"m_AppDetailsUri\""));
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "\"m_DeveloperSearchUri\""));
 }
 
 TEST_F(BridgeCalls, AFailingAndroidCallReachesItsCaller) {

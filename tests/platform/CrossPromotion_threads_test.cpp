@@ -130,14 +130,19 @@ TEST_F(CrossPromotionTest, HostileEntriesAreRefusedAndTheOthersKept) {
         {"package with a command", Ad("com.x;touch /tmp/x", "j.png", img)},
         {"web page of another scheme", Ad("httpx://promo.example/", "k.png", img)},
         {"web page that is a script", Ad("javascript:alert(1)", "l.png", img)},
+        // A pattern match recurses once per character: these would overflow the stack.
+        {"image address of 30000 characters", Ad("com.bad.m", "m.png", "https://promo.example/" + std::string(30000, 'm'))},
+        {"web page of 30000 characters", Ad("https://promo.example/" + std::string(30000, 'n'), "n.png", img)},
+        {"image address just over 2 KB", Ad("com.bad.o", "o.png", "https://promo.example/" + std::string(2048, 'o'))},
     };
     std::string ads = Ad("com.good.first", "first.png", img);
     for (const Case& c : hostile) ads += c.ad;
+    ads += Ad("com.good.long", "long.png", "https://promo.example/" + std::string(2000, 'l'));
     ads += Ad("https://promo.example/page", "last.png", img);
     ASSERT_TRUE(AdsWL::ParseWeaponsXml(Document(ads)));
     std::vector<std::string> packages;
     for (const auto& entry : AdsWL::gameWLManager().gameWLS) packages.push_back(entry->package);
-    EXPECT_EQ(packages, (std::vector<std::string>{"com.good.first", "https://promo.example/page"}));
+    EXPECT_EQ(packages, (std::vector<std::string>{"com.good.first", "com.good.long", "https://promo.example/page"}));
     EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "Refused promotion entry"));
 
     std::string many;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -221,6 +222,25 @@ TEST_F(ResTest, AsyncLoadOfAMissingFileReportsFailure) {
     EXPECT_FALSE(loader->IsAllResLoadSuccess());
     EXPECT_TRUE(m_Log.Has("Failed to Load Resources:Resources/Nope"));
     EXPECT_TRUE(m_Log.Has("AssetBundleCreateRequest Not Done! Path:ui"));
+}
+
+TEST_F(ResTest, AnAsyncLoadOfBrokenAssetsFinishesAndFreesItsSlots) {
+    m_Root.Write("Resources/Broken.mat", R"({"shader": "Lit", "color": [1, "x", 0, 1]})");
+    m_Root.Write("Resources/Shapeless.mesh", R"({"shape": 3})");
+    auto loader = ResLoader::Allocate("test");
+    std::vector<bool> results;
+    for (const char* name : {"Resources/Broken.mat", "Resources/Shapeless.mesh", "Resources/Other"})
+        loader->Add2Load(name, {nullptr, [&results](bool ok, AbstractRes&) { results.push_back(ok); }});
+    bool finished = false;
+    loader->LoadAsync([&finished] { finished = true; });
+    for (int frame = 0; frame < 10 && !finished; ++frame) m_App.RunFrames(1);
+    EXPECT_TRUE(finished);
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(std::count(results.begin(), results.end(), true), 1) << "only the text loads";
+    EXPECT_EQ(ResMgr::S()->currentCoroutineCount(), 0);
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "Resources/Broken.mat: \"color\""));
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "Resources/Shapeless.mesh: \"shape\""));
+    EXPECT_TRUE(m_Log.Has("Failed to Load Resources:Resources/Broken.mat"));
 }
 
 TEST_F(ResTest, NineAsyncLoadsRunEightAtOnce) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UIScene.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -120,6 +121,18 @@ TEST_F(UIAnimationsTest, AnEndlessRotationDoesNotSpeedUpWhenEnabledAgain) {
     app.RunFor(1);
     // A quarter turn a second, clockwise.
     EXPECT_NEAR(ZAngle(object->transform()) - start, -90, 3);
+}
+
+TEST_F(UIAnimationsTest, ARotationOfATinyDurationTurnsAtTheShortestTurnWithAWarning) {
+    testing_support::CapturedLog log;
+    engine::GameObject* object = Object("Spinner");
+    auto* rotate = object->AddComponent<RotateForever>();
+    rotate->m_Duration = 1e-30f;
+    object->SetActive(false);
+    object->SetActive(true);
+    app.RunFrames(3);
+    EXPECT_TRUE(log.Has(engine::LogChannel::Warning, "RotateForever on Spinner: a turn of"));
+    EXPECT_TRUE(std::isfinite(ZAngle(object->transform())));
 }
 
 } // namespace

@@ -197,6 +197,61 @@ TEST(AnimationClipParse, RefusesBrokenClips) {
     }
 }
 
+// A value of the wrong kind is never thrown out of the reader: it is logged with its field and
+// the default takes its place, which may then refuse the whole controller or clip.
+TEST(AnimatorControllerParse, AValueOfTheWrongKindIsLoggedAndLeftAtItsDefault) {
+    struct Case {
+        const char* json;
+        const char* warning;
+        bool (*check)(const std::optional<AnimatorController>&);
+    };
+    const Case cases[] = {
+        {R"({"parameters": [{"name": "Level", "type": "Int", "default": 1e30}]})", "\"default\": 1e+30 is out of range",
+         [](const std::optional<AnimatorController>& c) { return c && c->parameters.at(0).defaultValue == 0; }},
+        {R"({"parameters": [{"name": 5, "type": "Bool"}]})", "\"name\": expected a text",
+         [](const std::optional<AnimatorController>& c) { return !c; }},
+        {R"({"parameters": [{"name": "P", "type": ["Bool"]}]})", "\"type\": expected a text",
+         [](const std::optional<AnimatorController>& c) { return c && c->parameters.at(0).type == AnimatorParameter::Type::Trigger; }},
+        {R"({"parameters": [7]})", "", [](const std::optional<AnimatorController>& c) { return !c; }},
+        {R"({"states": [{"name": 5}]})", "\"name\": expected a text", [](const std::optional<AnimatorController>& c) { return !c; }},
+        {R"({"states": [{"name": "A", "speed": "fast"}]})", "\"speed\": expected a number",
+         [](const std::optional<AnimatorController>& c) { return c && c->states.at(0).speed == 1; }},
+        {R"({"states": [{"name": "A"}, {"name": "B"}], "defaultState": 2})", "\"defaultState\": expected a text",
+         [](const std::optional<AnimatorController>& c) { return c && c->defaultState == "A"; }},
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": 5, "to": "A", "exitTime": 1}]})", "\"from\": expected a text",
+         [](const std::optional<AnimatorController>& c) { return c && c->transitions.at(0).from.empty(); }},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogRecorder log;
+        std::string error;
+        EXPECT_TRUE(c.check(AnimatorController::Parse(Json::parse(c.json), error))) << c.json << " -> " << error;
+        if (*c.warning) {
+            EXPECT_TRUE(log.Contains(LogChannel::Warning, "An animator controller: ")) << c.json;
+            EXPECT_TRUE(log.Contains(LogChannel::Warning, c.warning)) << c.json;
+        }
+    }
+}
+
+TEST(AnimationClipParse, AValueOfTheWrongKindIsLoggedAndLeftAtItsDefault) {
+    struct Case {
+        const char* json;
+        const char* warning;
+        bool (*check)(const ClipPtr&);
+    };
+    const Case cases[] = {
+        {R"({"name": "Pop", "curves": [{"path": 5, "property": "localScale.x", "keys": [[0, 1]]}]})",
+         "The animation clip \"Pop\": \"path\": expected a text", [](const ClipPtr& c) { return c && c->curves().at(0).path.empty(); }},
+        {R"({"name": 5})", "An animation clip: \"name\": expected a text", [](const ClipPtr& c) { return c && c->name().empty(); }},
+        {R"({"name": "Pop", "loop": "yes"})", "\"loop\": expected true or false", [](const ClipPtr& c) { return c && !c->loop(); }},
+    };
+    for (const Case& c : cases) {
+        testsupport::LogRecorder log;
+        std::string error;
+        EXPECT_TRUE(c.check(AnimationClip::Parse(Json::parse(c.json), error))) << c.json << " -> " << error;
+        EXPECT_TRUE(log.Contains(LogChannel::Warning, c.warning)) << c.json;
+    }
+}
+
 TEST_F(AnimatorTest, ClipSamplesEveryKindOfCurveAndSkipsWhatIsMissing) {
     std::string error;
     ClipPtr clip = AnimationClip::Parse(Json::parse(R"({"name": "Pop",

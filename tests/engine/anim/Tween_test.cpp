@@ -50,6 +50,18 @@ TEST_F(TweenTest, DelayWaitsAndTheStartValueIsReadWhenTheTweenStarts) {
     EXPECT_FLOAT_EQ(probe.value, 6 + (10 - 6) * 0.25f);
 }
 
+// Half a second holds 5e29 loops of this one: more than an int counts.
+TEST_F(TweenTest, LoopsFarShorterThanAFrameCompleteWithoutCountingPastAnInt) {
+    Probe probe;
+    int steps = 0;
+    bool completed = false;
+    probe.Linear(4, 1e-30f).SetLoops(3).OnStepComplete([&] { ++steps; }).OnComplete([&] { completed = true; });
+    Run(0.5f);
+    EXPECT_TRUE(completed);
+    EXPECT_EQ(steps, 3);
+    EXPECT_FLOAT_EQ(probe.value, 4);
+}
+
 // (2 + 0.8) - 2 rounds below 0.8 in float: the end must still count as the last loop done.
 TEST_F(TweenTest, DelayedTweenCompletesWhenItsFloatEndRoundsShort) {
     Probe probe;

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -29,8 +30,28 @@ protected:
     void Awake() override { boundAtAwake = label && labelPart && self.get() == this; }
 };
 
+// A field whose setter throws, and a component that cannot be made.
+class StrictPart : public engine::MonoBehaviour {
+public:
+    int count() const { return count_; }
+    void set_count(int count) {
+        if (count < 0) throw std::invalid_argument("a count below zero");
+        count_ = count;
+    }
+
+private:
+    int count_ = 0;
+};
+
+class UnmadePart : public engine::MonoBehaviour {
+public:
+    UnmadePart() { throw std::runtime_error("cannot be made"); }
+};
+
 } // namespace game
 
+ENGINE_CLASS(game::StrictPart, engine::MonoBehaviour) { c.Property("count", &game::StrictPart::count, &game::StrictPart::set_count); }
+ENGINE_CLASS(game::UnmadePart, engine::MonoBehaviour) {}
 ENGINE_CLASS(game::MenuPart, engine::MonoBehaviour) { c.Field("size", &game::MenuPart::size); }
 ENGINE_CLASS(game::MenuPanel, engine::MonoBehaviour) {
     c.Field("title", &game::MenuPanel::title)
@@ -88,6 +109,29 @@ TEST_F(TemplateTest, BadTemplatesGiveNullAndALineNamingTheFile) {
         EXPECT_TRUE(log.Contains(LogChannel::Error, c.logged)) << c.name;
     }
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
+}
+
+TEST_F(TemplateTest, AThrowingFieldCostsOnlyItselfAndAComponentThatCannotBeMadeLeavesNoHalfBuiltObject) {
+    testsupport::LogRecorder log;
+    auto strict = Template::Parse(R"({"name": "Strict", "components": [{"type": "StrictPart", "fields": {"count": -1}},
+                                                                       {"type": "MenuPart", "fields": {"size": 3}}]})",
+                                  "UI/Strict.json");
+    ASSERT_NE(strict, nullptr);
+    GameObject* made = strict->Instantiate(nullptr, false);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->activeSelf());
+    EXPECT_EQ(made->GetComponent<game::StrictPart>()->count(), 0);
+    EXPECT_EQ(made->GetComponent<game::MenuPart>()->size, 3) << "the fields after it are written";
+    EXPECT_TRUE(log.Contains(LogChannel::Warning, "Template UI/Strict.json"));
+    EXPECT_TRUE(log.Contains(LogChannel::Warning, "StrictPart.count: a count below zero"));
+
+    auto unmade = Template::Parse(R"({"name": "Half", "children": [{"name": "Inner", "components": [{"type": "MenuPart"}]},
+                                                                    {"name": "Last", "components": [{"type": "UnmadePart"}]}]})",
+                                  "UI/Half.json");
+    ASSERT_NE(unmade, nullptr);
+    EXPECT_THROW(unmade->Instantiate(nullptr, false), std::runtime_error);
+    app.RunFrames(1);
+    EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 1) << "only the first instance is left";
 }
 
 TEST_F(TemplateTest, DeepTemplatesAreRefusedWithoutRunningOutOfStackOrMemory) {

@@ -131,8 +131,8 @@ TEST(JsonRecord, WithASkippedCallbackAFieldThatDoesNotFitKeepsItsValueAndTheRest
     const JsonRecord::Skipped note = [&skipped](const std::string& field, const std::string&) { skipped.push_back(field); };
     Player back = JsonRecord::FromText<Player>(R"({"m_Level": "five", "m_Gold": 7, "m_Sound": 2,
                                                   "m_Best": {"m_Id": [], "m_Name": "best"},
-                                                  "m_Groups": [{"m_Cells": [{"m_Id": 1}, {"m_Id": 2, "m_Name": 3}]},
-                                                               {"m_Grid": [[1], ["x"]]}]})",
+                                                  "m_Groups": [{"m_Cells": [{"m_Id": 1}, {"m_Id": 2, "m_Name": 3}, 7, {"m_Id": 4}]},
+                                                               {"m_Grid": [[1], ["x", 2]]}]})",
                                                note);
     EXPECT_EQ(back.m_Level, 1) << "the constructor's value";
     EXPECT_EQ(back.m_Gold, 7);
@@ -140,12 +140,14 @@ TEST(JsonRecord, WithASkippedCallbackAFieldThatDoesNotFitKeepsItsValueAndTheRest
     EXPECT_EQ(back.m_Best.m_Id, 7);
     EXPECT_EQ(back.m_Best.m_Name, "best");
     ASSERT_EQ(back.m_Groups.size(), 2u);
-    ASSERT_EQ(back.m_Groups[0].m_Cells.size(), 2u);
+    ASSERT_EQ(back.m_Groups[0].m_Cells.size(), 4u) << "an element that is no record keeps its place";
     EXPECT_EQ(back.m_Groups[0].m_Cells[1].m_Id, 2);
     EXPECT_EQ(back.m_Groups[0].m_Cells[1].m_Name, "cell");
-    EXPECT_TRUE(back.m_Groups[1].m_Grid.empty()) << "a list with an element that does not fit stays as it was";
+    EXPECT_EQ(back.m_Groups[0].m_Cells[2].m_Id, 7) << "as the record's constructor leaves it";
+    EXPECT_EQ(back.m_Groups[0].m_Cells[3].m_Id, 4) << "and the elements after it are read";
+    EXPECT_EQ(back.m_Groups[1].m_Grid, (std::vector<std::vector<int>>{{1}, {0, 2}}));
     EXPECT_EQ(skipped, (std::vector<std::string>{"m_Level", "m_Sound", "m_Best.m_Id", "m_Groups[0].m_Cells[1].m_Name",
-                                                 "m_Groups[1].m_Grid"}));
+                                                 "m_Groups[0].m_Cells[2]", "m_Groups[1].m_Grid[1][0]"}));
     EXPECT_THROW(JsonRecord::FromText<Player>("[]", note), RecordError) << "a document that is no record at all";
 }
 
@@ -175,6 +177,16 @@ TEST(JsonRecord, FieldsAreWrittenInTheirOwnOrderAndSharedRecordsInFull) {
     EXPECT_NE(back.m_Alpha[0], back.m_Zeta) << "each place in the text reads as an object of its own";
     EXPECT_FALSE(back.m_Alpha[1]);
     EXPECT_FALSE(back.m_Empty);
+
+    std::vector<std::string> skipped;
+    back = JsonRecord::FromText<Shelf>(R"({"m_Alpha": [7, {"m_Id": 4}, "x"]})",
+                                       [&skipped](const std::string& field, const std::string&) { skipped.push_back(field); });
+    ASSERT_EQ(back.m_Alpha.size(), 3u);
+    EXPECT_FALSE(back.m_Alpha[0]) << "a shared record that is a number reads as none";
+    ASSERT_TRUE(back.m_Alpha[1]);
+    EXPECT_EQ(back.m_Alpha[1]->m_Id, 4);
+    EXPECT_FALSE(back.m_Alpha[2]);
+    EXPECT_EQ(skipped, (std::vector<std::string>{"m_Alpha[0]", "m_Alpha[2]"}));
 }
 
 } // namespace

@@ -138,6 +138,37 @@ Bytes RootOver(const std::function<void(Bytes&)>& body) {
     return bytes;
 }
 
+// An array of 15000 objects of one class D whose one member has a 50000-byte name or type
+// name: 200 KB that every object would copy again, 750 MB in all.
+Bytes ObjectsCopyingALongName(bool longTypeName) {
+    return RootOver([longTypeName](Bytes& bytes) {
+        const int count = 15000;
+        bytes.push_back(0x10);
+        AppendInt32(bytes, 2);
+        AppendInt32(bytes, count);
+        const Bytes longText = {0xD0, 0x86, 0x03};  // 50000 as a string length
+        bytes.insert(bytes.end(), {0x05, 3, 0, 0, 0, 1, 'D', 1, 0, 0, 0});
+        if (longTypeName) {
+            bytes.insert(bytes.end(), {1, 'm', 0x04});
+            bytes.insert(bytes.end(), longText.begin(), longText.end());
+            bytes.insert(bytes.end(), 50000, 't');
+            AppendInt32(bytes, 2);
+        } else {
+            bytes.insert(bytes.end(), longText.begin(), longText.end());
+            bytes.insert(bytes.end(), 50000, 'n');
+            bytes.push_back(0x01);
+        }
+        AppendInt32(bytes, 2);
+        bytes.push_back(0x0A);
+        for (int i = 1; i < count; ++i) {
+            bytes.push_back(0x01);
+            AppendInt32(bytes, 3 + i);
+            AppendInt32(bytes, 3);
+            bytes.push_back(0x0A);
+        }
+    });
+}
+
 TEST(Nrbf, ReferencesCannotBlowTheGraphUp) {
     struct Case {
         const char* what;
@@ -169,6 +200,8 @@ TEST(Nrbf, ReferencesCannotBlowTheGraphUp) {
              }
              bytes.insert(bytes.end(), {0x06, 42, 0, 0, 0, 1, 'x'});
          })},
+        {"15000 objects copying a 50000-byte member name", ObjectsCopyingALongName(false)},
+        {"15000 objects copying a 50000-byte type name", ObjectsCopyingALongName(true)},
     };
     for (const auto& c : cases) {
         try {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include "engine/render/FileBytes.h"
 #include "tests/engine/render/GLTestContext.h"
 #include "tests/support/CapturedLog.h"
 
@@ -52,6 +53,16 @@ TEST(Texture2D, BytesThatAreNoImageLeaveTheTextureAsItWas) {
         EXPECT_EQ(t.GetPixel32(1, 1), Pattern(2, 2, TextureFormat::RGBA32).GetPixel32(1, 1));
     }
     EXPECT_TRUE(log.Has(LogChannel::Error, "not an image"));
+}
+
+// Found by the asset fuzzer: 48 bytes whose IDAT chunk claims 700 MB, which the decoder would
+// set aside before finding the file cut short.
+TEST(Texture2D, APngChunkRunningPastTheEndIsRefusedBeforeDecoding) {
+    testing_support::CapturedLog log;
+    Texture2D t(2, 2);
+    EXPECT_FALSE(t.LoadImage(ReadFileBytes(std::string(CHOPROAD_TEST_DATA_DIR) + "/fuzz/assets/png-chunk-past-the-end.png")));
+    EXPECT_TRUE(log.Has(LogChannel::Error, "a PNG chunk runs past the end of the file"));
+    EXPECT_EQ(t.width(), 2);
 }
 
 // A PNG whose header claims `w` x `h`, with an IDAT holding an empty zlib stream.
