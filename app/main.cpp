@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/platform/DataFolderLock.h"
 #include "engine/platform/Language.h"
 #include "engine/platform/Paths.h"
 #include "engine/platform/Screen.h"
@@ -100,6 +101,19 @@ int Run(const Options& options) {
     paths.applicationId = "choproad";
     paths.dataDir = options.dataDir;
     engine::Paths::Configure(paths);
+    if (!engine::Paths::hasDataFolder()) {
+        engine::EngineLog::Error("No folder for the saved data: XDG_DATA_HOME and HOME are unset and the account has no "
+                                 "home folder; give one with --data-dir");
+        return 1;
+    }
+    // Held until the run's last save is written; two games on one folder would overwrite each other.
+    const std::string dataFolder = engine::Paths::persistentDataPath();
+    engine::DataFolderLock folderLock(dataFolder);
+    if (folderLock.heldElsewhere()) {
+        engine::EngineLog::Error("Another instance of Chop Road holds the data folder " + dataFolder +
+                                 "; this one does not start");
+        return 1;
+    }
     engine::Resources::SetRoot(ResourcesRoot());
     if (std::optional<std::string> missing = QX::StartUpFiles::FindMissing()) {
         engine::EngineLog::Error(*missing);

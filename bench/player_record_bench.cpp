@@ -51,6 +51,18 @@ void BM_SaveFullPlayerRecord(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveFullPlayerRecord)->Unit(benchmark::kMicrosecond);
 
+// What a save soon after progress costs the frame that makes it: the record's text, while
+// the writer's thread writes the file (BM_SaveFullPlayerRecord does all of it on the frame).
+void BM_SoonSaveOnTheFrame(benchmark::State& state) {
+    App();
+    for (auto _ : state) {
+        PlayerInfoMgr::data()->SetDataDirty();
+        PlayerInfoMgr::OnSoonSaveTimer(0);
+    }
+    PlayerInfoMgr::Save(false);
+}
+BENCHMARK(BM_SoonSaveOnTheFrame)->Unit(benchmark::kMicrosecond);
+
 // Reading, deciphering and mapping the file, then the load's completion against the tables.
 void BM_LoadFullPlayerRecord(benchmark::State& state) {
     App();

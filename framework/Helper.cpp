@@ -174,6 +174,24 @@ std::string FormatAmount(std::int64_t count) {
     return Format("{0}K", count / 1000);
 }
 
+std::string LogExcerpt(std::string_view text, std::size_t maxBytes) {
+    std::string excerpt;
+    std::size_t taken = 0;
+    for (; taken < text.size(); ++taken) {
+        const auto byte = static_cast<unsigned char>(text[taken]);
+        const bool continuation = (byte & 0xC0) == 0x80;
+        if (excerpt.size() >= maxBytes && !continuation) break;
+        if (byte == '\\') excerpt += "\\\\";
+        else if (byte == '\n') excerpt += "\\n";
+        else if (byte == '\t') excerpt += "\\t";
+        else if (byte == '\r') excerpt += "\\r";
+        else if (byte < 0x20 || byte == 0x7F) excerpt += Format("\\x{0:X2}", static_cast<int>(byte));
+        else excerpt += static_cast<char>(byte);
+    }
+    if (taken < text.size()) excerpt += Format("... ({0} bytes in all)", text.size());
+    return excerpt;
+}
+
 std::map<std::string, std::string> GetUrlParmDict(std::string_view parmStr) {
     std::map<std::string, std::string> parameters;
     for (std::string_view part : Split(parmStr, '&')) {

@@ -58,6 +58,12 @@ bool StringStartWith(std::string_view str, std::string_view value);
 // The plain number below 10000, else the thousands followed by "K" (10000 gives "10K").
 std::string FormatAmount(std::int64_t count);
 
+// Outside text (a server's reply, say) as a log line shows it: at most about maxBytes,
+// cut between characters and then saying how long the whole was, with control characters
+// escaped ("\n", "\t", "\r", "\xHH", and "\\" for a backslash) so the text cannot forge or
+// garble log lines.
+std::string LogExcerpt(std::string_view text, std::size_t maxBytes = 200);
+
 // "a=1&b=2" as a map; parts without exactly one '=' are skipped, a repeated key keeps its
 // first value with a warning.
 std::map<std::string, std::string> GetUrlParmDict(std::string_view parmStr);

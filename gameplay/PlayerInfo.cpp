@@ -281,7 +281,7 @@ void PlayerInfo::AddGoldCount(int count) {
                            (GetEpicCount() <= 8 && m_GoldCount >= 1500) || (GetLegendaryCount() <= 8 && m_GoldCount >= 2000);
     if (weaponTip) bus.Send(EventID::ShowWeaponPoint);
     bus.Send(EventID::RefreshGold);
-    SetDataDirty();
+    SetProgressDirty();
 }
 
 int PlayerInfo::GetCurrentLevel() {
@@ -291,7 +291,7 @@ int PlayerInfo::GetCurrentLevel() {
 
 void PlayerInfo::SetCurrentLevel(int level) {
     m_CurrentLevel = level;
-    SetDataDirty();
+    SetProgressDirty();
 }
 
 void PlayerInfo::AddScore(int aimScore, int giftScore) {
@@ -336,19 +336,19 @@ void PlayerInfo::SetTodayDay(int day) {
 
 void PlayerInfo::SetSignInDay() {
     m_SigninDay = m_SigninDay < 6 ? m_SigninDay + 1 : 0;
-    SetDataDirty();
+    SetProgressDirty();
 }
 
 void PlayerInfo::SetIsGetSigninReward(bool value) {
     m_IsGetSigninReward = value;
-    SetDataDirty();
+    SetProgressDirty();
 }
 
 bool PlayerInfo::GetTimeReward(int index) const { return m_TimeReward->at(static_cast<std::size_t>(index)); }
 
 void PlayerInfo::SetTimeReward(int index, bool value) {
     m_TimeReward->at(static_cast<std::size_t>(index)) = value;
-    SetDataDirty();
+    SetProgressDirty();
 }
 
 void PlayerInfo::SetTimeShow(int time) {
@@ -363,7 +363,7 @@ void PlayerInfo::SetTimeSum(int time) {
 
 void PlayerInfo::SetIsTaskReward(bool value) {
     m_IsGetTaskReward = value;
-    SetDataDirty();
+    SetProgressDirty();
 }
 
 void PlayerInfo::ResetLeaveTime() {
@@ -409,7 +409,7 @@ void PlayerInfo::SetTaskCount(int index, int num) {
 void PlayerInfo::SetFinishTaskNum() {
     ++m_FinishTask;
     EventSystem::S().Send(EventID::CheckTaskJD);
-    SetDataDirty();
+    SetProgressDirty();
 }
 
 void PlayerInfo::SetTaskObj(int index, engine::GameObject* obj) {

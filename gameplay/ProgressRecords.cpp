@@ -71,14 +71,14 @@ void FruitInfo::Unlock(bool) {
     if (!m_NeedGold) {
         ++m_WatchADCount;
         if (m_WatchADCount < m_UnlockAdCost) {
-            SetDataDirty();
+            SetProgressDirty();
             return;
         }
     }
     m_IsUnlock = true;
     if (PlayerInfo* player = PlayerInfoMgr::data()) player->AddUsedFruitInfo(shared_from_this());
     EventSystem::S().Send(EventID::UnLockNewFruit);
-    SetDataDirty();
+    SetProgressDirty();
 }
 
 void FruitInfo::UnlockAsPrize() {
@@ -139,7 +139,7 @@ void WeaponInfo::Unlock(bool) {
     if (!m_IsNeedGold) {
         ++m_WatchAdCount;
         if (m_WatchAdCount < m_UnlockAdCost) {
-            SetDataDirty();
+            SetProgressDirty();
             return;
         }
     }
@@ -149,7 +149,7 @@ void WeaponInfo::Unlock(bool) {
     if (player) player->SetUseWeaponId(m_Index);
     EventSystem::S().Send(EventID::UseWeapon);
     if (wasLocked && player) player->SetUnlockWeaponCount();
-    SetDataDirty();
+    SetProgressDirty();
 }
 
 void WeaponInfo::UnlockAsPrize() {

@@ -8,6 +8,7 @@
 #include "engine/platform/Language.h"
 #include "engine/platform/Screen.h"
 #include "framework/AppConfig.h"
+#include "framework/Helper.h"
 #include "framework/Log.h"
 #include "framework/NumberParse.h"
 #include "platform/FileManager.h"
@@ -144,7 +145,7 @@ engine::Routine AdsWL::getAds() {
 
 std::shared_ptr<RMD> AdsWL::getRMD(const std::string& text) {
     rmd = std::make_shared<RMD>();
-    Log::i(text);
+    Log::i(QX::Helper::LogExcerpt(text));
     const nlohmann::json reply = nlohmann::json::parse(text, nullptr, false);
     if (!reply.is_object()) return rmd;
     auto rc = reply.find("rc");
@@ -165,7 +166,7 @@ std::shared_ptr<RMD> AdsWL::getRMD(const std::string& text) {
 
 bool AdsWL::getAdsRet(const std::string& text) {
     std::shared_ptr<RMD> envelope = getRMD(text);
-    Log::i("rc:" + std::to_string(envelope->rc) + " msg:" + envelope->msg + " data:" + envelope->data.dump());
+    Log::i(QX::Helper::LogExcerpt("rc:" + std::to_string(envelope->rc) + " msg:" + envelope->msg + " data:" + envelope->data.dump()));
     ret = envelope->rc;
     if (envelope->rc != 0 || !envelope->data.is_string()) return false;
     const std::string document = envelope->data.get<std::string>();

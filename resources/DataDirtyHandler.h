@@ -1,15 +1,25 @@
 #pragma once
 // The dirty flag of a saved record tree: every object of the tree holds the tree's one
-// recorder, and every setter raises the shared flag; a successful save clears it.
+// recorder, and every setter raises the shared flag; a successful save clears it. Progress
+// the player must not lose (a won level, gold, an unlock, a claim) also tells the record's
+// owner, which writes it soon.
 namespace QX {
 
 class DataDirtyRecorder {
 public:
+    using ProgressListener = void (*)();
+
     void SetIsDirty(bool value) { m_IsDirty = value; }
     bool GetIsDirty() const { return m_IsDirty; }
+    void MarkProgress() {
+        m_IsDirty = true;
+        if (m_OnProgress) m_OnProgress();
+    }
+    void SetProgressListener(ProgressListener listener) { m_OnProgress = listener; }
 
 private:
     bool m_IsDirty = false;
+    ProgressListener m_OnProgress = nullptr;
 };
 
 // Base of every dirty-tracked data object. The recorder is not a field of the record, so
@@ -20,7 +30,11 @@ public:
     void SetDataDirty() {
         if (m_Recorder) m_Recorder->SetIsDirty(true);
     }
+    void SetProgressDirty() {
+        if (m_Recorder) m_Recorder->MarkProgress();
+    }
     bool GetIsDataDirty() const { return m_Recorder && m_Recorder->GetIsDirty(); }
+    DataDirtyRecorder* dirtyRecorder() const { return m_Recorder; }
     void ResetDataDirty() {
         if (m_Recorder) m_Recorder->SetIsDirty(false);
     }

@@ -35,13 +35,18 @@ public:
             Log::w("SerializeJson obj is Null.");
             return false;
         }
+        std::optional<std::string> text = JsonText(*obj, encrypt);
+        return text && engine::WriteFileAtomically(std::string(path), *text, kSaveCrashPoint);
+    }
+
+    // The file content SerializeJson writes; none (logged) when the record cannot be written.
+    template <engine::Record T> static std::optional<std::string> JsonText(const T& obj, bool encrypt) {
         try {
-            std::string text = engine::JsonRecord::ToText(*obj);
-            if (encrypt) text = SaveTextCipher::Encipher(text);
-            return engine::WriteFileAtomically(std::string(path), text, kSaveCrashPoint);
+            std::string text = engine::JsonRecord::ToText(obj);
+            return encrypt ? SaveTextCipher::Encipher(text) : text;
         } catch (const std::exception& error) {
             Log::e(error);
-            return false;
+            return std::nullopt;
         }
     }
 

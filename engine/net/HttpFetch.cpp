@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include "engine/net/Redirects.h"
+
 namespace engine {
 
 std::shared_ptr<HttpFetch> HttpFetch::Start(const std::string& url, const Options& options) {
@@ -19,7 +21,8 @@ std::shared_ptr<HttpFetch> HttpFetch::Start(const std::string& url, const Option
     fetch->m_Multi = multi;
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectSchemesFor(url));
+    if (!options.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, 10L);

@@ -1,6 +1,7 @@
 #pragma once
-// One HTTP(S) exchange, GET or POST, with a cap on the reply's size: only http and https,
-// also on redirects. It advances when its owner polls it, once per frame on the main thread,
+// One HTTP(S) exchange, GET or POST, with a cap on the reply's size: only http and https.
+// An https exchange follows redirects to https only, so it never ends on plain http; an
+// http one follows them to either. It advances when its owner polls it, once per frame on the main thread,
 // and keeps no state outside itself.
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,9 @@ public:
         // A longer reply fails.
         std::size_t maxBytes = 1 << 20;
         long timeoutSeconds = 30;
+        // Certificates to trust instead of the system's (a private server's own authority);
+        // empty for the system store.
+        std::string caFile;
     };
 
     static std::shared_ptr<HttpFetch> Start(const std::string& url, const Options& options);

@@ -69,7 +69,10 @@ void RemoveStaleTemporaries(const std::filesystem::path& path) {
     std::filesystem::path folder = path.parent_path().empty() ? "." : path.parent_path();
     for (auto& entry : std::filesystem::directory_iterator(folder, error)) {
         std::string name = entry.path().filename().string();
-        if (name.starts_with(prefix) && name.size() == prefix.size() + 6) std::filesystem::remove(entry.path(), error);
+        if (!name.starts_with(prefix) || name.size() != prefix.size() + 6) continue;
+        if (std::filesystem::remove(entry.path(), error))
+            EngineLog::Warning("Removed " + entry.path().string() + ", a temporary file an interrupted save of " +
+                               path.string() + " left behind");
     }
 }
 

@@ -13,7 +13,8 @@ namespace engine {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string_view crashLabel = {});
 
-// Removes temporary files an interrupted WriteFileAtomically left beside path.
+// Removes temporary files an interrupted WriteFileAtomically left beside path, each with a
+// warning. Only while nothing else writes path.
 void RemoveStaleTemporaries(const std::filesystem::path& path);
 
 // The whole file, or nothing when it cannot be read.

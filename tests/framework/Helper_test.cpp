@@ -135,6 +135,24 @@ TEST(HelperTest, AmountsAndSmallTexts) {
     EXPECT_EQ(Helper::GetCharacterCount("\xF0\x9F\x98\x80"), 4);          // one emoji, two units
 }
 
+TEST(HelperTest, LogExcerptsEscapeControlCharactersAndCutBetweenCharacters) {
+    struct Case {
+        std::string text;
+        std::size_t maxBytes;
+        std::string excerpt;
+    };
+    const Case cases[] = {
+        {"plain reply", 200, "plain reply"},
+        {"a\nb\rc\td\x1b[0m\x7f\\e", 200, "a\\nb\\rc\\td\\x1B[0m\\x7F\\\\e"},
+        {std::string("nul\0end", 7), 200, "nul\\x00end"},
+        {"abcdefghij", 4, "abcd... (10 bytes in all)"},
+        {"ab\xC3\xA9\xE4\xB8\xAD", 3, "ab\xC3\xA9... (7 bytes in all)"},  // a, b, é whole; 中 left out
+        {"", 4, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Helper::LogExcerpt(c.text, c.maxBytes), c.excerpt) << c.text;
+    EXPECT_LE(Helper::LogExcerpt(std::string(1 << 20, '\n')).size(), 240u) << "a megabyte stays a short line";
+}
+
 TEST(HelperTest, UrlParameters) {
     test::LogCapture log;
     auto parameters = Helper::GetUrlParmDict("a=1&bad&b=2&c=3=4&a=9&=5");

@@ -218,6 +218,39 @@ TEST_F(CrossPromotionTest, AFailedOrRefusedReplyChangesNothing) {
     }
 }
 
+TEST_F(CrossPromotionTest, RepliesAreLoggedAsShortExcerptsWithControlCharactersEscaped) {
+    const std::string hostile = "busy\n[error] forged\x1b[31m\r" + std::string(100000, 'x');
+    struct Case {
+        const char* what;
+        std::string reply;
+        std::size_t lines;  // the reply's line, and the envelope's once it is read
+    };
+    const std::vector<Case> cases = {
+        {"not JSON", hostile, 1},
+        {"an envelope whose message holds them", nlohmann::json{{"rc", 3}, {"msg", hostile}}.dump(), 2},
+    };
+    for (const Case& c : cases) {
+        LocalHttpServer replying({{"/oKelta5v/oKelta5vWL", c.reply}});
+        m_Root.Write("Resources/Config/AppConfig.json", nlohmann::json{{"m_PromoServer", replying.Url("")}}.dump());
+        QX::AppConfig::LoadInstance();
+        testing_support::CapturedLog log;
+        auto* owner = engine::GameObject::Create("Owner")->AddComponent<QvAds>();
+        m_App.RunFrames(1);
+        RunUntil([&] { return replying.RequestCount("/oKelta5v/oKelta5vWL") == 1 && engine::RunningCoroutines(*owner) == 0; });
+        std::size_t lines = 0;
+        for (const std::string& line : log.Lines(engine::LogChannel::Info)) {
+            if (line.find("forged") == std::string::npos) continue;
+            ++lines;
+            EXPECT_LT(line.size(), 400u) << c.what;
+            EXPECT_EQ(line.find_first_of("\n\r\x1b"), std::string::npos) << c.what << ": " << line;
+            EXPECT_NE(line.find("bytes in all"), std::string::npos) << c.what << ": " << line;
+        }
+        EXPECT_EQ(lines, c.lines) << c.what;
+        engine::GameObject::Destroy(&owner->gameObject());
+        m_App.RunFrames(1);
+    }
+}
+
 TEST_F(CrossPromotionTest, TheCachedListShowsAtOnceWithoutAServer) {
     const std::string png = testing_support::PngBytes();
     ASSERT_TRUE(FileManager::SaveNativeFile(png, FileManager::PathForFile("cached.png")));

@@ -3,73 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <stdexcept>
 
 #include "framework/ApplicationMgr.h"
-#include "resources/FilePath.h"
 #include "resources/TypeNameHash.h"
-#include "tests/support/CapturedLog.h"
-#include "tests/support/HeadlessApp.h"
+#include "tests/resources/NoteRecordFixture.h"
 
 namespace QX {
 namespace {
 
 using engine::LogChannel;
-
-// A small saved record: a count that may not be negative after a load, and a text that
-// tells a new record from a read one.
-struct NoteRecord : IDataClass {
-    static constexpr std::string_view kTypeName = "QX.Tests.NoteRecord";
-    static inline DataDirtyRecorder recorder;
-
-    NoteRecord() { SetDirtyRecorder(&recorder); }
-    void InitWithEmptyData() override { m_Text = "started"; }
-    void OnDataLoadFinish() override {
-        if (m_Count < 0) throw std::runtime_error("a count below 0 cannot be completed");
-        ++m_Completions;
-    }
-    void SetCount(int count) {
-        m_Count = count;
-        SetDataDirty();
-    }
-
-    int m_Count = 0;
-    std::string m_Text = "constructed";
-    int m_Completions = 0;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
-        field("m_Count", self.m_Count);
-        field("m_Text", self.m_Text);
-    }
-};
-
-using Handler = DataClassHandler<NoteRecord>;
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
-void WriteAll(const std::string& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
-
-std::string SavedText(int count, const std::string& text) {
-    NoteRecord record;
-    record.m_Count = count;
-    record.m_Text = text;
-    return SaveTextCipher::Encipher(engine::JsonRecord::ToText(record));
-}
-
-class DataClassHandlerTest : public ::testing::Test {
-protected:
-    DataClassHandlerTest() {
-        FilePath::Reset();  // the fixture's data folder
-    }
-    bool FileThere() const { return std::filesystem::exists(Handler::dataFilePath()); }
-
-    testsupport::HeadlessApp m_App;
-    testing_support::CapturedLog m_Log;
-};
+using namespace test;
 
 TEST_F(DataClassHandlerTest, RecordFilesAreNamedByTheHashOfTheTypeNameInTheCacheFolder) {
     const std::string folder = m_App.dataDir().string() + "/cache/";
@@ -168,6 +111,22 @@ TEST_F(DataClassHandlerTest, AFieldThatCannotBeReadKeepsItsDefaultAndTheRestLoad
     EXPECT_EQ(Handler::data()->m_Count, 0);
     EXPECT_TRUE(m_Log.Has(LogChannel::Warning, "m_Count"));
     EXPECT_TRUE(FileThere()) << "nothing is kept aside";
+}
+
+TEST_F(DataClassHandlerTest, TemporaryFilesOfAnInterruptedSaveAreRemovedAtTheLoad) {
+    const std::filesystem::path path = Handler::dataFilePath();
+    const std::string temporary = (path.parent_path() / ("." + path.filename().string() + ".a1B2c3")).string();
+    const std::string other = (path.parent_path() / ".another-record.a1B2c3").string();
+    WriteAll(temporary, "half a save");
+    WriteAll(other, "not ours");
+    WriteAll(path, SavedText(5, "read"));
+
+    Handler::Load();
+
+    EXPECT_EQ(Handler::data()->m_Count, 5) << "the record itself is read";
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+    EXPECT_TRUE(m_Log.Has(LogChannel::Warning, "Removed " + temporary));
+    EXPECT_TRUE(std::filesystem::exists(other)) << "only this record's temporaries go";
 }
 
 // A file that cannot become a record is kept aside with an error line, and a new record

@@ -3,14 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/net/Redirects.h"
 #include "tests/engine/net/LocalHttpServer.h"
+#include "tests/support/LocalHttpsServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace engine {
 namespace {
 
 using testing_support::LocalHttpServer;
+using testing_support::LocalHttpsServer;
+using testing_support::ReadWholeFile;
 
 // Polls until done, at most five seconds.
 void PollUntilDone(HttpFetch& fetch) {
@@ -52,6 +60,42 @@ TEST(HttpFetchTest, PostsItsBodyAndKeepsTheReplyWithinItsCap) {
         EXPECT_FALSE(fetch->error().empty()) << url;
         EXPECT_TRUE(fetch->bytes().empty()) << url;
     }
+}
+
+TEST(HttpFetchTest, AnHttpsExchangeStaysOnHttpsWithTheRightHostThroughRedirects) {
+    LocalHttpServer plain(std::map<std::string, std::string>{{"/plain", "insecure"}});
+    LocalHttpsServer secure("127.0.0.1", plain.Url("/plain"));
+    LocalHttpsServer otherHost("other.example", plain.Url("/plain"));
+    testing_support::TempFolder folder;
+    const std::string trusted = folder.Write("trusted.pem", ReadWholeFile(secure.caFile()) + ReadWholeFile(otherHost.caFile()));
+    struct Case {
+        const char* what;
+        std::string url;
+        std::string caFile;
+        std::string reply;  // none: refused
+    };
+    const std::vector<Case> cases = {
+        {"trusted", secure.Url("/body"), trusted, "secure"},
+        {"redirected to https", secure.Url("/to-https"), trusted, "secure"},
+        {"redirected to http", secure.Url("/to-http"), trusted, ""},
+        {"a trusted certificate of another host", otherHost.Url("/body"), trusted, ""},
+        {"a certificate the system does not trust", secure.Url("/body"), "", ""},
+    };
+    for (const Case& c : cases) {
+        HttpFetch::Options options;
+        options.caFile = c.caFile;
+        auto fetch = HttpFetch::Start(c.url, options);
+        PollUntilDone(*fetch);
+        ASSERT_TRUE(fetch->isDone()) << c.what;
+        EXPECT_EQ(fetch->text(), c.reply) << c.what;
+        EXPECT_EQ(fetch->error().empty(), !c.reply.empty()) << c.what << ": " << fetch->error();
+    }
+    EXPECT_EQ(plain.RequestCount("/plain"), 0) << "nothing went out over plain http";
+}
+
+TEST(Redirects, AnHttpsAddressMayBeRedirectedOnlyToHttps) {
+    for (const char* url : {"https://a.example/x", "HTTPS://a.example", "Https://127.0.0.1:8/"}) EXPECT_STREQ(RedirectSchemesFor(url), "https") << url;
+    for (const char* url : {"http://a.example/x", "file:///tmp/x", "https:/a", ""}) EXPECT_STREQ(RedirectSchemesFor(url), "http,https") << url;
 }
 
 } // namespace
