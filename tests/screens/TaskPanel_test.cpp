@@ -233,8 +233,11 @@ TEST_F(TaskPanelTest, TheMarksAndTheBoxFollowTheClaimedCountAtEveryOpening) {
         bool open;
         bool boxClaimedAfter;
     };
-    for (const Case c : {Case{0, false, 0, false, false}, Case{7, false, 7, true, false}, Case{7, true, 0, false, true},
-                         Case{8, true, 1, false, false}, Case{13, false, 6, false, false}, Case{14, false, 7, true, false}}) {
+    // A box earned stays ready through later claims until it is opened; an opened one stays
+    // opened until the next seven.
+    for (const Case c : {Case{0, false, 0, false, false}, Case{6, false, 6, false, false}, Case{7, false, 7, true, false},
+                         Case{7, true, 0, false, true}, Case{8, true, 1, false, true}, Case{8, false, 1, true, false},
+                         Case{13, false, 6, true, false}, Case{14, false, 7, true, false}}) {
         SCOPED_TRACE(c.claimed);
         Player().m_FinishTask = c.claimed;
         Player().SetIsTaskReward(c.boxClaimed);

@@ -92,7 +92,7 @@ void AddTaskSprites(std::vector<SpriteSpec>& list, engine::Font& bold) {
 std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
     std::vector<SpriteSpec> list = {
         Button("ButtonOrange", kOrange), Button("ButtonBlue", kBlue), Button("ButtonGrey", kGrey),
-        Button("ButtonGreen", kGreen), Button("Button_ShopPanel", kOrange), Button("Button1_ShopPanel", kBlue),
+        Button("ButtonGreen", kGreen), Button("Button_ShopPanel", kGrey), Button("Button1_ShopPanel", kOrange),
         Button("Tap1", kBlue),
         Button("Tap2", kCard),
         Button("AggresiveButton", kRed), Button("NormalButton", kBlue),
@@ -107,7 +107,7 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
         Icon("Star", Symbol::Star, kGold), Icon("Clock", Symbol::Clock, kBlue), Icon("Task", Symbol::TaskList, kOrange),
         Icon("Setting", Symbol::Gear, kGrey), Icon("Shop", Symbol::ShopBag, kOrange), Icon("Draw", Symbol::Wheel, kGold),
         Icon("HomePanelUpgradeButtonADICON", Symbol::AdPlay, kBlue), Icon("AdPlay", Symbol::AdPlay, kBlue),
-        Icon("Close", Symbol::Close, kRed), Icon("CheckImage", Symbol::Check, kGreen),
+        Icon("Close", Symbol::Close, kRed), Icon("Dot", Symbol::Dot, kRed), Icon("CheckImage", Symbol::Check, kGreen),
         Icon("GuangImg", Symbol::Glow, Hex(0xFFF3B0)), Icon("Sound", Symbol::Speaker, kOrange),
         Icon("Music", Symbol::Music, kOrange), Icon("Unlock_ShopPanel", Symbol::Lock, kGold),
         Icon("Unlock2_ShopPanel", Symbol::Lock, kGrey),

@@ -33,7 +33,8 @@ def day_cell(i, gold):
     before = node("BeforeClick", fill(), [image("CommonSprites/Panel", sliced=True)],
                   [title] + reward("", icon, amount, key, wide))
     done = [node("DoneTitle", rect((0, -30), (240, 44), (0.5, 1)), text(30, MUTED, "UI_Signin_Day%d" % (i + 1))),
-            node("Check", rect((0, -10), (96, 96)), [image("CommonSprites/CheckImage")]),
+            # The wide day's card is too low for the tick above its label: the tick goes beside it.
+            node("Check", rect((-200 if wide else 0, -10), (96, 96)), [image("CommonSprites/CheckImage")]),
             node("Done", rect((0, 34), (240, 40), (0.5, 0)), text(26, MUTED, "UI_Signin_Claimed"))]
     return node("Day%d" % (i + 1), rect(cell_position(i), size),
                 [image("CommonSprites/hui", sliced=True, raycast=True), button()], done + [before])
@@ -82,8 +83,9 @@ def time_slot(i, gold):
     clock = node("Clock", rect((-74, -30), (38, 38), (0.5, 1)), [image("CommonSprites/Clock")])
     lock = node("lock", fill(), [], [node("Bg", fill(), [image("CommonSprites/hui", sliced=True)]), clock, minutes]
                 + reward("", icon, amount, key, wide))
+    # The tick is stamped over what the gift gave.
     claimed = reward("Got", icon, amount, key, wide) + [
-        node("Check", rect((0, 0), (110, 110)), [image("CommonSprites/CheckImage")])]
+        dict(node("Check", rect((0, 0), (110, 110)), [image("CommonSprites/CheckImage")]), overlaps=True)]
     return node("Slot%d" % (i + 1), rect(cell_position(i), size),
                 [image("CommonSprites/Panel", sliced=True, raycast=True), button()], claimed + [lock])
 
