@@ -142,10 +142,9 @@ void TaskPanel::CheckTaskJD(std::int32_t, const ObjectArray&) {
     PlayerInfo* player = Player();
     if (!player) return;
     const int claimed = player->GetFinishTaskNum();
-    for (int i = 0; i < claimed % kMarks && i < static_cast<int>(m_JDImage.size()); ++i)
-        if (m_JDImage[static_cast<std::size_t>(i)]) m_JDImage[static_cast<std::size_t>(i)]->gameObject().SetActive(true);
+    // A seven just completed shows all its marks while its box is ready; later claims count the next seven.
+    ShowMarks(claimed % kMarks == 0 && BoxReady(*player) ? kMarks : claimed % kMarks);
     if (!BoxReady(*player)) return;
-    if (claimed % kMarks == 0) ShowMarks(kMarks);
     if (m_BoxImg) ButtonAnim(m_BoxImg->transform());
     SetSprite(m_BoxImg.get(), kOpenBox);
     SetSprite(m_GetImg.get(), kBrightLabel);
