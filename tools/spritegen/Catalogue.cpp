@@ -68,6 +68,9 @@ SpriteSpec Label(const char* name, int w, int h, std::string word, Color colour,
 // The tens of the task table's gold rewards past 99: a reward shows as its tens (one digit or
 // more) and its units, so each such tens needs a number of its own. A test checks the table
 // against this list.
+// The side of a prize picture in the prize pop-up, at the reference size.
+constexpr int kPrizeSize = 360;
+
 const int kRewardTens[] = {10, 12, 15, 18, 20, 25, 30, 35, 40, 45, 50, 60, 65, 70, 75, 80, 90, 100};
 
 // The tasks screen: the box closed and open, its claim label lit and dim, the claim buttons
@@ -133,9 +136,13 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
     for (int level = 1; level <= 5; ++level) {
         list.push_back({"Common", "JD" + std::to_string(level), 360, 48, {}, [level](Painter& p) { DrawHoldBar(p, level); }});
     }
+    // The prize pop-up shows a won knife or item at its native size: the same pictures drawn
+    // large enough to fill its card.
     for (int i = 0; i < 36; ++i) {
         list.push_back({"Weapons", "Knife" + std::to_string(i), 128, 128, {}, [i](Painter& p) { DrawWeapon(p, i); }});
         list.push_back({"Items", "Fruit" + std::to_string(i), 128, 128, {}, [i](Painter& p) { DrawItem(p, i); }});
+        list.push_back({"Prizes", "Knife" + std::to_string(i), kPrizeSize, kPrizeSize, {}, [i](Painter& p) { DrawWeapon(p, i); }});
+        list.push_back({"Prizes", "Fruit" + std::to_string(i), kPrizeSize, kPrizeSize, {}, [i](Painter& p) { DrawItem(p, i); }});
     }
     AddTaskSprites(list, bold);
     return list;
