@@ -98,11 +98,12 @@ def playtime():
     # The slot buttons claim through the screen only; no TimeButton sits on them.
     for field, slot in zip(["m_One", "m_Two", "m_Three", "m_Four", "m_Five", "m_Six", "m_Seven"], slots):
         fields[field] = slot
-    card = node("Card", rect((0, 0), (680, 1000)), [image("CommonSprites/Panel", sliced=True, raycast=True)], [
+    # The card ends a margin below the wide gift.
+    card = node("Card", rect((0, 0), (680, 920)), [image("CommonSprites/Panel", sliced=True, raycast=True)], [
         node("Title", rect((0, -66), (500, 72), (0.5, 1)), text(48, BROWN, "UI_Time_Title")),
         node("CloseButton", rect((-60, -60), (96, 96), (1, 1)), [image("CommonSprites/Close", raycast=True), button()]),
         node("Hint", rect((0, -140), (600, 50), (0.5, 1)), text(28, MUTED, "UI_Time_Hint")),
-        node("Slots", rect((0, -50), (640, 760)), [], [time_slot(i, gold[i] if i < 6 else 0) for i in range(7)]),
+        node("Slots", rect((0, -90), (640, 760)), [], [time_slot(i, gold[i] if i < 6 else 0) for i in range(7)]),
     ])
     return {"name": "TimePanel", "layer": 5, "rect": fill(),
             "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": "TimePanel", "fields": fields},
