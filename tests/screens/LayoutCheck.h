@@ -78,7 +78,7 @@ public:
 
 private:
     struct Element {
-        const engine::Graphic* graphic = nullptr;
+        engine::Graphic* graphic = nullptr;
         int screen = 0;
         std::string screenName, path;
         int depth = 0;
@@ -173,7 +173,7 @@ private:
 
     void CheckText(const Element& t, std::vector<LayoutFault>& faults) const {
         const auto& text = static_cast<const engine::Text&>(*t.graphic);
-        const engine::Rect local = const_cast<engine::Text&>(text).rectTransform().rect();
+        const engine::Rect local = t.graphic->rectTransform().rect();
         engine::TextGenerator laid;
         laid.Populate(text.text(), text.GetGenerationSettings(local));
         const std::string quoted = "\"" + text.text() + "\"";
@@ -237,7 +237,7 @@ private:
                 const engine::Transform& at = above.graphic->transform();
                 if (&at == &own || at.IsChildOf(own)) continue;
                 const engine::Rect reach = above.text || !above.pointer ? above.box
-                                                                        : ScreenBox(at, const_cast<engine::Graphic*>(above.graphic)->rectTransform().rect());
+                                                                        : ScreenBox(at, above.graphic->rectTransform().rect());
                 if (!reach.Contains(centre)) continue;
                 faults.push_back({screen.templateFile.stem().string(), path, "control covered at its centre",
                                   "by " + above.screenName + ": " + above.path});

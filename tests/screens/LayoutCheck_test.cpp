@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/Template.h"
 #include "engine/render/RenderFields.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
@@ -92,6 +93,7 @@ TEST_P(LayoutCheckTest, EveryTextFitsAndIsSeenAndEveryControlCanBeTapped) {
         m_App.RunFor(0.6);
         stack.push_back(Screen(open.id));
         ASSERT_NE(stack.back().root, nullptr) << static_cast<int>(open.id) << " opens";
+        ASSERT_TRUE(std::filesystem::exists(stack.back().templateFile)) << stack.back().templateFile;
     }
     const engine::CameraView view = UIMgr::Existing()->uiRoot()->uiCamera()->View();
     for (const test::LayoutFault& fault : test::LayoutCheck(view).Check(stack)) ADD_FAILURE() << fault;
@@ -99,6 +101,93 @@ TEST_P(LayoutCheckTest, EveryTextFitsAndIsSeenAndEveryControlCanBeTapped) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckTest, ::testing::ValuesIn(kStacks),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The rules on small screens of their own, each with the fault it must find (or none).
+class LayoutRulesTest : public test::ScreenTest {
+protected:
+    void SetUp() override { BootToHome(); }
+
+    // A screen made from its children's JSON over everything open, its template kept in the
+    // data folder for the marks.
+    test::OpenScreen Make(const std::string& name, const std::string& children) {
+        const std::string text = R"({"name": ")" + name + R"(", "layer": 5,
+            "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+            "components": [{"type": "Canvas"}], "children": [)" + children + "]}";
+        const std::filesystem::path file = m_App.dataDir() / (name + ".json");
+        std::ofstream(file) << text;
+        auto made = engine::Template::Parse(text, name);
+        EXPECT_NE(made, nullptr) << text;
+        engine::GameObject* root = made ? made->Instantiate(&UIMgr::Existing()->uiRoot()->rootCanvas()->transform(), true) : nullptr;
+        m_App.RunFrames(2);
+        return {root ? &root->transform() : nullptr, file};
+    }
+    std::vector<std::string> Rules(const std::vector<test::OpenScreen>& stack) {
+        std::vector<std::string> rules;
+        const engine::CameraView view = UIMgr::Existing()->uiRoot()->uiCamera()->View();
+        for (const test::LayoutFault& fault : test::LayoutCheck(view).Check(stack)) rules.push_back(fault.element + ": " + fault.rule);
+        return rules;
+    }
+    // A node at the centre with its size and components.
+    static std::string Node(const std::string& name, const std::string& pos, const std::string& size, const std::string& components,
+                            const std::string& extra = "") {
+        return R"({"name": ")" + name + R"(", "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": )" +
+               pos + R"(, "size": )" + size + R"(}, "components": [)" + components + "]" + extra + "}";
+    }
+    static std::string Words(const std::string& words, const std::string& overflow = "Wrap") {
+        return R"({"type": "Text", "fields": {"text": ")" + words + R"(", "fontSize": 40, "horizontalOverflow": ")" + overflow +
+               R"(", "alignment": "MiddleCenter", "raycastTarget": false}})";
+    }
+    static std::string Plate(double alpha = 1, bool pointer = false) {
+        return R"({"type": "Image", "fields": {"color": [0.3, 0.3, 0.3, )" + std::to_string(alpha) +
+               R"(], "raycastTarget": )" + (pointer ? "true" : "false") + "}}";
+    }
+};
+
+TEST_F(LayoutRulesTest, EachRuleFindsItsFaultAndAMarkedOverlapIsLeftOut) {
+    struct Case {
+        const char* name;
+        std::string children;
+        std::vector<std::string> rules;
+    };
+    const std::string title = Node("Title", "[0, 0]", "[400, 60]", Words("Not enough gold"));
+    const std::vector<Case> cases = {
+        {"Fits", title, {}},
+        {"Cut", Node("Title", "[0, 0]", "[200, 60]", Words("Not enough gold")), {"Title: text cut off"}},
+        {"Wide", Node("Title", "[0, 0]", "[100, 60]", Words("Unbreakable", "Overflow")), {"Title: text wider than its rect"}},
+        {"Covered", title + "," + Node("Close", "[180, 0]", "[96, 96]", Plate()), {"Title: text partly covered by an opaque element"}},
+        {"Hidden", title + "," + Node("Cover", "[0, 0]", "[500, 100]", Plate()), {}},
+        {"OverIcon", Node("Icon", "[-180, 0]", "[96, 96]", Plate()) + "," + title, {"Title: text partly over an opaque element"}},
+        {"OnItsFace", Node("Face", "[0, 0]", "[460, 100]", Plate(), R"(, "children": [)" + title + "]"), {}},
+        {"MarkedIcon", Node("Icon", "[-180, 0]", "[96, 96]", Plate(), R"(, "overlaps": true)") + "," + title, {}},
+        {"TextOnText", title + "," + Node("Other", "[0, 10]", "[400, 60]", Words("Other words")),
+         {"Title: text covered by a text drawn above it"}},
+        {"ButtonUnderAPlate",
+         Node("Button", "[0, 0]", "[200, 100]", Plate(1, true) + R"(, {"type": "Button"})") + "," + Node("Catcher", "[0, 0]", "[50, 50]", Plate(0.01, true)),
+         {"Button: control covered at its centre"}},
+    };
+    for (const Case& c : cases) {
+        const test::OpenScreen screen = Make(c.name, c.children);
+        ASSERT_NE(screen.root, nullptr) << c.name;
+        EXPECT_EQ(Rules({screen}), c.rules) << c.name;
+        engine::GameObject::Destroy(&screen.root->gameObject());
+        m_App.RunFrames(1);
+    }
+}
+
+TEST_F(LayoutRulesTest, ACounterOverTheOneBelowNeedsAnOpaquePlate) {
+    const std::string counter = Node("Counter", "[200, 500]", "[150, 64]", Words("120"));
+    for (const double alpha : {0.72, 1.0}) {
+        const test::OpenScreen below = Make("Below", counter);
+        const test::OpenScreen above = Make("Above", Node("Plate", "[200, 500]", "[260, 80]", Plate(alpha)) + "," + counter);
+        ASSERT_TRUE(below.root && above.root);
+        EXPECT_EQ(Rules({below, above}), alpha < 1 ? std::vector<std::string>{"Counter: text covered by a text drawn above it"}
+                                                   : std::vector<std::string>{})
+            << alpha;
+        engine::GameObject::Destroy(&below.root->gameObject());
+        engine::GameObject::Destroy(&above.root->gameObject());
+        m_App.RunFrames(1);
+    }
+}
 
 // Every asset a template names by a field, found as the game finds it.
 void CheckNamedAssets(const nlohmann::json& node, const std::string& where) {
