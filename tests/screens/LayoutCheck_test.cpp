@@ -22,8 +22,10 @@ namespace {
 const std::filesystem::path kSourceRoot = std::filesystem::path(CHOPROAD_TEST_DATA_DIR) / ".." / "..";
 
 struct Opening {
-    UIID id;
+    int id;
     ObjectArray args;
+    Opening(UIID screen, ObjectArray arguments) : id(static_cast<int>(screen)), args(std::move(arguments)) {}
+    Opening(EngineUI panel, ObjectArray arguments) : id(static_cast<int>(panel)), args(std::move(arguments)) {}
 };
 
 // Screens bottom to top above the home screen (which is open under all of them).
@@ -63,6 +65,7 @@ const Stack kStacks[] = {
     {"SuccessClaim", {{UIID::SuccessPanel, {}}, {UIID::GetPanel, kGoldClaim}}},
     {"Revive", {{UIID::RelifePanel, {}}}},
     {"Failure", {{UIID::FalsePanel, {}}}},
+    {"Rate", {{EngineUI::RatePanel, {}}}},
 };
 
 class LayoutCheckTest : public test::ScreenTest, public ::testing::WithParamInterface<Stack> {
@@ -77,22 +80,24 @@ protected:
         m_App.RunFor(0.5);
     }
 
-    static test::OpenScreen Screen(UIID id) {
-        AbstractPanel* panel = Find(id);
+    // The game's screens are built-in resources; the framework's panels come from the "ui" bundle.
+    static test::OpenScreen Screen(int id) {
+        AbstractPanel* panel = UIMgr::Existing() ? UIMgr::Existing()->FindPanel(id) : nullptr;
         if (!panel) return {};
         std::string name = panel->gameObject().name();
         if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
-        return {&panel->transform(), kSourceRoot / "Resources" / "UI" / "Panels" / "GamePanel" / (name + ".json")};
+        const auto file = kSourceRoot / "Resources" / "UI" / "Panels" / "GamePanel" / (name + ".json");
+        return {&panel->transform(), std::filesystem::exists(file) ? file : kSourceRoot / "Bundles" / "ui" / (name + ".json")};
     }
 };
 
 TEST_P(LayoutCheckTest, EveryTextFitsAndIsSeenAndEveryControlCanBeTapped) {
-    std::vector<test::OpenScreen> stack = {Screen(UIID::HomePanel)};
+    std::vector<test::OpenScreen> stack = {Screen(static_cast<int>(UIID::HomePanel))};
     for (const Opening& open : GetParam().screens) {
         UIMgr::S()->OpenPanel(open.id, open.args);
         m_App.RunFor(0.6);
         stack.push_back(Screen(open.id));
-        ASSERT_NE(stack.back().root, nullptr) << static_cast<int>(open.id) << " opens";
+        ASSERT_NE(stack.back().root, nullptr) << open.id << " opens";
         ASSERT_TRUE(std::filesystem::exists(stack.back().templateFile)) << stack.back().templateFile;
     }
     const engine::CameraView view = UIMgr::Existing()->uiRoot()->uiCamera()->View();
