@@ -51,7 +51,7 @@ public:
     static constexpr int kMarks = PlayerInfo::kTasksPerBox;
     static constexpr int kBoxGold = 100;
 
-    // A box is ready at every seventh claim until it is claimed.
+    // A box is earned at every seventh claim and stays ready, whatever is claimed meanwhile, until it is opened.
     static bool BoxReady(const PlayerInfo& player);
 
     void OnUIInit() override;

@@ -68,10 +68,10 @@ SpriteSpec Label(const char* name, int w, int h, std::string word, Color colour,
 // The tens of the task table's gold rewards past 99: a reward shows as its tens (one digit or
 // more) and its units, so each such tens needs a number of its own. A test checks the table
 // against this list.
+const int kRewardTens[] = {10, 12, 15, 18, 20, 25, 30, 35, 40, 45, 50, 60, 65, 70, 75, 80, 90, 100};
+
 // The side of a prize picture in the prize pop-up, at the reference size.
 constexpr int kPrizeSize = 360;
-
-const int kRewardTens[] = {10, 12, 15, 18, 20, 25, 30, 35, 40, 45, 50, 60, 65, 70, 75, 80, 90, 100};
 
 // The tasks screen: the box closed and open, its claim label lit and dim, the claim buttons
 // and the numbers of the rewards' tens.
