@@ -6,6 +6,7 @@
 #include <set>
 
 #include "screens/GetPanel.h"
+#include "tests/screens/LayoutCheck.h"
 #include "tests/screens/ScreenFixture.h"
 
 namespace QX {
@@ -156,6 +157,14 @@ TEST_F(DrawPanelTest, TheLightTravelsOverTheCoversAndBoxesLeftAfterTheFreeSpinsA
         ++locked;
     }
     EXPECT_EQ(locked, DrawPanel::kRing - 3);
+    // The spent lottery with its advertisement button, as the layout check sees it.
+    m_App.RunFor(1.5);
+    ASSERT_TRUE(lottery->m_WatchAdButton->gameObject().activeInHierarchy());
+    const std::filesystem::path drawTemplate =
+        std::filesystem::path(CHOPROAD_TEST_DATA_DIR) / ".." / ".." / "Resources/UI/Panels/GamePanel/DrawPanel.json";
+    const std::vector<test::OpenScreen> stack = {{&lottery->transform(), drawTemplate}};
+    for (const test::LayoutFault& fault : test::LayoutCheck(UIMgr::Existing()->uiRoot()->uiCamera()->View()).Check(stack))
+        ADD_FAILURE() << fault;
 }
 
 TEST_F(DrawPanelTest, FewerThanNineOfferableRowsStillOpenALotteryThatCanClose) {
