@@ -408,6 +408,8 @@ void PlayerInfo::SetTaskCount(int index, int num) {
 
 void PlayerInfo::SetFinishTaskNum() {
     ++m_FinishTask;
+    // Each full seven earns a new box; the flag then tells whether that one was opened.
+    if (m_FinishTask % kTasksPerBox == 0) m_IsGetTaskReward = false;
     EventSystem::S().Send(EventID::CheckTaskJD);
     SetProgressDirty();
 }

@@ -26,6 +26,8 @@ class PlayerInfo : public IDataClass {
 public:
     static constexpr std::string_view kTypeName = "QX.PlayerInfo";
     static constexpr int kTimeRewardCount = 7;
+    // Claimed tasks that earn one task box.
+    static constexpr int kTasksPerBox = 7;
     static constexpr int kTaskShowNum = 3;
     static constexpr float kLeaveTimeInterval = 60;
 

@@ -18,6 +18,7 @@ constexpr const char* kAdBackground = "HomePaneUpgradeButtonYellow";
 constexpr const char* kTaskDone = "use_TaskPanel";
 constexpr const char* kTaskOpen = "unuse_TaskPanel";
 constexpr const char* kDimDigit = "_an";
+constexpr const char* kCoin = "Coin";
 
 // The strategies the cells may name; no other name creates anything.
 const std::map<std::string, std::function<std::unique_ptr<ButtonUpdater>()>, std::less<>>& Creators() {
@@ -42,6 +43,16 @@ void SetSprite(const engine::Ref<engine::Image>& image, std::shared_ptr<engine::
     if (!image || !sprite) return;
     image->set_sprite(std::move(sprite));
     if (nativeSize) image->SetNativeSize();
+}
+
+// The picture of the knife or item a task pays; empty for gold (or a prize the lists lack).
+std::string TaskPrizePicture(const TaskInfo& task, const PlayerInfo* player) {
+    if (!player) return {};
+    if (task.GetType() == "Weapon" && player->GetWeaponInfoHelper())
+        if (auto weapon = player->GetWeaponInfoHelper()->GetWeaponHandlerByIndex(task.GetReward())) return weapon->info()->GetUiName();
+    if (task.GetType() == "Fruit" && player->GetFruitInfoHelper())
+        if (auto item = player->GetFruitInfoHelper()->GetFruitHandlerByIndex(task.GetReward())) return item->info()->GetUiName();
+    return {};
 }
 
 } // namespace
@@ -118,10 +129,16 @@ void ButtonUpdater_Task::UpdateTaskButtonUI(TaskButton& cell, TaskHandler& handl
     if (cell.m_BarImage) cell.m_BarImage->set_fillAmount(needed > 0 ? static_cast<float>(done) / static_cast<float>(needed) : 1.f);
     const bool finished = done >= needed;
     const std::string suffix = finished ? "" : kDimDigit;
+    // A knife or an item shows as its own picture, without the digits of a gold amount; cells
+    // are reused, so both sides are set each time.
+    const std::string prize = TaskPrizePicture(task, player);
+    SetSprite(cell.m_ButtonIcon, PanelSprite(prize.empty() ? kCoin : prize), false);
     const int reward = task.GetReward();
     const std::string digits[] = {std::to_string(reward / 10) + suffix, std::to_string(reward % 10) + suffix};
-    for (std::size_t i = 0; i < cell.m_NumImage.size() && i < std::size(digits); ++i)
-        SetSprite(cell.m_NumImage[i], PanelSprite(digits[i]), true);
+    for (std::size_t i = 0; i < cell.m_NumImage.size() && i < std::size(digits); ++i) {
+        SetActive(cell.m_NumImage[i], prize.empty());
+        if (prize.empty()) SetSprite(cell.m_NumImage[i], PanelSprite(digits[i]), true);
+    }
     SetSprite(cell.m_ButtonBg, PanelSprite(finished ? kTaskDone : kTaskOpen), true);
     if (cell.m_ActionButton) cell.m_ActionButton->set_interactable(finished);
 }

@@ -235,6 +235,8 @@ void SuccessPanel::ClickEvent() {
             return;
         }
         Show(m_KnifeReward, true);
+        // The level's ribbon stands out above the card; the offer covers only the card.
+        if (m_CompleteImage) m_CompleteImage->gameObject().SetActive(false);
         if (m_NoThanksButton) m_NoThanksButton->gameObject().SetActive(false);
         After(kDeclineDelay, [this] {
             if (m_NoThanksButton) m_NoThanksButton->gameObject().SetActive(true);

@@ -101,8 +101,8 @@ void TaskButton::OnClickActionButton() {
 }
 
 bool TaskPanel::BoxReady(const PlayerInfo& player) {
-    const int claimed = player.GetFinishTaskNum();
-    return claimed > 0 && claimed % kMarks == 0 && !player.GetIsTaskReward();
+    // A box earned stays ready through later claims until it is opened.
+    return player.GetFinishTaskNum() >= kMarks && !player.GetIsTaskReward();
 }
 
 void TaskPanel::OnUIInit() {
@@ -142,11 +142,9 @@ void TaskPanel::CheckTaskJD(std::int32_t, const ObjectArray&) {
     PlayerInfo* player = Player();
     if (!player) return;
     const int claimed = player->GetFinishTaskNum();
-    for (int i = 0; i < claimed % kMarks && i < static_cast<int>(m_JDImage.size()); ++i)
-        if (m_JDImage[static_cast<std::size_t>(i)]) m_JDImage[static_cast<std::size_t>(i)]->gameObject().SetActive(true);
-    if (claimed % kMarks == 1) player->SetIsTaskReward(false);
+    // A seven just completed shows all its marks while its box is ready; later claims count the next seven.
+    ShowMarks(claimed % kMarks == 0 && BoxReady(*player) ? kMarks : claimed % kMarks);
     if (!BoxReady(*player)) return;
-    ShowMarks(kMarks);
     if (m_BoxImg) ButtonAnim(m_BoxImg->transform());
     SetSprite(m_BoxImg.get(), kOpenBox);
     SetSprite(m_GetImg.get(), kBrightLabel);
@@ -179,7 +177,7 @@ void TaskPanel::OnClickReward() {
     SetSprite(m_BoxImg.get(), kClosedBox);
     SetSprite(m_GetImg.get(), kDimLabel);
     if (m_BoxImg) m_BoxImg->transform().set_localEulerAngles({0, 0, 0});
-    ShowMarks(0);
+    ShowMarks(player->GetFinishTaskNum() % kMarks);
     if (m_BoxEffect) m_BoxEffect->SetActive(false);
     EventSystem::S().Send(EventID::TaskPointClose);
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/PlayerInfo.h"
 #include "gameplay/ProgressHandlers.h"
 #include "screens/GameScreen.h"
 #include "screens/GoldCountUp.h"
@@ -47,10 +48,10 @@ private:
 
 class TaskPanel : public GameScreen {
 public:
-    static constexpr int kMarks = 7;
+    static constexpr int kMarks = PlayerInfo::kTasksPerBox;
     static constexpr int kBoxGold = 100;
 
-    // A box is ready at every seventh claim until it is claimed.
+    // A box is earned at every seventh claim and stays ready, whatever is claimed meanwhile, until it is opened.
     static bool BoxReady(const PlayerInfo& player);
 
     void OnUIInit() override;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "screens/GetPanel.h"
+#include "tests/screens/LayoutCheck.h"
 #include "tests/screens/ScreenFixture.h"
 
 namespace QX {
@@ -111,6 +112,59 @@ TEST_F(DrawPanelTest, ThreeSpinsPayGoldAKnifeAndAnItemThenAnAdvertisementGivesTh
     EXPECT_EQ(Find(UIID::DrawPanel), nullptr) << "closes at once";
     EXPECT_EQ(sent.sent, std::vector<EventID>{EventID::InitMap}) << "the next level's set-up";
     EXPECT_EQ(Player().m_DrawCount, 0);
+}
+
+TEST_F(DrawPanelTest, TheLightTravelsOverTheCoversAndBoxesLeftAfterTheFreeSpinsAreLockedNotTicked) {
+    DrawPanel* lottery = OpenWithKey();
+    ASSERT_NE(lottery, nullptr);
+    const auto part = [](const engine::Ref<engine::GameObject>& cell, const char* name) {
+        engine::Transform* found = cell ? cell->transform().Find(name) : nullptr;
+        return found ? found->gameObject().GetComponent<engine::Image>() : nullptr;
+    };
+    lottery->m_StopCount = [] { return 44; };
+    ASSERT_TRUE(Tap(lottery, "Card/GoButton"));
+    std::set<int> lit;
+    for (int sample = 0; sample < 8; ++sample) {
+        m_App.RunFor(0.2);
+        engine::Canvas::ForceUpdateCanvases();
+        for (int ring = 0; ring < DrawPanel::kRing; ++ring) {
+            const auto& cell = lottery->m_DrawButtonAnimList[static_cast<std::size_t>(ring)];
+            const engine::Image* light = part(cell, "GuangImg");
+            if (!light || !light->gameObject().activeInHierarchy()) continue;
+            lit.insert(ring);
+            EXPECT_GT(light->depth(), part(cell, "Ask")->depth()) << "the light is drawn over the cell's cover";
+        }
+    }
+    EXPECT_GE(lit.size(), 3u) << "the light moves from cell to cell";
+    m_App.RunFor(6);
+    for (int spin = 0; spin < 2; ++spin) {
+        Claim();
+        const int next = 40 + (lottery->m_ChoseList.back() + 1) % DrawPanel::kRing;
+        lottery->m_StopCount = [next] { return next; };
+        ASSERT_TRUE(Tap(lottery, "Card/GoButton"));
+        m_App.RunFor(6);
+    }
+    Claim();
+    ASSERT_EQ(Player().m_DrawCount, 3);
+    int locked = 0;
+    for (int ring = 0; ring < DrawPanel::kRing; ++ring) {
+        const auto& cell = lottery->m_DrawButtonAnimList[static_cast<std::size_t>(ring)];
+        if (std::ranges::find(lottery->m_ChoseList, ring) != lottery->m_ChoseList.end()) continue;
+        const engine::Image* mark = part(cell, "CheckImage/Lock");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_TRUE(mark->gameObject().activeInHierarchy());
+        EXPECT_EQ(ShownSprite(mark), "lock") << "an unopened box is not ticked as won";
+        ++locked;
+    }
+    EXPECT_EQ(locked, DrawPanel::kRing - 3);
+    // The spent lottery with its advertisement button, as the layout check sees it.
+    m_App.RunFor(1.5);
+    ASSERT_TRUE(lottery->m_WatchAdButton->gameObject().activeInHierarchy());
+    const std::filesystem::path drawTemplate =
+        std::filesystem::path(CHOPROAD_TEST_DATA_DIR) / ".." / ".." / "Resources/UI/Panels/GamePanel/DrawPanel.json";
+    const std::vector<test::OpenScreen> stack = {{&lottery->transform(), drawTemplate}};
+    for (const test::LayoutFault& fault : test::LayoutCheck(UIMgr::Existing()->uiRoot()->uiCamera()->View()).Check(stack))
+        ADD_FAILURE() << fault;
 }
 
 TEST_F(DrawPanelTest, FewerThanNineOfferableRowsStillOpenALotteryThatCanClose) {

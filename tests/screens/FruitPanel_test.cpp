@@ -113,7 +113,7 @@ TEST_F(FruitPanelTest, TheShopOverThePlaySceneShowsTheFirstItemsAndTheLocks) {
     };
     EXPECT_GT(PixelsIn(screen, 80, 623, 220, 757, lockGrey), 8000);
     EXPECT_LT(PixelsIn(screen, 80, 413, 220, 547, lockGrey), 2000);
-    EXPECT_GT(PixelsIn(screen, 160, 1027, 560, 1127, [](engine::Color32 c) { return c.b > 200 && c.r < 110; }), 8000);
+    EXPECT_GT(PixelsIn(screen, 160, 1027, 560, 1127, test::PrimaryOrange), 8000);
 }
 
 } // namespace

@@ -44,6 +44,20 @@ TEST_F(GetPanelTest, TheFormOfTheArgumentsChoosesTheRewardKind) {
     for (const Case& c : cases) EXPECT_EQ(GetPanelArgs::KindOf(c.args, K::Weapon), c.kind) << c.name;
 }
 
+TEST_F(GetPanelTest, AWonKnifeOrItemFillsTheCardAtItsNativeSize) {
+    for (const ObjectArray& prize : {ObjectArray{Row(36)}, ObjectArray{Row(37)}, ObjectArray{std::string("Knife3"), 0, 0}}) {
+        GetPanel* popup = Open<GetPanel>(UIID::GetPanel, prize);
+        ASSERT_NE(popup, nullptr);
+        m_App.RunFor(0.3);
+        const auto* card = popup->transform().Find("Card")->gameObject().GetComponent<engine::RectTransform>();
+        const engine::Vector2 size = popup->m_ItemImage->rectTransform().rect().size();
+        EXPECT_EQ(size.x, popup->m_ItemImage->preferredSize(0)) << "native size";
+        EXPECT_GE(size.x, card->rect().width / 2) << ShownSprite(popup->m_ItemImage.get());
+        UIMgr::S()->ClosePanel(popup);
+        m_App.RunFor(0.5);
+    }
+}
+
 TEST_F(GetPanelTest, AGoldClaimPaysOnceEvenWhenTappedTwiceAndCloses) {
     Player().AddGoldCount(100 - Player().GetGoldCount());
     SentEvents events({EventID::InitMap, EventID::FreeFruit});

@@ -81,6 +81,24 @@ TEST_F(HomePanelTest, ANewRecordShowsTheMenuWithLevelGoldAndAFullMinuteOfPlayTim
     EXPECT_EQ(m_Home->m_GoldSum->text(), std::to_string(Player().GetGoldCount()));
 }
 
+TEST_F(HomePanelTest, TheHintShowsWithTheMenuAndNeverOverTheRoadInPlay) {
+    Player().SetCurrentLevel(2);  // the first level shows no play group
+    Layout();
+    EXPECT_TRUE(Shown(m_Home->m_NoChop)) << "shown at every layout after the first show";
+    HoldOnRoad(1);
+    ASSERT_TRUE(Shown(m_Home->m_AfterTouch));
+    EXPECT_FALSE(Shown(m_Home->m_NoChop)) << "not over the road in play";
+    Lift();
+}
+
+TEST_F(HomePanelTest, TheAttentionMarksAreRedDots) {
+    for (const char* mark : {"BeforTouch/TaskButton/Tip", "BeforTouch/WeaponButton/Point", "BeforTouch/FruitButton/Point"}) {
+        engine::Transform* found = m_Home->transform().Find(mark);
+        ASSERT_NE(found, nullptr) << mark;
+        EXPECT_EQ(ShownSprite(found->gameObject().GetComponent<engine::Image>()), "Dot") << mark;
+    }
+}
+
 TEST_F(HomePanelTest, ThePlayTimeCountsOnlyOnceALevelHasBeenSetUp) {
     engine::Preferences::SetInt("Start", 0);
     m_App.RunFor(2.05);

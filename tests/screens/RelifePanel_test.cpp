@@ -53,6 +53,26 @@ TEST_F(RelifePanelTest, TheCountRunsOutIntoTheFailureScreenWithTheRoadCleared) {
     EXPECT_EQ(failure->m_BestScore->text(), std::to_string(Player().GetBestScore()));
 }
 
+TEST_F(RelifePanelTest, TheFailureScreensBestScoreStarStandsBesideItsNumber) {
+    for (int best : {7, 11340, 9999999}) {
+        SCOPED_TRACE(best);
+        Player().m_BestScore = best;
+        auto* failure = Open<FalsePanel>(UIID::FalsePanel);
+        ASSERT_NE(failure, nullptr);
+        m_App.RunFor(0.4);
+        engine::Canvas::ForceUpdateCanvases();
+        // In the row's own units: the star's right edge and the number's glyphs, centred in their rect.
+        const engine::Transform& crown = *failure->transform().Find("Card/Best/Crown");
+        const float starLeft = crown.localPosition().x - 28, starRight = crown.localPosition().x + 28;
+        const float numberMiddle = failure->m_BestScore->transform().localPosition().x;
+        const float numberWidth = failure->m_BestScore->preferredWidth();
+        EXPECT_LT(numberMiddle - numberWidth / 2 - starRight, 20) << "the number begins just after the star";
+        EXPECT_NEAR((starLeft + numberMiddle + numberWidth / 2) / 2, 0, 3) << "the pair is centred in its row";
+        UIMgr::S()->ClosePanel(failure);
+        m_App.RunFor(0.5);
+    }
+}
+
 TEST_F(RelifePanelTest, TheDeclineButtonComesAfterTwoSecondsAndLeadsToARestart) {
     SentEvents events({EventID::RecyleAllFruit, EventID::InitEvery});
     RelifePanel* revive = OpenAfterAStone();

@@ -47,6 +47,9 @@ inline int Count(const SentEvents& events, EventID id) {
     return static_cast<int>(std::count(events.sent.begin(), events.sent.end(), id));
 }
 
+// The orange of the primary buttons in a screenshot.
+inline bool PrimaryOrange(engine::Color32 c) { return c.r > 220 && c.g > 80 && c.g < 150 && c.b < 70; }
+
 class ScreenTest : public StartUpTest {
 protected:
     explicit ScreenTest(const std::string& phoneSettings = QuickAds()) {

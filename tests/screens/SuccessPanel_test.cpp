@@ -73,6 +73,27 @@ TEST_F(SuccessPanelTest, ASpecialLevelWithItsGiftCutPaysFiftyFive) {
     EXPECT_EQ(screen->m_GoldText->text(), "55");
 }
 
+TEST_F(SuccessPanelTest, TheKnifeOfferSaysItOpensTheShopAndCoversTheLevelRibbon) {
+    // The offer follows one claim in three past level 7: the player wins until it shows.
+    SuccessPanel* screen = nullptr;
+    for (int attempt = 0; attempt < 30 && !screen; ++attempt) {
+        SuccessPanel* won = OpenAfterWinning(8, 1, true);
+        ASSERT_NE(won, nullptr);
+        m_App.RunFor(3.2);  // the decline shows late from level 8
+        ASSERT_TRUE(Tap(won, "Card/AdReward/NoThanks2Button")) << attempt;
+        m_App.RunFor(1.6);  // the gold's flight, then the offer or the way on
+        if (Find(UIID::SuccessPanel) == won && won->m_KnifeReward->activeSelf()) screen = won;
+        else m_App.RunFor(1);
+    }
+    ASSERT_NE(screen, nullptr) << "the offer showed";
+    EXPECT_FALSE(screen->m_CompleteImage->gameObject().activeInHierarchy()) << "no ribbon above the offer";
+    EXPECT_EQ(screen->transform().Find("Card/KnifeReward/Title")->gameObject().GetComponent<engine::Text>()->text(),
+              "New knives in the shop!");
+    ASSERT_TRUE(Tap(screen, "Card/KnifeReward/GetKnifeButton"));
+    m_App.RunFor(0.5);
+    EXPECT_NE(Find(UIID::WeaponPanel), nullptr) << "the button opens the knife shop, as its text says";
+}
+
 TEST_F(SuccessPanelTest, TheSingleClaimPaysOnceHoweverOftenTappedAndGoesOnOnce) {
     SentEvents events({EventID::InitMap});
     SuccessPanel* screen = OpenAfterWinning(6, 3, true);  // no interstitial at level 6

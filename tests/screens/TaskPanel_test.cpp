@@ -225,6 +225,46 @@ TEST_F(TaskPanelTest, TheSeventhClaimOpensTheBoxWhichPaysAHundredGoldOnceThrough
     EXPECT_EQ(player.GetGoldCount(), beforeBox + TaskPanel::kBoxGold);
 }
 
+TEST_F(TaskPanelTest, ATaskShowsItsPrizeAKnifeOrAnItemAsItsPictureWithoutDigits) {
+    Player().m_CurrentTaskList = {5, 10, 0};
+    TaskPanel* tasks = OpenFromHome();
+    ASSERT_NE(tasks, nullptr);
+    struct Case {
+        int task;
+        std::string picture;
+        bool digits;
+    };
+    const std::string knife = Player().GetWeaponInfoHelper()->GetWeaponHandlerByIndex(Task(10).GetReward())->info()->GetUiName();
+    const std::string item = Player().GetFruitInfoHelper()->GetFruitHandlerByIndex(Task(5).GetReward())->info()->GetUiName();
+    for (const Case& c : {Case{5, item, false}, Case{10, knife, false}, Case{0, "Coin", true}}) {
+        SCOPED_TRACE(c.task);
+        TaskButton* cell = CellOf(*tasks, c.task);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(SpriteName(cell->m_ButtonIcon), c.picture);
+        for (const auto& digit : cell->m_NumImage) EXPECT_EQ(digit->gameObject().activeInHierarchy(), c.digits);
+    }
+}
+
+TEST_F(TaskPanelTest, AReadyBoxStaysReadyThroughTheNextClaimUntilOpened) {
+    Player().m_FinishTask = 7;
+    Player().SetIsTaskReward(false);
+    Player().m_TaskCount[0] = Task(0).GetCount();
+    TaskPanel* tasks = OpenFromHome();
+    ASSERT_NE(tasks, nullptr);
+    ASSERT_EQ(SpriteName(tasks->m_BoxImg), "Open_TaskPanel");
+    ASSERT_TRUE(Tap(CellOf(*tasks, 0)->transform().Find("GetButton")));
+    m_App.RunFor(1.5);
+    ASSERT_EQ(Player().GetFinishTaskNum(), 8);
+    EXPECT_EQ(SpriteName(tasks->m_BoxImg), "Open_TaskPanel") << "still ready";
+    EXPECT_EQ(ShownMarks(*tasks), 1) << "the marks count the next seven";
+    ASSERT_TRUE(Tap(tasks, "Card/Box/BoxButton"));
+    m_App.RunFor(0.5);
+    EXPECT_NE(Find(UIID::GetPanel), nullptr) << "the box earned at seven opens after the eighth claim";
+    EXPECT_TRUE(Player().GetIsTaskReward());
+    EXPECT_EQ(SpriteName(tasks->m_BoxImg), "Close_TaskPanel");
+    EXPECT_EQ(ShownMarks(*tasks), 1);
+}
+
 TEST_F(TaskPanelTest, TheMarksAndTheBoxFollowTheClaimedCountAtEveryOpening) {
     struct Case {
         int claimed;
@@ -233,8 +273,11 @@ TEST_F(TaskPanelTest, TheMarksAndTheBoxFollowTheClaimedCountAtEveryOpening) {
         bool open;
         bool boxClaimedAfter;
     };
-    for (const Case c : {Case{0, false, 0, false, false}, Case{7, false, 7, true, false}, Case{7, true, 0, false, true},
-                         Case{8, true, 1, false, false}, Case{13, false, 6, false, false}, Case{14, false, 7, true, false}}) {
+    // A box earned stays ready through later claims until it is opened; an opened one stays
+    // opened until the next seven.
+    for (const Case c : {Case{0, false, 0, false, false}, Case{6, false, 6, false, false}, Case{7, false, 7, true, false},
+                         Case{7, true, 0, false, true}, Case{8, true, 1, false, true}, Case{8, false, 1, true, false},
+                         Case{13, false, 6, true, false}, Case{14, false, 7, true, false}}) {
         SCOPED_TRACE(c.claimed);
         Player().m_FinishTask = c.claimed;
         Player().SetIsTaskReward(c.boxClaimed);

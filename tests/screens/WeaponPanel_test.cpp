@@ -245,8 +245,8 @@ TEST_F(WeaponPanelTest, TheShopOverThePlaySceneShowsTheEquippedKnifeTheLocksAndT
                   return c.r > 120 && c.r < 210 && std::abs(c.r - c.g) < 12 && std::abs(c.g - c.b) < 12;
               }), 8000)
         << "the lock over the second knife";
-    EXPECT_GT(PixelsIn(screen, 160, 1027, 560, 1127, [](engine::Color32 c) { return c.b > 200 && c.r < 110; }), 8000)
-        << "the blue unlock button while a knife of the tab is locked";
+    EXPECT_GT(PixelsIn(screen, 160, 1027, 560, 1127, test::PrimaryOrange), 8000)
+        << "the orange unlock button while a knife of the tab is locked";
 }
 
 TEST(ButtonUpdaterTest, OneStrategyPerNameAndAnUnknownNameFailsOnce) {

@@ -64,9 +64,10 @@ def animator(close_event=None):
 
 def gold_bar(text_name="GoldSum", bar_name="GoldBar", coin_name="Coin", extra=()):
     """The player's gold at the top right of a screen: a coin and the number, and any extra
-    children (the shops' advertisement button)."""
+    children (the shops' advertisement button). Its plate is opaque and where the home
+    screen's is, so that a pop-up's counter hides the one below it."""
     return node(bar_name, rect((-172, -72), (260, 80), (1, 1)),
-                [image("CommonSprites/PanelDark", [1, 1, 1, 0.72], sliced=True)], [
+                [image("CommonSprites/PanelDark", sliced=True)], [
                     node(coin_name, rect((40, 0), (72, 72), (0, 0.5)), [image("CommonSprites/Coin")]),
                     node(text_name, rect((150, 0), (150, 64), (0, 0.5)), text(44, GOLD, value="0", align="MiddleLeft")),
                     *extra])

@@ -70,6 +70,9 @@ SpriteSpec Label(const char* name, int w, int h, std::string word, Color colour,
 // against this list.
 const int kRewardTens[] = {10, 12, 15, 18, 20, 25, 30, 35, 40, 45, 50, 60, 65, 70, 75, 80, 90, 100};
 
+// The side of a prize picture in the prize pop-up, at the reference size.
+constexpr int kPrizeSize = 360;
+
 // The tasks screen: the box closed and open, its claim label lit and dim, the claim buttons
 // and the numbers of the rewards' tens.
 void AddTaskSprites(std::vector<SpriteSpec>& list, engine::Font& bold) {
@@ -92,7 +95,7 @@ void AddTaskSprites(std::vector<SpriteSpec>& list, engine::Font& bold) {
 std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
     std::vector<SpriteSpec> list = {
         Button("ButtonOrange", kOrange), Button("ButtonBlue", kBlue), Button("ButtonGrey", kGrey),
-        Button("ButtonGreen", kGreen), Button("Button_ShopPanel", kOrange), Button("Button1_ShopPanel", kBlue),
+        Button("ButtonGreen", kGreen), Button("Button_ShopPanel", kGrey), Button("Button1_ShopPanel", kOrange),
         Button("Tap1", kBlue),
         Button("Tap2", kCard),
         Button("AggresiveButton", kRed), Button("NormalButton", kBlue),
@@ -107,7 +110,7 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
         Icon("Star", Symbol::Star, kGold), Icon("Clock", Symbol::Clock, kBlue), Icon("Task", Symbol::TaskList, kOrange),
         Icon("Setting", Symbol::Gear, kGrey), Icon("Shop", Symbol::ShopBag, kOrange), Icon("Draw", Symbol::Wheel, kGold),
         Icon("HomePanelUpgradeButtonADICON", Symbol::AdPlay, kBlue), Icon("AdPlay", Symbol::AdPlay, kBlue),
-        Icon("Close", Symbol::Close, kRed), Icon("CheckImage", Symbol::Check, kGreen),
+        Icon("Close", Symbol::Close, kRed), Icon("Dot", Symbol::Dot, kRed), Icon("CheckImage", Symbol::Check, kGreen),
         Icon("GuangImg", Symbol::Glow, Hex(0xFFF3B0)), Icon("Sound", Symbol::Speaker, kOrange),
         Icon("Music", Symbol::Music, kOrange), Icon("Unlock_ShopPanel", Symbol::Lock, kGold),
         Icon("Unlock2_ShopPanel", Symbol::Lock, kGrey),
@@ -133,9 +136,13 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
     for (int level = 1; level <= 5; ++level) {
         list.push_back({"Common", "JD" + std::to_string(level), 360, 48, {}, [level](Painter& p) { DrawHoldBar(p, level); }});
     }
+    // The prize pop-up shows a won knife or item at its native size: the same pictures drawn
+    // large enough to fill its card.
     for (int i = 0; i < 36; ++i) {
         list.push_back({"Weapons", "Knife" + std::to_string(i), 128, 128, {}, [i](Painter& p) { DrawWeapon(p, i); }});
         list.push_back({"Items", "Fruit" + std::to_string(i), 128, 128, {}, [i](Painter& p) { DrawItem(p, i); }});
+        list.push_back({"Prizes", "Knife" + std::to_string(i), kPrizeSize, kPrizeSize, {}, [i](Painter& p) { DrawWeapon(p, i); }});
+        list.push_back({"Prizes", "Fruit" + std::to_string(i), kPrizeSize, kPrizeSize, {}, [i](Painter& p) { DrawItem(p, i); }});
     }
     AddTaskSprites(list, bold);
     return list;

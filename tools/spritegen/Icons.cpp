@@ -319,6 +319,9 @@ void DrawSymbol(Painter& p, Symbol symbol, Color colour) {
                         {c.x - 2 * u, c.y + 28 * u}, {c.x - 2 * u, c.y - 30 * u}}),
                Darker(colour));
         break;
+    case Symbol::Dot:
+        p.Icon(Circle(c, 50 * u), colour);
+        break;
     case Symbol::Glow:
         p.Fill(Circle(c, 60 * u), [c, u, colour](Vector2 q) {
             float t = std::clamp(1 - (q - c).Magnitude() / (60 * u), 0.f, 1.f);

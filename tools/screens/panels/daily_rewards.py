@@ -33,7 +33,8 @@ def day_cell(i, gold):
     before = node("BeforeClick", fill(), [image("CommonSprites/Panel", sliced=True)],
                   [title] + reward("", icon, amount, key, wide))
     done = [node("DoneTitle", rect((0, -30), (240, 44), (0.5, 1)), text(30, MUTED, "UI_Signin_Day%d" % (i + 1))),
-            node("Check", rect((0, -10), (96, 96)), [image("CommonSprites/CheckImage")]),
+            # The wide day's card is too low for the tick above its label: the tick goes beside it.
+            node("Check", rect((-200 if wide else 0, -10), (96, 96)), [image("CommonSprites/CheckImage")]),
             node("Done", rect((0, 34), (240, 40), (0.5, 0)), text(26, MUTED, "UI_Signin_Claimed"))]
     return node("Day%d" % (i + 1), rect(cell_position(i), size),
                 [image("CommonSprites/hui", sliced=True, raycast=True), button()], done + [before])
@@ -82,8 +83,9 @@ def time_slot(i, gold):
     clock = node("Clock", rect((-74, -30), (38, 38), (0.5, 1)), [image("CommonSprites/Clock")])
     lock = node("lock", fill(), [], [node("Bg", fill(), [image("CommonSprites/hui", sliced=True)]), clock, minutes]
                 + reward("", icon, amount, key, wide))
+    # The tick is stamped over what the gift gave.
     claimed = reward("Got", icon, amount, key, wide) + [
-        node("Check", rect((0, 0), (110, 110)), [image("CommonSprites/CheckImage")])]
+        dict(node("Check", rect((0, 0), (110, 110)), [image("CommonSprites/CheckImage")]), overlaps=True)]
     return node("Slot%d" % (i + 1), rect(cell_position(i), size),
                 [image("CommonSprites/Panel", sliced=True, raycast=True), button()], claimed + [lock])
 
@@ -96,11 +98,12 @@ def playtime():
     # The slot buttons claim through the screen only; no TimeButton sits on them.
     for field, slot in zip(["m_One", "m_Two", "m_Three", "m_Four", "m_Five", "m_Six", "m_Seven"], slots):
         fields[field] = slot
-    card = node("Card", rect((0, 0), (680, 1000)), [image("CommonSprites/Panel", sliced=True, raycast=True)], [
+    # The card ends a margin below the wide gift.
+    card = node("Card", rect((0, 0), (680, 920)), [image("CommonSprites/Panel", sliced=True, raycast=True)], [
         node("Title", rect((0, -66), (500, 72), (0.5, 1)), text(48, BROWN, "UI_Time_Title")),
         node("CloseButton", rect((-60, -60), (96, 96), (1, 1)), [image("CommonSprites/Close", raycast=True), button()]),
         node("Hint", rect((0, -140), (600, 50), (0.5, 1)), text(28, MUTED, "UI_Time_Hint")),
-        node("Slots", rect((0, -50), (640, 760)), [], [time_slot(i, gold[i] if i < 6 else 0) for i in range(7)]),
+        node("Slots", rect((0, -90), (640, 760)), [], [time_slot(i, gold[i] if i < 6 else 0) for i in range(7)]),
     ])
     return {"name": "TimePanel", "layer": 5, "rect": fill(),
             "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": "TimePanel", "fields": fields},

@@ -5,11 +5,12 @@ from layout import rect, node, image, text, button, popup, close_button, BROWN, 
 def gold_tip():
     fields = {"m_CloseButton": "Card/CloseButton:Button", "m_AddGoldButton": "Card/AddGoldButton:Button",
               "m_SpritesData": ["CommonSprites"], "m_Animator": ":Animator"}
-    return popup("GoldTipPanel", "GoldTipPanel", fields, (600, 560), [
-        node("Title", rect((0, -70), (480, 72), (0.5, 1)), text(46, BROWN, "UI_GoldTip_Title")),
+    # The title stands below the close button in the card's corner.
+    return popup("GoldTipPanel", "GoldTipPanel", fields, (600, 620), [
+        node("Title", rect((0, -150), (480, 72), (0.5, 1)), text(46, BROWN, "UI_GoldTip_Title")),
         close_button(),
-        node("Coin", rect((0, 40), (160, 160)), [image("CommonSprites/Coin")]),
-        node("Amount", rect((0, -70), (300, 64)), text(48, GOLD, value="+150")),
+        node("Coin", rect((0, 20), (140, 140)), [image("CommonSprites/Coin")]),
+        node("Amount", rect((0, -90), (300, 64)), text(48, GOLD, value="+150")),
         node("AddGoldButton", rect((0, 100), (420, 110), (0.5, 0)),
              [image("CommonSprites/ButtonOrange", sliced=True, raycast=True), button()], [
                  node("Icon", rect((-160, 0), (64, 64)), [image("CommonSprites/AdPlay")]),

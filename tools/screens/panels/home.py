@@ -12,7 +12,7 @@ def plate(alpha=0.72):
 
 def dot(name):
     """A red dot in a button's corner that calls for the player's attention."""
-    return node(name, rect((44, 44), (34, 34)), [image("CommonSprites/Close", [1, 0.2, 0.2, 1])], active=False)
+    return node(name, rect((44, 44), (34, 34)), [image("CommonSprites/Dot")], active=False)
 
 
 def menu_button(name, pos, size, sprite, key, anchor, extras=()):
@@ -36,8 +36,8 @@ def mode_button():
     return node("ModeButton", rect((0, 400), (300, 96), (0.5, 0)),
                 [{"type": "Image", "fields": {"sprite": "CommonSprites/AggresiveButton", "type": "Sliced"}}, button()], [
                     node("Locked", fill(), [], [
-                        node("Lock", rect((50, 0), (60, 60), (0, 0.5)), [image("CommonSprites/lock")]),
-                        node("Text", rect((24, 0), (220, 80)), text(34, key="UI_Home_Aggressive"))]),
+                        node("Lock", rect((44, 0), (56, 56), (0, 0.5)), [image("CommonSprites/lock")]),
+                        node("Text", rect((36, 0), (212, 80)), text(34, key="UI_Home_Aggressive"))]),
                     node("Aggresive", fill(), text(36, key="UI_Home_Normal"), active=False),
                     node("Normal", fill(), text(36, key="UI_Home_Aggressive"), active=False)])
 
@@ -59,7 +59,14 @@ def menu():
                     [dot("Point")]),
         menu_button("FruitButton", (-96, -630), (120, 120), "ItemsSprites/Fruit0", "UI_Home_Collection", right,
                     [dot("Point")]),
-        mode_button()])
+        mode_button(),
+        hint()])
+
+
+def hint():
+    """The hint under the menu; the menu's group hides it in play and on the level-complete scene."""
+    return node("NoChop", rect((0, 230), (560, 90), (0.5, 0)), [], [
+        node("Pill", fill(), [plate(0.55)]), node("Text", fill(), text(42, key="UI_Home_HoldToChop"))])
 
 
 def progress_bar():
@@ -115,7 +122,7 @@ def play():
 
 def home():
     fields = {
-        "m_BeforTouch": "BeforTouch", "m_AfterTouch": "AfterTouch", "m_NoChop": "NoChop",
+        "m_BeforTouch": "BeforTouch", "m_AfterTouch": "AfterTouch", "m_NoChop": "BeforTouch/NoChop",
         "m_LevelText": "BeforTouch/Level/LevelText:Text", "m_ScoreText": "AfterTouch/ScoreText:Text",
         "m_JDbarImage": "AfterTouch/Bar/Fill:Image", "m_Point": "AfterTouch/Bar/Track:RectTransform",
         "m_GiftImage": "AfterTouch/Bar/Track/Gift:Image",
@@ -131,14 +138,12 @@ def home():
         "m_ModeButton": "BeforTouch/ModeButton:Button",
         "m_ModeText": ["BeforTouch/ModeButton/" + n for n in ("Locked", "Aggresive", "Normal")],
         "m_ZhuanChang": "ZhuanChang", "m_SpritesData": ["CommonSprites", "ItemsSprites", "WeaponsSprites"]}
-    hint = node("NoChop", rect((0, 230), (560, 90), (0.5, 0)), [], [
-        node("Pill", fill(), [plate(0.55)]), node("Text", fill(), text(42, key="UI_Home_HoldToChop"))])
     cover = node("ZhuanChang", fill(), [image(colour=[0.12, 0.06, 0.04, 0.85])], [
         node("Title", rect((0, 60), (640, 100)), text(64, ORANGE, key="UI_Mode_Title")),
         node("Text", rect((0, -40), (640, 80)), text(36, WHITE, key="UI_Mode_Goals"))], active=False)
     return {"name": "HomePanel", "layer": 5, "rect": fill(),
             "components": [{"type": "Canvas"}, {"type": "GraphicRaycaster"}, {"type": "HomePanel", "fields": fields}],
-            "children": [menu(), play(), hint, cover]}
+            "children": [menu(), play(), cover]}
 
 
 def templates():

@@ -8,7 +8,6 @@ def lottery():
     cell = node("DrawButton", rect((0, 0), (180, 180)), [
         {"type": "DrawButton", "fields": {"m_CenterImage": at + "/Picture/Center:Image", "m_ButtonBg": at + "/Bg:Image",
                                           "TitleText": at + "/Amount:Text", "m_AskImg": at + "/Ask"}}], [
-        node("GuangImg", rect((0, 0), (240, 240)), [image("CommonSprites/GuangImg")], active=False),
         node("Bg", fill(), [image("CommonSprites/Panel", sliced=True)]),
         # The prize pictures take their native size (128) and the coin 1.5 times that.
         node("Picture", rect((0, 14), (128, 128)), [{"type": "Transform", "fields": {"localScale": [0.6, 0.6, 1]}}],
@@ -16,8 +15,11 @@ def lottery():
         node("Amount", rect((0, -56), (170, 48)), text(36, GOLD, value="0")),
         node("Ask", fill(), [image("CommonSprites/ButtonBlue", sliced=True)],
              [node("Mark", fill(), text(96, value="?"))]),
-        node("CheckImage", fill(), [image("CommonSprites/White", [0, 0, 0, 0.35])],
-             [node("Check", rect((0, 0), (96, 96)), [image("CommonSprites/CheckImage")])], active=False),
+        # The travelling light goes over the cover, so that a spin is seen; a box left closed
+        # once the spins are spent is greyed and locked, not ticked as if won.
+        dict(node("GuangImg", rect((0, 0), (240, 240)), [image("CommonSprites/GuangImg")], active=False), overlaps=True),
+        node("CheckImage", fill(), [image("CommonSprites/White", [0.2, 0.2, 0.2, 0.6])],
+             [node("Lock", rect((0, 0), (80, 80)), [image("CommonSprites/lock")])], active=False),
     ], active=False)
     stars = []
     for i in range(3):

@@ -10,7 +10,8 @@ def pop_panel():
         node("Title", rect((0, -70), (520, 80), (0.5, 1)), text(48, BROWN, "UI_Pop_Title")),
         close_button(),
         node("Prize", rect((0, 80), (300, 300)), [], [
-            node("Glow", rect((0, 0), (420, 420)), [image("CommonSprites/GuangImg")]),
+            # A soft light behind the prize that fades out before the card's texts.
+            dict(node("Glow", rect((0, 0), (420, 420)), [image("CommonSprites/GuangImg")]), overlaps=True),
             node("Icon", rect((0, 0), (128, 128)), [image()]),
         ]),
         node("Text", rect((0, 240), (540, 64), (0.5, 0)), text(32, BROWN, "UI_Pop_Text")),

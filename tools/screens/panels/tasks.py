@@ -58,7 +58,8 @@ def task_panel():
               "m_JDImage": ["Card/Box/Marks/Slot%d/Mark:Image" % i for i in range(7)],
               "m_GoldSum": "GoldSum/Num:Text", "m_GetReward": "Card/Box/BoxButton:Button",
               "m_BoxImg": "Card/Box/BoxButton:Image", "m_BoxEffect": "Card/Box/BoxEffect",
-              "m_GetImg": "Card/Box/GetLabel:Image", "m_SpritesData": ["CommonSprites"], "m_Animator": ":Animator"}
+              "m_GetImg": "Card/Box/GetLabel:Image", "m_SpritesData": ["CommonSprites", "WeaponsSprites", "ItemsSprites"],
+              "m_Animator": ":Animator"}
     # A cell's fifth ancestor is the screen's root, which holds "GoldSum/GoldImg".
     tasks = node("Tasks", rect((0, -660), (620, 590), (0.5, 1)), [], [
         node("TaskListView", rect((0, 0), (600, 570)), [
