@@ -136,6 +136,23 @@ TEST_F(HomePanelTest, ThePlayGroupAfterTheFirstChopShowsTheGiftOrTheThreeGoals) 
     EXPECT_FALSE(Shown(m_Home->m_BeforTouch));
 }
 
+TEST_F(HomePanelTest, ANewLevelsPlayGroupShowsItsOwnScoreFromItsFirstFrame) {
+    Player().SetCurrentLevel(2);
+    LevelManager* level = LevelManager::S();
+    level->m_CurrentScore = 11340;
+    EventSystem::S().Send(EventID::CheckBar);  // the last level's score on the HUD
+    EventSystem::S().Send(EventID::InitEvery);  // and the next level set up
+    m_App.RunFrames(1);
+    ASSERT_FALSE(Shown(m_Home->m_AfterTouch));
+    const auto road = PointOf(m_Home, "", 0.5f, 0.42f);
+    ASSERT_TRUE(road);
+    m_App.Press(*road);
+    for (int frame = 0; frame < 60 && !Shown(m_Home->m_AfterTouch); ++frame) m_App.RunFrames(1);
+    ASSERT_TRUE(Shown(m_Home->m_AfterTouch)) << "the first chop shows the play group";
+    EXPECT_EQ(m_Home->m_ScoreText->text(), std::to_string(level->m_CurrentScore));
+    EXPECT_NE(m_Home->m_ScoreText->text(), "11340");
+}
+
 TEST_F(HomePanelTest, TheHoldImageFollowsTheKnifesHoldTime) {
     struct Case {
         float hold;
