@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -151,6 +153,20 @@ TEST_F(HomePanelTest, ANewLevelsPlayGroupShowsItsOwnScoreFromItsFirstFrame) {
     ASSERT_TRUE(Shown(m_Home->m_AfterTouch)) << "the first chop shows the play group";
     EXPECT_EQ(m_Home->m_ScoreText->text(), std::to_string(level->m_CurrentScore));
     EXPECT_NE(m_Home->m_ScoreText->text(), "11340");
+}
+
+TEST_F(HomePanelTest, TheDailyButtonWobblesWhileItsNameStaysStillOnTheMargin) {
+    engine::Transform& star = m_Home->m_SigninButton->transform();
+    const auto still = PointOf(m_Home, "BeforTouch/SigninButtonLabel", 0, 0.5f);
+    ASSERT_TRUE(still) << "the name of the daily button";
+    auto tilted = [&star] {
+        const float z = star.localEulerAngles().z;
+        return std::min(std::abs(z), std::abs(360 - z)) > 5;
+    };
+    ASSERT_TRUE(RunUntil(tilted, 600)) << "an unclaimed day wobbles the button";
+    const auto during = PointOf(m_Home, "BeforTouch/SigninButtonLabel", 0, 0.5f);
+    EXPECT_NEAR(during->x, still->x, 0.5f);
+    EXPECT_NEAR(during->y, still->y, 0.5f);
 }
 
 TEST_F(HomePanelTest, TheHoldImageFollowsTheKnifesHoldTime) {
