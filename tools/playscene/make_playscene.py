@@ -249,7 +249,9 @@ def main():
     for (name, shape, length, width, height, outer, inner) in GOLD:
         write(name, item_template(name, "Fruit", "GOLD", shape, length, width, height, 0, 7, outer, inner))
 
-    for i, (colour, size) in enumerate([("#8E9096", 0.62), ("#7A6A5C", 0.66), ("#5E6470", 0.7)]):
+    # Grey rocks in a red haze: nothing gold or warm, so no stone reads as a prize on any fog.
+    material("StoneGlowMat", "Unlit/Transparent", rgb("#E8322B", 0.32))
+    for i, (colour, size) in enumerate([("#8E9096", 0.62), ("#767A82", 0.66), ("#5E6470", 0.7)]):
         name = "Stone" + str(i)
         write(name, {"name": name, "tag": "Stone", "components": [
             {"type": "Fruit", "fields": {"m_FruitLen": size, "types": "STONE"}},
@@ -257,7 +259,7 @@ def main():
             {"type": "ProceduralMesh", "fields": {"m_Kind": "Rock", "m_Size": [size, size, size], "m_Seed": 11 + i, "m_Colour": rgb(colour)}},
             {"type": "MeshRenderer", "fields": {"sharedMaterials": ["ItemMat"]}},
             {"type": "BoxCollider", "fields": {"size": [size, size, size]}}],
-            "children": [mesh_object("Glow", "Ellipsoid", (size * 1.35, size * 1.1, size * 1.35), [1, 1, 1, 1], "GlowMat"),
+            "children": [mesh_object("Glow", "Ellipsoid", (size * 1.3, size * 1.05, size * 1.3), [1, 1, 1, 1], "StoneGlowMat"),
                          dict(effect("GameObject", [rgb("#C9C9C9"), rgb("#7A7A7A")], count=24, speed=4, pooled=False), active=False)]})
 
     write("Special", item_template("Special", "Special", "SPECIAL", "Rounded", 0.8, 0.36, 0.3, 0, 6, "#FFB3D9", "#FFF0F8",
