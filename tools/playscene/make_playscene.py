@@ -410,7 +410,9 @@ def write_play_root():
                       "components": [{"type": "Transform", "fields": {"localPosition": [-0.8, 3.4, 3.6], "localEulerAngles": [34, 180, 0]}},
                                      {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.56, 0.82, 0.98, 1],
                                                                    "cullingMask": -33, "depth": 0, "fieldOfView": 60,
-                                                                   "nearClipPlane": 0.1, "farClipPlane": 60}},
+                                                                   # Cut pieces fly at the camera: its near space
+                                                                   # hides them before one covers the road.
+                                                                   "nearClipPlane": 2.5, "farClipPlane": 60}},
                                      {"type": "CameraControl", "fields": {"m_Camera": "SimulationMgr/CameraControl",
                                                                           "m_Bubbel": "SimulationMgr/CameraControl/Bubble"}}],
                       "children": [mesh_object("Bubble", "Quad", (0.6, 0.6, 0), rgb("#9BE7FF", 0.35), "GlowMat", (0, 0, 1.0), active=False)]}]},
