@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/ui/Text.h"
+#include "framework/EventID.h"
+#include "framework/EventSystem.h"
 #include "tests/screens/ScreenFixture.h"
 
 namespace QX {
@@ -51,6 +53,25 @@ TEST_F(GoldCountersTest, EveryCounterShowsEveryDigitOfTheLargestGold) {
         if (counter.screen != UIID::HomePanel) UIMgr::S()->ClosePanelAsUIID(counter.screen);
         m_App.RunFor(0.5);
     }
+}
+
+// A pop-up's gold counter sits over the dimmed HUD; the HUD's score stays clear of it.
+TEST_F(GoldCountersTest, APopUpsCounterLeavesTheHudScoreUncovered) {
+    auto* home = Find(UIID::HomePanel);
+    Player().SetCurrentLevel(2);
+    Player().SetIsStartGame(true);
+    EventSystem::S().Send(EventID::CheckAfterOrBefore);
+    AbstractPanel* popup = Open<AbstractPanel>(UIID::GetPanel, {std::string("Coin_GetPanel"), 150});
+    ASSERT_NE(popup, nullptr);
+    m_App.RunFor(0.5);
+    engine::Transform* score = home->transform().Find("AfterTouch/ScoreText");
+    ASSERT_TRUE(score && score->gameObject().activeInHierarchy());
+    const auto scoreLow = PointOf(score, 0, 0), scoreHigh = PointOf(score, 1, 1);
+    const auto barLow = PointOf(popup, "GoldBar", 0, 0), barHigh = PointOf(popup, "GoldBar", 1, 1);
+    ASSERT_TRUE(scoreLow && scoreHigh && barLow && barHigh);
+    const bool apart = scoreHigh->x <= barLow->x || barHigh->x <= scoreLow->x || scoreHigh->y <= barLow->y || barHigh->y <= scoreLow->y;
+    EXPECT_TRUE(apart) << "score from (" << scoreLow->x << ", " << scoreLow->y << ") to (" << scoreHigh->x << ", " << scoreHigh->y
+                       << "), gold counter from (" << barLow->x << ", " << barLow->y << ") to (" << barHigh->x << ", " << barHigh->y << ")";
 }
 
 } // namespace
