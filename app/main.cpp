@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/ScreensSheet.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Clock.h"
@@ -46,6 +47,7 @@ struct Options {
     std::string inputScript;
     std::string recordFile;
     std::string scene = "Main";
+    std::string screensSheet;
 };
 
 bool HasDisplay() {
@@ -93,13 +95,25 @@ std::optional<long> FrameLimit(const Options& options, bool windowed) {
     return std::nullopt;
 }
 
+// The sheet plays on a record of its own, so a player's progress is never touched by it.
+std::string SheetDataDir(const Options& options) {
+    if (!options.dataDir.empty()) return options.dataDir;
+    std::string folder = (std::filesystem::temp_directory_path() / "choproad-sheet-XXXXXX").string();
+    return mkdtemp(folder.data()) ? folder : std::string();
+}
+
 int Run(const Options& options) {
-    bool windowed = !options.headless && HasDisplay();
+    const bool sheet = !options.screensSheet.empty();
+    bool windowed = !sheet && !options.headless && HasDisplay();
     if (!windowed) setenv("SDL_VIDEODRIVER", "offscreen", 0);
 
     engine::PathSettings paths;
     paths.applicationId = "choproad";
-    paths.dataDir = options.dataDir;
+    paths.dataDir = sheet ? SheetDataDir(options) : options.dataDir;
+    if (sheet && paths.dataDir.empty()) {
+        engine::EngineLog::Error("The screens sheet could not make a data folder of its own");
+        return 1;
+    }
     engine::Paths::Configure(paths);
     if (!engine::Paths::hasDataFolder()) {
         engine::EngineLog::Error("No folder for the saved data: XDG_DATA_HOME and HOME are unset and the account has no "
@@ -151,6 +165,16 @@ int Run(const Options& options) {
     engine::UseSceneTemplates();
     engine::SceneManager::LoadScene(options.scene);
 
+    if (sheet) {
+        const bool written = renderer && QX::ScreensSheet(engine, *renderer).Write(options.screensSheet);
+        if (!renderer) engine::EngineLog::Error("The screens sheet needs a GL context, and none could be made");
+        engine.Quit();
+        engine.DestroyScenes();
+        std::error_code ignored;
+        if (options.dataDir.empty()) std::filesystem::remove_all(paths.dataDir, ignored);
+        return written ? 0 : 1;
+    }
+
     std::unique_ptr<engine::ScriptedInput> scripted;
     if (!options.inputScript.empty()) {
         auto events = ReadInputScript(options.inputScript);
@@ -196,6 +220,8 @@ int main(int argc, char** argv) {
         ->check(CLI::ExistingFile);
     cli.add_option("--scene", options.scene, "Start in this scene instead of the game's (AdsTest: the ads test screens)");
     cli.add_option("--record", options.recordFile, "Write the pointer and key events of this run to a script file");
+    cli.add_option("--screens-sheet", options.screensSheet,
+                   "Render every screen and pop-up headless into one contact-sheet PNG at this path, then quit");
     CLI11_PARSE(cli, argc, argv);
     return Run(options);
 }

@@ -251,6 +251,8 @@ void HomePanel::CheckAfterOrBefore(std::int32_t, const ObjectArray&) {
     SetActive(m_NoChop, true);
     PlayerInfo* player = Player();
     if (player && player->GetIsStartGame()) {
+        // The play group still holds the last level's figures until its first redraw.
+        ShowScore();
         SetActive(m_AfterTouch, true);
         SetActive(m_BeforTouch, false);
         if (player->GetCurrentLevel() == 1) SetActive(m_AfterTouch, false);
@@ -278,11 +280,13 @@ void HomePanel::CheckAfterOrBefore(std::int32_t, const ObjectArray&) {
 }
 
 void HomePanel::CheckBar(std::int32_t, const ObjectArray&) {
+    ShowScore();
+    if (m_ScoreText) Pop(m_ScoreText->transform(), 1.2f, 0.1f, 0.1f);
+}
+
+void HomePanel::ShowScore() {
     const LevelManager* level = LevelManager::S();
-    if (m_ScoreText) {
-        m_ScoreText->set_text(std::to_string(level ? level->m_CurrentScore : 0));
-        Pop(m_ScoreText->transform(), 1.2f, 0.1f, 0.1f);
-    }
+    if (m_ScoreText) m_ScoreText->set_text(std::to_string(level ? level->m_CurrentScore : 0));
     PlayerInfo* player = Player();
     if (m_JDbarImage && level && level->m_AimScore > 0 && player)
         m_JDbarImage->set_fillAmount(static_cast<float>(player->GetScore()) / static_cast<float>(level->m_AimScore));

@@ -121,6 +121,7 @@ private:
     void CheckSignin();
     void StopGiftWiggle();
     void ShowPoint();
+    void ShowScore();
     void ShowModeTexts(int shown);
     void AggresiveTick(int& goal);
     void ShowGoalTime(int goal);

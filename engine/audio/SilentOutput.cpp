@@ -8,6 +8,7 @@ namespace engine {
 int SilentOutput::Start(std::shared_ptr<const AudioClip> clip, bool loop, float, float pitch) {
     if (!clip || clip->samples() == 0) return 0;
     int id = nextVoice_++;
+    if (recording_) started_.push_back(clip->name());
     voices_[id] = Voice{std::move(clip), loop, false, std::max(pitch, 0.f), 0.f};
     return id;
 }

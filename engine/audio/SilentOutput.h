@@ -1,7 +1,11 @@
 #pragma once
 // Plays nothing but keeps every voice's position on the engine's unscaled time, so clip
-// lengths, loops and pauses behave as they would on a device.
+// lengths, loops and pauses behave as they would on a device. Asked to, it also notes the name
+// of every clip it starts, so a test can tell what a player would have heard.
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioOutput.h"
 
@@ -22,6 +26,11 @@ public:
     void Advance(float seconds);
     std::size_t voiceCount() const { return voices_.size(); }
 
+    // Off by default, so a long headless run keeps no growing list.
+    void RecordStarts(bool record) { recording_ = record; }
+    // The clips started since the last call, in order, and forgets them.
+    std::vector<std::string> TakeStarted() { return std::exchange(started_, {}); }
+
 private:
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
@@ -32,6 +41,8 @@ private:
     };
     std::map<int, Voice> voices_;
     int nextVoice_ = 1;
+    bool recording_ = false;
+    std::vector<std::string> started_;
 };
 
 } // namespace engine

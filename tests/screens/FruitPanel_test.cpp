@@ -74,19 +74,20 @@ TEST_F(FruitPanelTest, ALockedItemIsBoughtOnTheSpotOnceTheGoldIsThere) {
     SetGold(price - 1);
     m_App.RunFrames(1);
     EXPECT_FALSE(cell->isActionAble());
-    ASSERT_TRUE(Tap(&cell->m_ActionButton->transform()));
+    // An item cell has no sound of its own, bought or not.
+    ASSERT_TRUE(TapQuietly(&cell->m_ActionButton->transform()));
     EXPECT_EQ(Player().GetGoldCount(), price - 1) << "too little gold buys nothing";
     EXPECT_TRUE(Shown(cell->m_LockedImage));
 
     SetGold(price + 7);
     m_App.RunFrames(1);
     EXPECT_TRUE(cell->isActionAble()) << "the cell follows the gold without an event";
-    ASSERT_TRUE(Tap(&cell->m_ActionButton->transform()));
+    ASSERT_TRUE(TapQuietly(&cell->m_ActionButton->transform()));
     EXPECT_EQ(Player().GetGoldCount(), 7);
     EXPECT_TRUE(cell->handler()->isUnlock());
     EXPECT_FALSE(Shown(cell->m_LockedImage));
     EXPECT_EQ(SpriteOf(cell->m_CenterImage.get()), "Fruit3");
-    ASSERT_TRUE(Tap(&cell->m_ActionButton->transform()));
+    ASSERT_TRUE(TapQuietly(&cell->m_ActionButton->transform()));
     EXPECT_EQ(Player().GetGoldCount(), 7) << "an unlocked item is not bought again";
 }
 

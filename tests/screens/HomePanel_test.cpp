@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -152,6 +154,37 @@ TEST_F(HomePanelTest, ThePlayGroupAfterTheFirstChopShowsTheGiftOrTheThreeGoals) 
     Layout();
     EXPECT_FALSE(Shown(m_Home->m_AfterTouch)) << "level 1 shows neither group after its first chop";
     EXPECT_FALSE(Shown(m_Home->m_BeforTouch));
+}
+
+TEST_F(HomePanelTest, ANewLevelsPlayGroupShowsItsOwnScoreFromItsFirstFrame) {
+    Player().SetCurrentLevel(2);
+    LevelManager* level = LevelManager::S();
+    level->m_CurrentScore = 11340;
+    EventSystem::S().Send(EventID::CheckBar);  // the last level's score on the HUD
+    EventSystem::S().Send(EventID::InitEvery);  // and the next level set up
+    m_App.RunFrames(1);
+    ASSERT_FALSE(Shown(m_Home->m_AfterTouch));
+    const auto road = PointOf(m_Home, "", 0.5f, 0.42f);
+    ASSERT_TRUE(road);
+    m_App.Press(*road);
+    for (int frame = 0; frame < 60 && !Shown(m_Home->m_AfterTouch); ++frame) m_App.RunFrames(1);
+    ASSERT_TRUE(Shown(m_Home->m_AfterTouch)) << "the first chop shows the play group";
+    EXPECT_EQ(m_Home->m_ScoreText->text(), std::to_string(level->m_CurrentScore));
+    EXPECT_NE(m_Home->m_ScoreText->text(), "11340");
+}
+
+TEST_F(HomePanelTest, TheDailyButtonWobblesWhileItsNameStaysStillOnTheMargin) {
+    engine::Transform& star = m_Home->m_SigninButton->transform();
+    const auto still = PointOf(m_Home, "BeforTouch/SigninButtonLabel", 0, 0.5f);
+    ASSERT_TRUE(still) << "the name of the daily button";
+    auto tilted = [&star] {
+        const float z = star.localEulerAngles().z;
+        return std::min(std::abs(z), std::abs(360 - z)) > 5;
+    };
+    ASSERT_TRUE(RunUntil(tilted, 600)) << "an unclaimed day wobbles the button";
+    const auto during = PointOf(m_Home, "BeforTouch/SigninButtonLabel", 0, 0.5f);
+    EXPECT_NEAR(during->x, still->x, 0.5f);
+    EXPECT_NEAR(during->y, still->y, 0.5f);
 }
 
 TEST_F(HomePanelTest, TheHoldImageFollowsTheKnifesHoldTime) {

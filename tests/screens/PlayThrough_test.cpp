@@ -162,7 +162,7 @@ TEST_F(PlayThroughTest, AStoneAndTheCountRunningOutLeadToTheFailureScreenAndARes
     auto* failure = WaitFor<FalsePanel>(UIID::FalsePanel, 10);
     ASSERT_NE(failure, nullptr) << "after nine seconds";
     EXPECT_EQ(Count(flow, EventID::RecyleAllFruit), 1);
-    ASSERT_TRUE(Tap(failure, "Card/RestartButton"));
+    ASSERT_TRUE(TapQuietly(failure, "Card/RestartButton"));  // the restart plays no sound
     EXPECT_EQ(Count(flow, EventID::InitEvery), 1);
     m_App.RunFrames(2);
     EXPECT_EQ(Player().GetCurrentLevel(), 7);

@@ -84,7 +84,7 @@ TEST_F(RelifePanelTest, TheDeclineButtonComesAfterTwoSecondsAndLeadsToARestart) 
     ASSERT_NE(failure, nullptr);
     m_App.RunFor(5);
     EXPECT_EQ(events.sent, (std::vector<EventID>{EventID::RecyleAllFruit})) << "the countdown was cancelled";
-    ASSERT_TRUE(Tap(failure, "Card/RestartButton"));
+    ASSERT_TRUE(TapQuietly(failure, "Card/RestartButton"));  // the restart plays no sound
     EXPECT_EQ(Find(UIID::FalsePanel), nullptr);
     EXPECT_EQ(events.sent.back(), EventID::InitEvery);
 }

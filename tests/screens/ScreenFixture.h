@@ -9,7 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "engine/audio/AudioOutput.h"
+#include "engine/audio/SilentOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Screen.h"
@@ -18,7 +21,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/UISystem.h"
+#include "framework/AudioMgr.h"
 #include "framework/EventID.h"
 #include "framework/EventSystem.h"
 #include "gameplay/PlayerInfo.h"
@@ -105,13 +110,44 @@ protected:
         return Tap(screen ? screen->transform().Find(path) : nullptr);
     }
     // The same for a part found otherwise (a list cell, one of many clones of one name).
-    bool Tap(engine::Transform* part) {
+    // A press of a live button or toggle while sounds are on must be heard: it plays the click
+    // or the sound its screen names. What it played is kept in m_Heard.
+    bool Tap(engine::Transform* part) { return TapPart(part, true); }
+    // A press that its screen answers without a sound: one the screen ignores (a repeat while
+    // it slides away, a gift not ready yet) or an action that has no sound of its own (buying
+    // in a shop, the mode toggle).
+    bool TapQuietly(const AbstractPanel* screen, const std::string& path) {
+        return TapPart(screen ? screen->transform().Find(path) : nullptr, false);
+    }
+    bool TapQuietly(engine::Transform* part) { return TapPart(part, false); }
+    // Whether the last tap played the named clip.
+    bool Heard(const std::string& clip) const { return std::find(m_Heard.begin(), m_Heard.end(), clip) != m_Heard.end(); }
+    bool TapPart(engine::Transform* part, bool heard) {
         if (!part || !part->gameObject().activeInHierarchy()) return false;
         const auto point = PointOf(part);
         if (!point) return false;
+        const auto* control = part->gameObject().GetComponent<engine::Selectable>();
+        const bool live = control && control->IsInteractable();
+        const std::string name = part->gameObject().name();  // the press may destroy its screen
+        auto soundsOn = [] { return AudioMgr::S() && AudioMgr::S()->isSoundEnable(); };
+        const bool soundsWereOn = soundsOn();
+        engine::SilentOutput& speaker = Speaker();
+        speaker.TakeStarted();
         m_App.Tap(*point);
         m_App.RunFrames(3);
+        m_Heard = speaker.TakeStarted();
+        // A press that turns the sounds off is silenced with them; one that turns them on
+        // came while they were off.
+        if (heard && live && soundsWereOn && soundsOn()) {
+            EXPECT_FALSE(m_Heard.empty()) << "a press of " << name << " plays no sound";
+        }
         return true;
+    }
+    // The headless game's silent output, noting the clips it starts.
+    static engine::SilentOutput& Speaker() {
+        auto& speaker = dynamic_cast<engine::SilentOutput&>(engine::AudioOutput::Current());
+        speaker.RecordStarts(true);
+        return speaker;
     }
     // The finger held on the road (below the menu, above the hint) for some seconds.
     void HoldOnRoad(double seconds) {
@@ -173,6 +209,7 @@ protected:
     static bool MissingSprite(engine::Color32 c) { return c.r == 255 && c.g == 255 && c.b == 255; }
 
     std::unique_ptr<host::Phone> m_Phone;
+    std::vector<std::string> m_Heard;
 };
 
 // The game as the desktop editor runs it: every ad goes to the ad simulator, a full-screen fake

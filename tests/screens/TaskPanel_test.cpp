@@ -126,7 +126,7 @@ TEST_F(TaskPanelTest, ATaskDoneByPlayIsPaidOnceEvenWhenPressedAgainDuringItsSlid
     ASSERT_NE(light, nullptr);
     const engine::Vector3 coin = tasks->transform().Find("GoldSum/GoldImg")->position();
     const float away = (light->position() - coin).Magnitude();
-    ASSERT_TRUE(Tap(claim)) << "the cell is still there, sliding out";
+    ASSERT_TRUE(TapQuietly(claim)) << "the cell is still there, sliding out";
     EXPECT_EQ(player.GetGoldCount(), gold + 100) << "paid once";
     EXPECT_EQ(player.GetFinishTaskNum(), 1);
     EXPECT_EQ(player.m_CurrentTaskList, (std::vector<int>{3, 1, 2})) << "the slot takes the next task, none skipped";

@@ -198,8 +198,9 @@ TEST_F(PlayTimeComponentsTest, ATimeButtonPaysItsReadySlotOnceByItself) {
     PlayedToday(300, 2, 0);
     TimeButton* third = make("3");
     const int gold = Gold();
-    ASSERT_TRUE(Tap(&third->transform()));
-    Tap(&third->transform());
+    // The slot buttons and the opener have no sounds of their own.
+    ASSERT_TRUE(TapQuietly(&third->transform()));
+    TapQuietly(&third->transform());
     EXPECT_EQ(Gold(), gold + 50) << "paid at once, and once";
     EXPECT_EQ(HomePanel::m_TimeShow, 300);
     EXPECT_TRUE(Player().GetTimeReward(2));
@@ -209,7 +210,7 @@ TEST_F(PlayTimeComponentsTest, ATimeButtonPaysItsReadySlotOnceByItself) {
     third->gameObject().SetActive(false);
 
     TimeButton* fourth = make("4");
-    ASSERT_TRUE(Tap(&fourth->transform()));
+    ASSERT_TRUE(TapQuietly(&fourth->transform()));
     EXPECT_EQ(Gold(), gold + 50) << "a slot not yet reached pays nothing";
     EXPECT_FALSE(Player().GetTimeReward(3));
     fourth->gameObject().SetActive(false);
@@ -217,7 +218,7 @@ TEST_F(PlayTimeComponentsTest, ATimeButtonPaysItsReadySlotOnceByItself) {
     PlayedToday(1800, 6, 0);
     SentEvents sent({EventID::UnLockWeapon, EventID::ShowWeaponPoint});
     TimeButton* seventh = make("7");
-    ASSERT_TRUE(Tap(&seventh->transform()));
+    ASSERT_TRUE(TapQuietly(&seventh->transform()));
     EXPECT_EQ(sent.sent, (std::vector<EventID>{EventID::UnLockWeapon, EventID::ShowWeaponPoint}));
     EXPECT_EQ(Player().GetUseWeaponId(), 1) << "the first locked weapon, equipped";
     EXPECT_TRUE(Player().GetTimeReward(6));
@@ -251,7 +252,7 @@ TEST_F(PlayTimeComponentsTest, TheOpenerOpensTheScreenAndTheDayCellTurnsOverOnIt
     auto* opener = ButtonWith<DurationTime>("Opener", [](DurationTime& component, engine::Button& button) {
         component.m_TimeReward = &button;
     });
-    ASSERT_TRUE(Tap(&opener->transform()));
+    ASSERT_TRUE(TapQuietly(&opener->transform()));  // no sound of its own
     m_App.RunFor(0.3);
     auto* screen = FindAs<TimePanel>(UIID::TimePanel);
     ASSERT_NE(screen, nullptr);
@@ -269,7 +270,7 @@ TEST_F(PlayTimeComponentsTest, TheOpenerOpensTheScreenAndTheDayCellTurnsOverOnIt
     });
     EXPECT_TRUE(before->activeSelf());
     EXPECT_FALSE(after->activeSelf());
-    ASSERT_TRUE(Tap(&cell->transform()));
+    ASSERT_TRUE(TapQuietly(&cell->transform()));
     EXPECT_FALSE(before->activeSelf());
     EXPECT_TRUE(after->activeSelf());
     cell->gameObject().SetActive(false);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "gameplay/KnifeManager.h"
+#include "gameplay/SoundControl.h"
 #include "screens/ButtonUpdater.h"
 #include "screens/GetPanel.h"
 #include "screens/GoldTipPanel.h"
@@ -151,15 +152,16 @@ TEST_F(WeaponPanelTest, TappingAnUnlockedKnifeEquipsItAndMovesTheInUseMark) {
     WeaponPanel* shop = OpenWeaponShop();
     ASSERT_NE(shop, nullptr);
     IUListView* list = shop->m_WeaponListView.get();
-    ASSERT_TRUE(Tap(&Cell(list, 1)->m_ActionButton->transform()));
+    ASSERT_TRUE(TapQuietly(&Cell(list, 1)->m_ActionButton->transform()));
     EXPECT_EQ(Player().GetUseWeaponId(), 0) << "a locked knife does nothing";
     SentEvents sent({EventID::UseWeapon});
     ASSERT_TRUE(Tap(&Cell(list, 4)->m_ActionButton->transform()));
+    EXPECT_TRUE(Heard(SoundControl::Button_Click));
     EXPECT_EQ(Player().GetUseWeaponId(), 4);
     EXPECT_EQ(sent.sent, std::vector<EventID>{EventID::UseWeapon});
     EXPECT_TRUE(Shown(Cell(list, 4)->m_UsingImage));
     EXPECT_FALSE(Shown(Cell(list, 0)->m_UsingImage));
-    ASSERT_TRUE(Tap(&Cell(list, 4)->m_ActionButton->transform()));
+    ASSERT_TRUE(TapQuietly(&Cell(list, 4)->m_ActionButton->transform()));
     EXPECT_EQ(sent.sent.size(), 1u) << "the knife in use stays as it is";
 }
 

@@ -252,7 +252,9 @@ def main():
     for (name, shape, length, width, height, outer, inner) in GOLD:
         write(name, item_template(name, "Fruit", "GOLD", shape, length, width, height, 0, 7, outer, inner))
 
-    for i, (colour, size) in enumerate([("#8E9096", 0.62), ("#7A6A5C", 0.66), ("#5E6470", 0.7)]):
+    # Grey rocks in a red haze: nothing gold or warm, so no stone reads as a prize on any fog.
+    material("StoneGlowMat", "Unlit/Transparent", rgb("#E8322B", 0.32))
+    for i, (colour, size) in enumerate([("#8E9096", 0.62), ("#767A82", 0.66), ("#5E6470", 0.7)]):
         name = "Stone" + str(i)
         write(name, {"name": name, "tag": "Stone", "components": [
             {"type": "Fruit", "fields": {"m_FruitLen": size, "types": "STONE"}},
@@ -260,7 +262,7 @@ def main():
             {"type": "ProceduralMesh", "fields": {"m_Kind": "Rock", "m_Size": [size, size, size], "m_Seed": 11 + i, "m_Colour": rgb(colour)}},
             {"type": "MeshRenderer", "fields": {"sharedMaterials": ["ItemMat"]}},
             {"type": "BoxCollider", "fields": {"size": [size, size, size]}}],
-            "children": [mesh_object("Glow", "Ellipsoid", (size * 1.35, size * 1.1, size * 1.35), [1, 1, 1, 1], "GlowMat"),
+            "children": [mesh_object("Glow", "Ellipsoid", (size * 1.3, size * 1.05, size * 1.3), [1, 1, 1, 1], "StoneGlowMat"),
                          dict(effect("GameObject", [rgb("#C9C9C9"), rgb("#7A7A7A")], count=24, speed=4, pooled=False), active=False)]})
 
     write("Special", item_template("Special", "Special", "SPECIAL", "Rounded", 0.8, 0.36, 0.3, 0, 6, "#FFB3D9", "#FFF0F8",
@@ -315,11 +317,14 @@ def scenery(name, seed, trunk, crown, ground):
             "children": children}
 
 
-def shown_item(name, position, mesh="AppleMesh", material_name="AppleMat"):
+def shown_item(name, position, mesh="AppleMesh", material_name="AppleMat", falls=False):
+    """A display item; one that falls drops from its start point into its container once the
+    display gives it its collider, and comes to rest on the counter inside it."""
+    body = [{"type": "Rigidbody", "fields": {"mass": 0.3}}] if falls else []
     return {"name": name, "active": False, "components": [
         {"type": "Transform", "fields": {"localPosition": list(position)}},
         {"type": "MeshFilter", "fields": {"sharedMesh": mesh}},
-        {"type": "MeshRenderer", "fields": {"sharedMaterials": [material_name]}}]}
+        {"type": "MeshRenderer", "fields": {"sharedMaterials": [material_name]}}] + body}
 
 
 def start_points(prefix, count, y, spread=0.45):
@@ -328,18 +333,38 @@ def start_points(prefix, count, y, spread=0.45):
 
 
 def juicer_display(name, body, colour, meshes, path, extra_children=()):
-    """A display that the Juicer behaviour fills: a body, four items and their start points."""
-    items = [shown_item("Item%d" % i, (0, 0, 0), meshes[0], "AppleMat") for i in range(4)]
+    """A display that the Juicer behaviour fills: a body, what makes it read as a juicer, a
+    bottle or a box, four items that fall into it and their start points."""
+    items = [shown_item("Item%d" % i, (0, 0, 0), meshes[0], "AppleMat", falls=True) for i in range(4)]
     fields = {"m_Item": ["%s/Items/Item%d" % (path, i) for i in range(4)],
               "m_Transform": ["%s/Starts/Start%d:Transform" % (path, i) for i in range(4)],
               "m_Mesh": meshes, "m_JuicerMat": ["JuicerMat%d" % i for i in range(5)],
               "m_JuicerMesh": path + "/Body:MeshRenderer"}
     return {"name": name, "active": False, "components": [{"type": "Transform", "fields": {"localPosition": [0, 0, 0]}},
                                                           {"type": "Juicer", "fields": fields}],
-            "children": [mesh_object("Body", body[0], body[1], colour, "SceneryMat", (0, body[1][1] / 2, 0)),
+            "children": [mesh_object("Body", body[0], body[1], colour, "SceneryMat", (0, body[1][1] / 2, 0))]
+                        + container_parts(name, body[1]) + [
                          {"name": "Items", "components": [{"type": "Transform"}], "children": items},
                          {"name": "Starts", "components": [{"type": "Transform"}], "children": start_points("Start", 4, body[1][1] + 0.3)}]
                         + list(extra_children)}
+
+
+def container_parts(name, size):
+    """The parts that make a display's body read as what it is: the juicer's motor base, spout
+    and handle; the bottle's cap and label; the snack box's open lid and stripe."""
+    w, h, d = size
+    dark = "#37474F"
+    if name == "Juicer":
+        return [mesh_object("Base", "Cylinder", (w * 1.15, 0.35, d * 1.15), dark, "SceneryMat", (0, -0.02, 0)),
+                mesh_object("Button", "Cylinder", (0.22, 0.08, 0.22), "#E53935", "SceneryMat", (0, 0.12, d * 0.58), euler=(90, 0, 0)),
+                mesh_object("Rim", "Cylinder", (w * 1.06, 0.08, d * 1.06), "#ECEFF1", "SceneryMat", (0, h, 0)),
+                mesh_object("Handle", "Box", (0.14, h * 0.7, 0.22), dark, "SceneryMat", (w * 0.62, h * 0.55, 0)),
+                mesh_object("Spout", "Box", (0.3, 0.08, 0.16), "#ECEFF1", "SceneryMat", (-w * 0.6, h - 0.06, 0))]
+    if name == "The seasoning bottle":
+        return [mesh_object("Cap", "Cylinder", (w * 0.55, 0.3, d * 0.55), "#E53935", "SceneryMat", (0, h + 0.1, 0)),
+                mesh_object("Label", "Cylinder", (w * 1.04, h * 0.3, d * 1.04), "#FFF7EC", "SceneryMat", (0, h * 0.45, 0))]
+    return [mesh_object("Lid", "Box", (w, 0.06, d * 0.9), "#E08E2B", "SceneryMat", (0, h + d * 0.36, -d * 0.62), euler=(-70, 0, 0)),
+            mesh_object("Stripe", "Box", (w * 1.02, h * 0.25, d * 1.02), "#E53935", "SceneryMat", (0, h * 0.5, 0))]
 
 
 def gift_box_display(path):
@@ -351,7 +376,7 @@ def gift_box_display(path):
                 {"name": "Chocolates", "components": [{"type": "Transform"}],
                  "children": [shown_item("Chocolate%d" % i, (0, 0, 0), "Chocolate1Mesh", "CocoaBarMat") for i in range(4)]},
                 {"name": "Sweets", "components": [{"type": "Transform"}],
-                 "children": [shown_item("Sweet%d" % i, (0, 0, 0), sweets[0], "CakeRollMat") for i in range(4)]},
+                 "children": [shown_item("Sweet%d" % i, (0, 0, 0), sweets[0], "CakeRollMat", falls=True) for i in range(4)]},
                 {"name": "Starts", "components": [{"type": "Transform"}], "children": start_points("Start", 4, 1.2)},
                 {"name": "ChocolateStarts", "components": [{"type": "Transform"}], "children": start_points("Start", 4, 1.0, 0.35)},
                 {"name": "Plate", "components": [{"type": "Transform", "fields": {"localPosition": [1.6, 0, 0.4]}},
@@ -378,8 +403,20 @@ def carton(path):
                                                  "m_Mesh": pizzas}}],
             "children": [mesh_object("Box", "Box", (1.1, 0.25, 1.1), "#C98A4E", "SceneryMat", (0, 0.12, 0)),
                          {"name": "Items", "components": [{"type": "Transform"}],
-                          "children": [shown_item("Item%d" % i, (0, 0, 0), pizzas[0], "PizzaMargheritaMat") for i in range(2)]},
+                          "children": [shown_item("Item%d" % i, (0, 0, 0), pizzas[0], "PizzaMargheritaMat", falls=True) for i in range(2)]},
                          {"name": "Starts", "components": [{"type": "Transform"}], "children": start_points("Start", 2, 0.35, 0.2)}]}
+
+
+def kitchen():
+    """The room of the level-complete display: a tiled wall behind the counter and a cupboard
+    row, so the camera's pan from the road arrives in a kitchen rather than over bare ground."""
+    tiles = [mesh_object("Tile%d" % i, "Box", (1.9, 0.06, 0.02), "#E9D8BF", "SceneryMat", (0, 0.4 + i * 0.6, -1.47))
+             for i in range(5)]
+    return [mesh_object("Wall", "Box", (12, 4, 0.2), "#FFF1DE", "SceneryMat", (0, 1.6, -1.6)),
+            {"name": "Tiles", "components": [{"type": "Transform", "fields": {"localScale": [6, 1, 1]}}], "children": tiles},
+            mesh_object("Cupboards", "Box", (12, 0.9, 0.7), "#B5835A", "SceneryMat", (0, 3.1, -1.2)),
+            mesh_object("Floor", "Box", (12, 0.1, 6), "#C9B79C", "SceneryMat", (0, -1.2, 1.5)),
+            mesh_object("Cabinet", "Box", (5, 1.1, 2.4), "#9C6B43", "SceneryMat", (0, -0.85, 0))]
 
 
 def backdrops():
@@ -411,7 +448,9 @@ def write_play_root():
                       "components": [{"type": "Transform", "fields": {"localPosition": [-0.8, 3.4, 3.6], "localEulerAngles": [34, 180, 0]}},
                                      {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.56, 0.82, 0.98, 1],
                                                                    "cullingMask": -33, "depth": 0, "fieldOfView": 60,
-                                                                   "nearClipPlane": 0.1, "farClipPlane": 60}},
+                                                                   # Cut pieces fly at the camera: its near space
+                                                                   # hides them before one covers the road.
+                                                                   "nearClipPlane": 2.5, "farClipPlane": 60}},
                                      {"type": "CameraControl", "fields": {"m_Camera": "SimulationMgr/CameraControl",
                                                                           "m_Bubbel": "SimulationMgr/CameraControl/Bubble"}}],
                       "children": [mesh_object("Bubble", "Quad", (0.6, 0.6, 0), rgb("#9BE7FF", 0.35), "GlowMat", (0, 0, 1.0), active=False)]}]},
@@ -421,7 +460,9 @@ def write_play_root():
                                                                      "m_EffectRoot": "EffectControl"}}],
                  "children": [
                      {"name": "CompleteEffect", "components": [{"type": "Transform", "fields": {"localPosition": [10.8, 0, -3]}}],
-                      "children": [mesh_object("Table", "Box", (7, 0.3, 5), "#D8A46A", "SceneryMat", (0, -0.15, 0)),
+                      "children": kitchen() + [
+                                   mesh_object("Table", "Box", (5, 0.3, 2.6), "#D8A46A", "SceneryMat", (0, -0.15, 0),
+                                               extra=[{"type": "BoxCollider", "fields": {"size": [5, 0.3, 2.6]}}]),
                                    juicer_display("Juicer", ("Cylinder", (1.1, 1.4, 1.1)), rgb("#BFE8FF", 1),
                                                   ["%sMesh" % n for (n, *_r) in ITEMS[0:9]], "EffectControl/CompleteEffect/Juicer"),
                                    gift_box_display("EffectControl/CompleteEffect/Gift box"),

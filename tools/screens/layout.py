@@ -65,12 +65,18 @@ def animator(close_event=None):
 def gold_bar(text_name="GoldSum", bar_name="GoldBar", coin_name="Coin", extra=()):
     """The player's gold at the top right of a screen: a coin and the number, and any extra
     children (the shops' advertisement button). Its plate is opaque and where the home
-    screen's is, so that a pop-up's counter hides the one below it."""
-    return node(bar_name, rect((-172, -72), (260, 80), (1, 1)),
+    screen's is, so that a pop-up's counter hides the one below it. The number has room for
+    the ten digits of the largest gold a record holds; it ends at the coin on the right, so a
+    short one sits by the coin and a long one grows to the left."""
+    return node(bar_name, rect(GOLD_BAR_POS, GOLD_BAR_SIZE, (1, 1)),
                 [image("CommonSprites/PanelDark", sliced=True)], [
-                    node(coin_name, rect((40, 0), (72, 72), (0, 0.5)), [image("CommonSprites/Coin")]),
-                    node(text_name, rect((150, 0), (150, 64), (0, 0.5)), text(44, GOLD, value="0", align="MiddleLeft")),
+                    node(coin_name, rect((-44, 0), (72, 72), (1, 0.5)), [image("CommonSprites/Coin")]),
+                    node(text_name, rect((-229, 0), (290, 64), (1, 0.5)), text(40, GOLD, value="0", align="MiddleRight")),
                     *extra])
+
+
+GOLD_BAR_SIZE = (380, 80)
+GOLD_BAR_POS = (-42 - GOLD_BAR_SIZE[0] / 2, -72)
 
 
 def popup(name, page, fields, card_size, card_children):

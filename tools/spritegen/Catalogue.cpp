@@ -27,16 +27,27 @@ SpriteSpec Word(std::string name, int w, int h, std::string text, Color fill, Co
     return {"Common", std::move(name), w, h, {}, [text, fill, outline, &bold](Painter& p) { DrawWord(p, bold, text, fill, outline); }};
 }
 
+// A word on a button, plain like the text of every other button (not outlined like the gold
+// numbers), at the size of the buttons' own text.
+void DrawButtonWord(Painter& p, engine::Font& bold, const std::string& text, Vector2 centre, Color fill) {
+    p.Text(bold, text, static_cast<int>(p.height() * 0.56f), centre, fill, fill, 0);
+}
+
+SpriteSpec ButtonWord(std::string name, int w, int h, std::string text, Color fill, engine::Font& bold) {
+    return {"Common", std::move(name), w, h, {}, [text, fill, &bold](Painter& p) {
+                DrawButtonWord(p, bold, text, {p.width() / 2.f, p.height() / 2.f}, fill);
+            }};
+}
+
 // The doubled claim's label: the advertisement badge and "x2".
-SpriteSpec AdLabel(const char* name, Color badge, Color fill, Color outline, engine::Font& bold) {
+SpriteSpec AdLabel(const char* name, Color badge, Color fill, engine::Font& bold) {
     return {"Common", name, 280, 72, {}, [=, &bold](Painter& p) {
         const float h = static_cast<float>(p.height());
         const Vector2 c{h * 0.8f, h / 2};
         p.Icon(shapes::RoundedBox(c, {h * 0.46f, h * 0.34f}, h * 0.12f), badge, 3);
         p.Fill(shapes::Polygon({{c.x - h * 0.12f, c.y - h * 0.17f}, {c.x - h * 0.12f, c.y + h * 0.17f}, {c.x + h * 0.2f, c.y}}),
                Color::white());
-        const int size = static_cast<int>(h * 0.7f);
-        p.Text(bold, "x2", size, {p.width() * 0.62f, h / 2}, fill, outline, std::max(3.f, size / 12.f));
+        DrawButtonWord(p, bold, "x2", {p.width() * 0.62f, h / 2}, fill);
     }};
 }
 
@@ -50,10 +61,10 @@ void AddDailyRewardSprites(std::vector<SpriteSpec>& list, engine::Font& bold) {
         Card("7_SignInPanel", Hex(0xFFD97A), Hex(0xE65100)), Card("hui", Hex(0xDDD8D2), Hex(0xB3ABA2)),
         Button("组 2_SignInPanel", kGreen), Button("ad_SignInPanel", kOrange),
         Button("GetHui", kGrey), Button("Get2Hui", kGrey),
-        Word("GET_SignInPanel", 220, 72, "CLAIM", Color::white(), Hex(0x1B5E20), bold),
-        Word("GetHuiBut", 220, 72, "CLAIM", spent, spentEdge, bold),
-        AdLabel("组 56_SignInPanel", kBlue, Color::white(), Hex(0x8A3A00), bold),
-        AdLabel("Get2HuiBut", spentEdge, spent, spentEdge, bold),
+        ButtonWord("GET_SignInPanel", 220, 72, "Claim", Color::white(), bold),
+        ButtonWord("GetHuiBut", 220, 72, "Claim", spent, bold),
+        AdLabel("组 56_SignInPanel", kBlue, Color::white(), bold),
+        AdLabel("Get2HuiBut", spentEdge, spent, bold),
     });
 }
 

@@ -29,7 +29,7 @@ void Leaf(Painter& p, Vector2 at, float size, float turn, Color colour = Hex(0x4
 }
 
 struct ItemLook {
-    enum Form { Round, Pear, Crescent, Slice, Pointed, Pineapple, Long, Carrot, Corn, Pizza, Roll, Bar, Cupcake, Donut,
+    enum Form { Round, Pear, Banana, Slice, Pointed, Pineapple, Long, Carrot, Corn, Pizza, Roll, Bar, Cupcake, Donut,
                 Macaron, Pudding, Candy, IceCream, Waffle } form;
     unsigned main;
     unsigned accent;
@@ -37,7 +37,7 @@ struct ItemLook {
 
 // Fruit, Vegetable, Pizza, Sweet: nine each, in the order of the item table.
 const ItemLook kItems[36] = {
-    {ItemLook::Round, 0xE53935, 0x4CAF50},  {ItemLook::Round, 0xFB8C00, 0xFFB74D},   {ItemLook::Crescent, 0xFDD835, 0x8D6E63},
+    {ItemLook::Round, 0xE53935, 0x4CAF50},  {ItemLook::Round, 0xFB8C00, 0xFFB74D},   {ItemLook::Banana, 0xFDD835, 0x6D4C41},
     {ItemLook::Slice, 0xE53935, 0x43A047},  {ItemLook::Pear, 0xC0CA33, 0x8D6E63},    {ItemLook::Round, 0x8D6E63, 0x9CCC65},
     {ItemLook::Pointed, 0xFFEB3B, 0xF9A825}, {ItemLook::Round, 0xFFAB91, 0xF06292},  {ItemLook::Pineapple, 0xFFB300, 0x43A047},
     {ItemLook::Carrot, 0xFB8C00, 0x43A047}, {ItemLook::Long, 0x43A047, 0xA5D6A7},    {ItemLook::Long, 0x6A1B9A, 0x43A047},
@@ -65,9 +65,16 @@ void DrawItemForm(Painter& p, const ItemLook& look, unsigned seed) {
         p.Icon(Union(Circle({c.x, c.y - 14 * u}, 38 * u), Circle({c.x, c.y + 22 * u}, 24 * u)), main);
         Leaf(p, {c.x, c.y + 46 * u}, 16 * u, 0.8f);
         break;
-    case ItemLook::Crescent:
-        p.Icon(Subtract(Circle(c, 50 * u), Circle({c.x + 18 * u, c.y + 22 * u}, 46 * u)), main);
+    case ItemLook::Banana: {
+        // A thick curve whose ends, where the two circles cross, carry a stem and a dark tip,
+        // and a ridge along it: without them the shape reads as a moon.
+        Shape curve = Subtract(Circle({c.x, c.y + 6 * u}, 50 * u), Circle({c.x, c.y + 32 * u}, 44 * u));
+        p.Icon(curve, main);
+        p.Fill(Intersect(Ring({c.x, c.y + 6 * u}, 36 * u, 1.6f * u), curve), Darker(main, 0.78f));
+        p.Icon(Capsule({c.x - 42 * u, c.y + 28 * u}, {c.x - 50 * u, c.y + 44 * u}, 5 * u), accent, 2);
+        p.Fill(Circle({c.x + 44 * u, c.y + 30 * u}, 5 * u), Darker(accent, 0.8f));
         break;
+    }
     case ItemLook::Slice: {
         Shape slice = Intersect(Circle({c.x, c.y + 24 * u}, 56 * u), [c, u](Vector2 q) { return q.y - (c.y + 20 * u); });
         p.Icon(slice, accent);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/SilentOutput.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "tests/support/HeadlessApp.h"
@@ -11,10 +12,10 @@
 namespace engine {
 namespace {
 
-std::shared_ptr<AudioClip> Tone(float seconds, int channels = 1, int frequency = 8000) {
+std::shared_ptr<AudioClip> Tone(float seconds, int channels = 1, int frequency = 8000, std::string name = "tone") {
     std::vector<std::int16_t> samples(static_cast<std::size_t>(seconds * frequency) * channels);
     for (std::size_t i = 0; i < samples.size(); ++i) samples[i] = static_cast<std::int16_t>((i % 40) * 800 - 16000);
-    return AudioClip::FromSamples("tone", std::move(samples), channels, frequency);
+    return AudioClip::FromSamples(std::move(name), std::move(samples), channels, frequency);
 }
 
 TEST(AudioClip, WaveRoundTripKeepsSamplesAndLength) {
@@ -189,6 +190,21 @@ TEST_F(AudioSourceTest, PlayAgainRestartsFromTheBeginning) {
     source->Play();
     app.RunFor(0.1);
     EXPECT_NEAR(source->time(), 0.1f, 0.05f);
+}
+
+TEST_F(AudioSourceTest, TheSilentOutputNotesStartedClipsOnlyWhileAsked) {
+    auto& out = dynamic_cast<SilentOutput&>(AudioOutput::Current());
+    source->PlayOneShot(Tone(0.1f, 1, 8000, "before"));
+    out.RecordStarts(true);
+    source->set_clip(Tone(1.f, 1, 8000, "music"));
+    source->Play();
+    source->PlayOneShot(Tone(0.1f, 1, 8000, "click"));
+    source->PlayOneShot(Tone(0.1f, 1, 8000, "click"));
+    EXPECT_EQ(out.TakeStarted(), (std::vector<std::string>{"music", "click", "click"}));
+    EXPECT_TRUE(out.TakeStarted().empty()) << "taken clips are forgotten";
+    out.RecordStarts(false);
+    source->PlayOneShot(Tone(0.1f, 1, 8000, "after"));
+    EXPECT_TRUE(out.TakeStarted().empty());
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 """The home screen and HUD: the menu before the first chop of a level, the play group after
 it, the hint, and the cover of the mode switch."""
-from layout import rect, node, image, text, button, fill, WHITE, GOLD
+from layout import rect, node, image, text, button, fill, gold_bar, WHITE, GOLD
 
 ORANGE = [0.957, 0.388, 0.071, 1]
 DARK = "CommonSprites/PanelDark"
@@ -15,12 +15,23 @@ def dot(name):
     return node(name, rect((44, 44), (34, 34)), [image("CommonSprites/Dot")], active=False)
 
 
-def menu_button(name, pos, size, sprite, key, anchor, extras=()):
+def label(name, r, key):
+    return node(name, r, [plate()], [node("Text", fill(), text(26, key=key))])
+
+
+def menu_button(name, pos, size, sprite, key, anchor, extras=(), labelled=True):
     """A round menu button with its name on a plate below it."""
-    label = node("Label", rect((0, -24), (176, 46), (0.5, 0)), [plate()],
-                 [node("Text", fill(), text(26, key=key))])
+    own = [label("Label", rect((0, -24), (176, 46), (0.5, 0)), key)] if labelled else []
     return node(name, rect(pos, size, anchor), [{"type": "Image", "fields": {"sprite": sprite}}, button()],
-                [label] + list(extras))
+                own + list(extras))
+
+
+def wobbling_button(name, pos, size, sprite, key, anchor):
+    """A menu button that wobbles about its centre: its name stands beside it, not on it, so the
+    name stays on the margin while the icon swings."""
+    below = (pos[0], pos[1] - size[1] / 2 - 24)
+    return [menu_button(name, pos, size, sprite, key, anchor, labelled=False),
+            label(name + "Label", rect(below, (176, 46), anchor), key)]
 
 
 def countdown():
@@ -45,13 +56,11 @@ def mode_button():
 def menu():
     left, right = (0, 1), (1, 1)
     return node("BeforTouch", fill(), [], [
-        node("GoldBar", rect((-172, -72), (260, 80), right), [plate()], [
-            node("Coin", rect((40, 0), (72, 72), (0, 0.5)), [image("CommonSprites/Coin")]),
-            node("GoldSum", rect((150, 0), (150, 64), (0, 0.5)), text(44, GOLD, value="0", align="MiddleLeft"))]),
+        gold_bar(),
         node("Level", rect((0, -190), (330, 84), (0.5, 1)), [plate()],
              [node("LevelText", fill(), text(52, value="level  1"))]),
         menu_button("SettingButton", (96, -96), (104, 104), "CommonSprites/Setting", "UI_Home_Settings", left),
-        menu_button("SigninButton", (96, -270), (120, 120), "CommonSprites/Star", "UI_Home_Signin", left),
+        *wobbling_button("SigninButton", (96, -270), (120, 120), "CommonSprites/Star", "UI_Home_Signin", left),
         menu_button("TimeReward", (96, -450), (120, 120), "CommonSprites/Clock", "UI_Home_PlayTime", left, [
             node("Gift", rect((40, 40), (64, 64)), [image("CommonSprites/Gift")]), countdown()]),
         menu_button("TaskButton", (-96, -270), (120, 120), "CommonSprites/Task", "UI_Home_Tasks", right, [dot("Tip")]),
@@ -73,7 +82,7 @@ def progress_bar():
     """The level's bar with the gift marker, or the three goal markers of the aggressive mode."""
     along = lambda pos, size: dict(rect(pos, size, (0, 0.5)), pivot=[0, 0.5])
     goal = lambda i: node("Goal%d" % i, rect((0, 0), (48, 48), (0, 0.5)), [image("CommonSprites/Star")])
-    return node("Bar", rect((0, -210), (520, 40), (0.5, 1)), [plate(0.8)], [
+    return node("Bar", rect((0, -240), (520, 40), (0.5, 1)), [plate(0.8)], [
         node("Fill", fill(), [filled("CommonSprites/ButtonGreen")]),
         node("Track", along((0, 0), (520, 40)), [], [
             node("Gift", rect((0, 0), (60, 60), (0, 0.5)), [image("CommonSprites/Gift")]),
@@ -112,9 +121,9 @@ def speed_level():
 
 def play():
     return node("AfterTouch", fill(), [], [
-        node("ScoreText", rect((0, -110), (400, 110), (0.5, 1)), text(88, value="0")),
+        node("ScoreText", rect((0, -168), (400, 96), (0.5, 1)), text(80, value="0")),
         progress_bar(),
-        node("Time", rect((0, -270), (200, 60), (0.5, 1)), text(44, ORANGE, value="8S"), active=False),
+        node("Time", rect((0, -300), (200, 60), (0.5, 1)), text(44, ORANGE, value="8S"), active=False),
         node("Perfect", rect((0, 220), (420, 128)), [image("CommonSprites/perfect _")], active=False),
         hold(),
         speed_level()])
