@@ -26,7 +26,7 @@ using test::Json;
 constexpr const char* kLevelThroughAnAd =
     "4.0 down 360 500\n9.5 move 380 520\n12.0 up\n12.4 down 360 500\n28.0 up\n"
     "33.5 down 360 360\n33.6 up\n"
-    "37.0 down 360 413\n37.1 up\n"
+    "37.0 down 360 340\n37.1 up\n"
     "39.5 down 360 360\n39.6 up\n";
 constexpr int kFrames = 60 * 42;
 

@@ -122,8 +122,8 @@ TEST_F(BridgeCalls, StoreAddressFormsOfTheWrongKindKeepTheirDefaults) {
                R"({"m_AppDetailsUri": 5, "m_DeveloperSearchUri": ["x"], "m_AppWebAddress": "https://store.example/{0}"})");
     engine::Resources::SetRoot(root.Path());
     const O3dCall::StoreLinks& links = O3dCall::Links();
-    EXPECT_EQ(links.appDetails, "market://details?id={0}");
-    EXPECT_EQ(links.developerSearch, "market://search?q=pub:{0}");
+    EXPECT_EQ(links.appDetails, "https://play.google.com/store/apps/details?id={0}");
+    EXPECT_EQ(links.developerSearch, "https://play.google.com/store/search?q=pub:{0}&c=apps");
     EXPECT_EQ(links.appWebAddress, "https://store.example/{0}") << "the field that fits is read";
     EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "Resources/Config/StoreConfig: \"m_AppDetailsUri\""));
     EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "\"m_DeveloperSearchUri\""));
