@@ -8,17 +8,13 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Guard.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsEntry.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
 namespace {
-
-btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-btQuaternion ToBullet(Quaternion q) { return {q.x, q.y, q.z, q.w}; }
-Quaternion FromBullet(const btQuaternion& q) { return {q.x(), q.y(), q.z(), q.w()}; }
 
 btTransform Pose(const Transform& transform) {
     return btTransform(ToBullet(transform.rotation()), ToBullet(transform.position()));
@@ -27,16 +23,6 @@ btTransform Pose(const Transform& transform) {
 bool SamePose(const Transform& transform, Vector3 position, Quaternion rotation) {
     return (transform.position() - position).SqrMagnitude() < 1e-12f &&
            std::fabs(Quaternion::Dot(transform.rotation(), rotation)) > 1 - 1e-7f;
-}
-
-std::uint64_t Key(const Object& object) {
-    Handle h = object.handle();
-    return (static_cast<std::uint64_t>(h.index) << 32) | h.generation;
-}
-
-Collider* ColliderOfKey(std::uint64_t key) {
-    Handle h{static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
-    return dynamic_cast<Collider*>(Object::FromHandle(h));
 }
 
 // Bullet's per-step linear damping that gives the same slowing as drag d over a fixed step:
@@ -49,35 +35,6 @@ float DampingFor(float drag, float step) {
 const SubsystemRegistration registration(SubsystemSlot::Physics, [](Engine& engine) -> std::unique_ptr<Subsystem> {
     return std::make_unique<PhysicsWorld>(engine);
 });
-
-} // namespace
-
-struct PhysicsWorld::Entry {
-    Rigidbody* body = nullptr;  // null: fixed colliders of one object
-    GameObject* owner = nullptr;
-    std::vector<Collider*> colliders;  // compound children in this order
-    std::unique_ptr<btCollisionShape> shape;
-    std::vector<std::unique_ptr<btCollisionShape>> childShapes;
-    std::unique_ptr<btCollisionObject> object;
-    Vector3 builtScale;
-    Vector3 writtenPosition;
-    Quaternion writtenRotation;
-    std::uint32_t copiedVersion = 0;  // the transform's world version when last copied
-    bool dirty = true;
-    bool inWorld = false;
-
-    bool isTrigger() const {
-        return !colliders.empty() &&
-               std::all_of(colliders.begin(), colliders.end(), [](Collider* c) { return c->isTrigger(); });
-    }
-    Collider* ColliderAt(int childIndex) const {
-        if (colliders.empty()) return nullptr;
-        if (childIndex < 0 || childIndex >= static_cast<int>(colliders.size())) return colliders.front();
-        return colliders[childIndex];
-    }
-};
-
-namespace {
 
 btRigidBody* RigidOf(const PhysicsWorld::Entry& entry) {
     return entry.object ? btRigidBody::upcast(entry.object.get()) : nullptr;
@@ -473,213 +430,6 @@ void PhysicsWorld::Step(float seconds) {
     world_->stepSimulation(seconds, 0, seconds);
     WriteBack();
     ReportContacts();
-}
-
-void PhysicsWorld::ReportContacts() {
-    touchingBefore_.swap(touching_);
-    touching_.clear();
-    int manifolds = dispatcher_->getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
-        const btManifoldPoint* touching = nullptr;
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            if (manifold->getContactPoint(p).getDistance() <= 1e-3f) {
-                touching = &manifold->getContactPoint(p);
-                break;
-            }
-        }
-        if (!touching) continue;
-        Entry* ea = EntryOf(manifold->getBody0());
-        Entry* eb = EntryOf(manifold->getBody1());
-        if (!ea || !eb) continue;
-        Collider* ca = ea->ColliderAt(touching->m_index0);
-        Collider* cb = eb->ColliderAt(touching->m_index1);
-        if (!ca || !cb) continue;
-        bool trigger = ea->isTrigger() || eb->isTrigger();
-        std::uint64_t ka = Key(*ca), kb = Key(*cb);
-        Vector3 normal = FromBullet(touching->m_normalWorldOnB);
-        if (ka > kb) normal = -normal;
-        auto velocityOf = [](const btCollisionObject* o) {
-            const btRigidBody* r = btRigidBody::upcast(o);
-            return r ? FromBullet(r->getLinearVelocity()) : Vector3();
-        };
-        Vector3 relative = velocityOf(manifold->getBody0()) - velocityOf(manifold->getBody1());
-        touching_.push_back({ka < kb ? Pair{ka, kb, trigger} : Pair{kb, ka, trigger},
-                             FromBullet(touching->getPositionWorldOnB()), normal, ka < kb ? relative : -relative, i});
-    }
-    auto byPair = [](const Touch& a, const Touch& b) { return a.pair < b.pair; };
-    // Several manifolds of one pair (compound children) count once, the last one's contact.
-    // (A plain sort by pair and manifold needs no buffer, as a stable one would.)
-    std::sort(touching_.begin(), touching_.end(), [](const Touch& a, const Touch& b) {
-        return a.pair != b.pair ? a.pair < b.pair : a.manifold < b.manifold;
-    });
-    auto last = std::unique(touching_.rbegin(), touching_.rend(), [](const Touch& a, const Touch& b) { return a.pair == b.pair; });
-    touching_.erase(touching_.begin(), last.base());
-
-    enum Phase { kEnter, kStay, kExit };
-    auto tell = [&](const Touch& touch, int phase) {
-        Collider* first = ColliderOfKey(std::get<0>(touch.pair));
-        Collider* second = ColliderOfKey(std::get<1>(touch.pair));
-        if (!first || !second) return;
-        bool trigger = std::get<2>(touch.pair);
-        // A pair that came apart has no contact to tell of.
-        Touch contact = phase == kExit ? Touch{} : touch;
-        Ref<Collider> secondRef(second);
-        Tell(*first, *second, trigger, phase, {second, contact.point, contact.normal, contact.relativeVelocity});
-        if (secondRef && ColliderOfKey(std::get<0>(touch.pair)))
-            Tell(*second, *first, trigger, phase, {first, contact.point, -contact.normal, -contact.relativeVelocity});
-    };
-    // Only this function changes these lists, so the walks are safe from callbacks. Both are
-    // sorted by pair, so each walk looks in the other list from where it last stopped.
-    auto in = [&](const std::vector<Touch>& list, std::size_t& from, const Touch& touch) {
-        while (from < list.size() && byPair(list[from], touch)) ++from;
-        return from < list.size() && !byPair(touch, list[from]);
-    };
-    std::size_t from = 0;
-    for (const Touch& touch : touching_) tell(touch, in(touchingBefore_, from, touch) ? kStay : kEnter);
-    from = 0;
-    for (const Touch& touch : touchingBefore_)
-        if (!in(touching_, from, touch)) tell(touch, kExit);
-}
-
-void PhysicsWorld::Tell(Collider& receiver, Collider& other, bool trigger, int phase, const Collision& collision) {
-    enum Phase { kEnter, kStay, kExit };
-    if (!trigger && phase == kStay) return;  // contacts have no stay callback
-    Ref<Collider> otherRef(&other);
-    // Handles, since a callback may destroy listeners after it. The lists are reused: no
-    // callback can start another report while this one runs.
-    receiver.gameObject().GetComponents(listeners_);
-    listenerRefs_.assign(listeners_.begin(), listeners_.end());
-    for (const Ref<Component>& ref : listenerRefs_) {
-        Component* component = ref.get();
-        if (!otherRef) return;
-        if (!component) continue;
-        if (trigger) {
-            auto* listener = dynamic_cast<ITriggerListener*>(component);
-            if (!listener) continue;
-            CallGuarded([&] {
-                if (phase == kEnter) listener->OnTriggerEnter(other);
-                else if (phase == kStay) listener->OnTriggerStay(other);
-                else listener->OnTriggerExit(other);
-            });
-        } else {
-            auto* listener = dynamic_cast<ICollisionListener*>(component);
-            if (!listener) continue;
-            CallGuarded([&] {
-                if (phase == kEnter) listener->OnCollisionEnter(collision);
-                else listener->OnCollisionExit(collision);
-            });
-        }
-    }
-}
-
-namespace {
-
-// Ray results filtered by layer and trigger rules, with the collider that was hit.
-struct RayFilter {
-    std::uint32_t layerMask;
-    bool hitTriggers;
-    bool Accepts(const btCollisionObject* object) const {
-        auto* entry = static_cast<PhysicsWorld::Entry*>(object->getUserPointer());
-        if (!entry) return false;
-        int layer = entry->owner->layer();
-        if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) return false;
-        return hitTriggers || !entry->isTrigger();
-    }
-};
-
-struct AllHits : btCollisionWorld::RayResultCallback {
-    RayFilter filter;
-    btVector3 from, to;
-    std::vector<std::pair<float, RaycastHit>>& hits;
-    AllHits(RayFilter f, btVector3 a, btVector3 b, std::vector<std::pair<float, RaycastHit>>& found)
-        : filter(f), from(a), to(b), hits(found) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return filter.Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject));
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        auto* entry = static_cast<PhysicsWorld::Entry*>(result.m_collisionObject->getUserPointer());
-        int child = result.m_localShapeInfo ? result.m_localShapeInfo->m_triangleIndex : 0;
-        btVector3 normal = normalInWorldSpace
-                               ? result.m_hitNormalLocal
-                               : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        RaycastHit hit;
-        hit.point = FromBullet(from.lerp(to, result.m_hitFraction));
-        hit.normal = FromBullet(normal.normalized());
-        hit.collider = entry->ColliderAt(child);
-        hits.push_back({result.m_hitFraction, hit});
-        m_collisionObject = result.m_collisionObject;
-        return m_closestHitFraction;
-    }
-};
-
-} // namespace
-
-bool PhysicsWorld::CollectRayHits(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
-                                  bool hitTriggers, float& length) {
-    SyncTransforms();
-    rayHits_.clear();
-    // Rays of unlimited length stop far beyond any scene; Bullet needs a finite end.
-    constexpr float kLongestRay = 1e5f;
-    Vector3 dir = direction.Normalized();
-    length = std::min(maxDistance, kLongestRay);
-    if (dir.SqrMagnitude() == 0 || length <= 0) return false;
-    btVector3 from = ToBullet(origin), to = ToBullet(origin + dir * length);
-    AllHits callback(RayFilter{layerMask, hitTriggers}, from, to, rayHits_);
-    world_->rayTest(from, to, callback);
-    return true;
-}
-
-std::vector<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction, float maxDistance,
-                                              std::uint32_t layerMask, bool hitTriggers) {
-    float length = 0;
-    if (!CollectRayHits(origin, direction, maxDistance, layerMask, hitTriggers, length)) return {};
-    std::sort(rayHits_.begin(), rayHits_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<RaycastHit> hits;
-    hits.reserve(rayHits_.size());
-    for (auto& [fraction, hit] : rayHits_) {
-        hit.distance = fraction * length;
-        hits.push_back(hit);
-    }
-    return hits;
-}
-
-bool PhysicsWorld::RaycastNearest(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
-                                  bool hitTriggers, RaycastHit& nearest) {
-    float length = 0;
-    if (!CollectRayHits(origin, direction, maxDistance, layerMask, hitTriggers, length) || rayHits_.empty())
-        return false;
-    auto first = std::min_element(rayHits_.begin(), rayHits_.end(),
-                                  [](const auto& a, const auto& b) { return a.first < b.first; });
-    nearest = first->second;
-    nearest.distance = first->first * length;
-    return true;
-}
-
-bool PhysicsWorld::SweepCapsule(const Collider& self, float radius, float height, Vector3 from, Vector3 to,
-                                float& fraction, Vector3& normal) {
-    SyncTransforms();
-    auto selfEntry = entryOfCollider_.find(&self);
-    const btCollisionObject* ignore = selfEntry != entryOfCollider_.end() ? selfEntry->second->object.get() : nullptr;
-    struct Sweep : btCollisionWorld::ClosestConvexResultCallback {
-        const btCollisionObject* ignore;
-        Sweep(const btVector3& a, const btVector3& b, const btCollisionObject* i)
-            : ClosestConvexResultCallback(a, b), ignore(i) {}
-        bool needsCollision(btBroadphaseProxy* proxy) const override {
-            auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            auto* entry = static_cast<PhysicsWorld::Entry*>(object->getUserPointer());
-            return object != ignore && entry && !entry->isTrigger();
-        }
-    };
-    btCapsuleShape capsule(radius, std::max(height - 2 * radius, 0.f));
-    btTransform start(btQuaternion::getIdentity(), ToBullet(from));
-    btTransform end(btQuaternion::getIdentity(), ToBullet(to));
-    Sweep callback(start.getOrigin(), end.getOrigin(), ignore);
-    world_->convexSweepTest(&capsule, start, end, callback);
-    if (!callback.hasHit()) return false;
-    fraction = callback.m_closestHitFraction;
-    normal = FromBullet(callback.m_hitNormalWorld.normalized());
-    return true;
 }
 
 } // namespace engine

@@ -3,16 +3,11 @@
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/physics/BulletMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/types/TypeRegistry.h"
 
 namespace engine {
-namespace {
-
-btVector3 ToBullet(Vector3 v) { return {v.x, v.y, v.z}; }
-Vector3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-
-} // namespace
 
 Rigidbody::~Rigidbody() {
     if (PhysicsWorld* world = PhysicsWorld::Existing()) world->RemoveBody(*this);
