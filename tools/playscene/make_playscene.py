@@ -2,11 +2,13 @@
 """Writes the play scene's templates and materials into Bundles/gameplay: the road segment,
 every road item of the item table, the gold items, stones, gift, special item and pillow,
 the cut effects, and the play root with its backgrounds and level-complete displays.
-Run it after changing a shape or colour here; its output is checked in."""
+Run it after changing a shape or colour here; its output is checked in. An output folder
+given as the argument is written instead, as the drift check does."""
 import json
 import os
+import sys
 
-OUT = os.path.join(os.path.dirname(__file__), "..", "..", "Bundles", "gameplay")
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "Bundles", "gameplay")
 
 
 def rgb(h, a=1.0):

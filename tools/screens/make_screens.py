@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Writes the screen templates into Resources/UI/Panels/GamePanel. Each module in panels/
 gives the templates of one screen or family of screens through templates(), a map from
-template name to its content. Run it after changing a layout; its output is checked in."""
+template name to its content. Run it after changing a layout; its output is checked in.
+An output folder given as the argument is written instead, as the drift check does."""
 import importlib
 import json
 import os
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.join(HERE, "..", "..", "Resources", "UI", "Panels", "GamePanel")
+OUT = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "..", "Resources", "UI", "Panels", "GamePanel")
 sys.path.insert(0, HERE)
 
 
