@@ -36,15 +36,20 @@ public:
             _exit(127);
         }
         close(pipeEnds[1]);
-        char number[16] = {};
-        const ssize_t got = m_Pid > 0 ? read(pipeEnds[0], number, sizeof number - 1) : 0;
-        close(pipeEnds[0]);
-        if (got > 0) m_Display = ":" + std::string(number, number + got - (number[got - 1] == '\n'));
+        // The read end stays open while the server runs: the server writes its number and the
+        // line's end apart, and a write to a closed pipe is fatal to it.
+        m_DisplayPipe = pipeEnds[0];
+        std::string number;
+        char c = 0;
+        while (m_Pid > 0 && read(m_DisplayPipe, &c, 1) == 1 && c != '\n') number += c;
+        if (!number.empty()) m_Display = ":" + number;
     }
     ~XServer() {
-        if (m_Pid <= 0) return;
-        kill(m_Pid, SIGTERM);
-        waitpid(m_Pid, nullptr, 0);
+        if (m_Pid > 0) {
+            kill(m_Pid, SIGTERM);
+            waitpid(m_Pid, nullptr, 0);
+        }
+        if (m_DisplayPipe >= 0) close(m_DisplayPipe);
     }
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -54,6 +59,7 @@ public:
 
 private:
     pid_t m_Pid = -1;
+    int m_DisplayPipe = -1;
     std::string m_Display;
 };
 
