@@ -31,8 +31,8 @@ void Fail(png_structp png, png_const_charp message) {
 
 void IgnoreWarning(png_structp, png_const_charp) {}
 
-// libpng leaves a failed call by a long jump back into these two, which hold nothing that
-// needs destroying.
+// libpng leaves a failed call by a long jump back into the function that set it (ReadHeader,
+// ReadRows, WriteRows), none of which holds anything that needs destroying.
 bool ReadHeader(png_structp png, png_infop info, bool& hasAlpha) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
@@ -67,34 +67,26 @@ bool WriteRows(png_structp png, png_infop info, png_bytepp rows) {
     return true;
 }
 
-class ReadStruct {
+// libpng's pair of structures for reading or for writing one file.
+class PngHandles {
 public:
-    explicit ReadStruct(std::string& error)
-        : png_(png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, Fail, IgnoreWarning)),
+    enum class Use { Read, Write };
+    PngHandles(Use use, std::string& error)
+        : use_(use),
+          png_(use == Use::Read ? png_create_read_struct(PNG_LIBPNG_VER_STRING, &error, Fail, IgnoreWarning)
+                                : png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, Fail, IgnoreWarning)),
           info_(png_ ? png_create_info_struct(png_) : nullptr) {}
-    ~ReadStruct() { png_destroy_read_struct(&png_, &info_, nullptr); }
-    ReadStruct(const ReadStruct&) = delete;
-    ReadStruct& operator=(const ReadStruct&) = delete;
+    ~PngHandles() {
+        if (use_ == Use::Read) png_destroy_read_struct(&png_, &info_, nullptr);
+        else png_destroy_write_struct(&png_, &info_);
+    }
+    PngHandles(const PngHandles&) = delete;
+    PngHandles& operator=(const PngHandles&) = delete;
     png_structp png() const { return png_; }
     png_infop info() const { return info_; }
 
 private:
-    png_structp png_;
-    png_infop info_;
-};
-
-class WriteStruct {
-public:
-    explicit WriteStruct(std::string& error)
-        : png_(png_create_write_struct(PNG_LIBPNG_VER_STRING, &error, Fail, IgnoreWarning)),
-          info_(png_ ? png_create_info_struct(png_) : nullptr) {}
-    ~WriteStruct() { png_destroy_write_struct(&png_, &info_); }
-    WriteStruct(const WriteStruct&) = delete;
-    WriteStruct& operator=(const WriteStruct&) = delete;
-    png_structp png() const { return png_; }
-    png_infop info() const { return info_; }
-
-private:
+    Use use_;
     png_structp png_;
     png_infop info_;
 };
@@ -109,7 +101,7 @@ std::vector<png_bytep> RowPointers(std::uint8_t* first, std::size_t rowBytes, st
 } // namespace
 
 std::optional<DecodedPng> DecodePng(const std::vector<std::uint8_t>& bytes, std::string& error) {
-    ReadStruct read(error);
+    PngHandles read(PngHandles::Use::Read, error);
     if (!read.info()) {
         error = "the PNG reader could not be made";
         return std::nullopt;
@@ -137,7 +129,7 @@ std::optional<DecodedPng> DecodePng(const std::vector<std::uint8_t>& bytes, std:
 
 std::vector<std::uint8_t> EncodePng(const std::vector<std::uint8_t>& rows, int width, int height, int channels) {
     std::string error;
-    WriteStruct write(error);
+    PngHandles write(PngHandles::Use::Write, error);
     if (!write.info()) return {};
     std::vector<std::uint8_t> out;
     png_set_write_fn(write.png(), &out, Write, Flush);
