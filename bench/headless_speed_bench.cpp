@@ -2,8 +2,9 @@
 // offscreen driver: drawing only the frames looked at (the default) and drawing every frame
 // (--draw-every-frame). Each run is a process of its own on a fresh data folder; its wall time
 // counts from start to exit, start-up included. Reported as times real time by the fastest
-// run's wall time (a busy machine only slows runs down) and by the runs' CPU time. Target: the
-// default at >= 50 times real time.
+// run's wall time (a busy machine only slows runs down) and by the runs' CPU time, beside the
+// machine's load average over the last minute when the runs began. Target: the default at >= 50
+// times real time.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,13 @@ namespace {
 // The first level held through to its win.
 constexpr const char* kLevel = "4.0 down 360 500\n9.5 move 380 520\n12.0 up\n12.4 down 360 500\n28.0 up\n";
 constexpr double kSeconds = 36;
+
+// The machine's one-minute load average; 0 when it cannot be read.
+double LoadAverage() {
+    double load = 0;
+    std::ifstream("/proc/loadavg") >> load;
+    return load;
+}
 
 double ChildrenCpuSeconds() {
     rusage usage{};
@@ -36,6 +45,7 @@ void PlayLevel(benchmark::State& state, bool drawEveryFrame) {
     testing_support::TempFolder folder;
     const std::string script = folder.Write("level.txt", kLevel);
     double fastest = 1e9;
+    state.counters["load_average"] = LoadAverage();
     const double cpuBefore = ChildrenCpuSeconds();
     for (auto _ : state) {
         for (const auto& entry : std::filesystem::directory_iterator(app.dataDir())) std::filesystem::remove_all(entry.path());

@@ -14,7 +14,6 @@ void UIQv::OnEnable() {
     if (m_Placed) return;
     m_Placed = true;
     uiQv = this;
-    if (!image) image = PaintSimulatedAd();
     if (!close) close = PaintPromoClose();
     const float width = static_cast<float>(engine::Screen::width());
     const float height = static_cast<float>(engine::Screen::height());
@@ -45,14 +44,20 @@ void UIQv::ShowRewardAd() {
 
 void UIQv::ShowContinue() { bShowContinue = true; }
 
+const std::shared_ptr<engine::Texture2D>& UIQv::Picture() {
+    // Painted when an ad first shows: most runs show none.
+    if (!image) image = PaintSimulatedAd();
+    return image;
+}
+
 void UIQv::OnGUI() {
     if (bShow) {
-        engine::GUI::DrawTexture(imageRect, image);
+        engine::GUI::DrawTexture(imageRect, Picture());
         if (engine::GUI::Button(closeRect, "")) Closed();
         engine::GUI::DrawTexture(closeRect, close);
     }
     if (bShowContinue) {
-        engine::GUI::DrawTexture(imageRect, image);
+        engine::GUI::DrawTexture(imageRect, Picture());
         const int size = engine::GUI::fontSize();
         engine::GUI::set_fontSize(fontSize);
         if (engine::GUI::Button(imageRect, kContinueText)) bShowContinue = false;

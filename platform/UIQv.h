@@ -37,6 +37,7 @@ protected:
     void OnGUI() override;
 
 private:
+    const std::shared_ptr<engine::Texture2D>& Picture();
     void Closed();
     bool m_Placed = false;
 };

@@ -132,7 +132,11 @@ bool AtlasBuilder::Build(const std::string& textureFileName) {
         stbrp_init_target(&context, size, size, nodes.data(), static_cast<int>(nodes.size()));
         for (stbrp_rect& r : rects) r.was_packed = 0;
         if (!stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()))) continue;
-        texture_ = std::make_shared<Texture2D>(size, size);
+        // Cut to the rows the images fill: the unused top would cost every load its decoding
+        // and upload.
+        int height = 1;
+        for (const stbrp_rect& r : rects) height = std::max(height, r.y + r.h);
+        texture_ = std::make_shared<Texture2D>(size, height);
         texture_->Fill(Color32(0, 0, 0, 0));
         nlohmann::json list = nlohmann::json::array();
         for (const stbrp_rect& r : rects) {
@@ -144,7 +148,7 @@ bool AtlasBuilder::Build(const std::string& textureFileName) {
                             {"pivot", {e.pivot.x, e.pivot.y}}, {"border", {e.border.x, e.border.y, e.border.z, e.border.w}}});
         }
         sheet_ = std::make_shared<nlohmann::json>(
-            nlohmann::json{{"texture", textureFileName}, {"width", size}, {"height", size}, {"sprites", list}});
+            nlohmann::json{{"texture", textureFileName}, {"width", size}, {"height", height}, {"sprites", list}});
         return true;
     }
     EngineLog::Error("AtlasBuilder: the images do not fit a 4096 x 4096 atlas");

@@ -8,9 +8,11 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/render/FileBytes.h"
+#include "engine/render/PngCodec.h"
 
 namespace engine {
 namespace {
@@ -67,13 +69,9 @@ bool PngChunksFitTheFile(const std::vector<std::uint8_t>& bytes) {
 }
 
 // One decoded pixel of 1 (grey), 2 (grey, alpha), 3 (RGB) or 4 (RGBA) channels.
+// A JPEG pixel: grey or colour, always opaque.
 Color32 ExpandChannels(const std::uint8_t* p, int channels) {
-    switch (channels) {
-    case 1: return {p[0], p[0], p[0], 255};
-    case 2: return {p[0], p[0], p[0], p[1]};
-    case 3: return {p[0], p[1], p[2], 255};
-    default: return {p[0], p[1], p[2], p[3]};
-    }
+    return channels == 1 ? Color32{p[0], p[0], p[0], 255} : Color32{p[0], p[1], p[2], 255};
 }
 
 void AppendBytes(void* context, void* data, int size) {
@@ -183,22 +181,35 @@ bool Texture2D::LoadImage(const std::vector<std::uint8_t>& bytes) {
         return refuse("image of " + std::to_string(w) + "x" + std::to_string(h) + " is larger than the limit of " +
                       std::to_string(s_MaxImagePixels) + " pixels");
     }
-    // Decoded in the file's own channels, so that the RGBA pixels are made once, here.
-    stbi_uc* decoded = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 0);
-    if (!decoded) return refuse(std::string("not an image: ") + stbi_failure_reason());
-    std::vector<Color32> pixels(static_cast<std::size_t>(w) * h);
-    // Decoded rows run top-down; stored rows run bottom-up.
-    for (int row = 0; row < h; ++row) {
-        const stbi_uc* src = decoded + static_cast<std::size_t>(h - 1 - row) * w * channels;
-        Color32* out = pixels.data() + static_cast<std::size_t>(row) * w;
-        for (int x = 0; x < w; ++x, src += channels) out[x] = ExpandChannels(src, channels);
+    std::vector<Color32> pixels;
+    bool hasAlpha = false;
+    if (bytes[0] == 0x89) {
+        // A PNG decodes straight into the stored rows: large atlases are read in one pass.
+        std::string error;
+        std::optional<DecodedPng> png = DecodePng(bytes, error);
+        if (!png) return refuse("not an image: " + error);
+        w = png->width;
+        h = png->height;
+        hasAlpha = png->hasAlpha;
+        pixels = std::move(png->pixels);
+    } else {
+        // A JPEG, decoded in its own channels, so that the RGBA pixels are made once, here.
+        stbi_uc* decoded = stbi_load_from_memory(bytes.data(), size, &w, &h, &channels, 0);
+        if (!decoded) return refuse(std::string("not an image: ") + stbi_failure_reason());
+        pixels.resize(static_cast<std::size_t>(w) * h);
+        // Decoded rows run top-down; stored rows run bottom-up.
+        for (int row = 0; row < h; ++row) {
+            const stbi_uc* src = decoded + static_cast<std::size_t>(h - 1 - row) * w * channels;
+            Color32* out = pixels.data() + static_cast<std::size_t>(row) * w;
+            for (int x = 0; x < w; ++x, src += channels) out[x] = ExpandChannels(src, channels);
+        }
+        stbi_image_free(decoded);
     }
-    stbi_image_free(decoded);
     width_ = w;
     height_ = h;
     pixels_ = std::move(pixels);
     if (format_ == TextureFormat::Alpha8) format_ = TextureFormat::RGBA32;
-    if (format_ == TextureFormat::RGB24 && channels == 4) format_ = TextureFormat::RGBA32;
+    if (format_ == TextureFormat::RGB24 && hasAlpha) format_ = TextureFormat::RGBA32;
     uploadPending_ = true;
     return true;
 }
@@ -226,10 +237,7 @@ std::vector<std::uint8_t> EncoderRows(const Texture2D& texture, int channels) {
 
 std::vector<std::uint8_t> Texture2D::EncodeToPNG() const {
     int channels = format_ == TextureFormat::RGB24 ? 3 : 4;
-    std::vector<std::uint8_t> rows = EncoderRows(*this, channels);
-    std::vector<std::uint8_t> out;
-    stbi_write_png_to_func(AppendBytes, &out, width_, height_, channels, rows.data(), width_ * channels);
-    return out;
+    return EncodePng(EncoderRows(*this, channels), width_, height_, channels);
 }
 
 std::vector<std::uint8_t> Texture2D::EncodeToJPG(int quality) const {

@@ -16,6 +16,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/Screenshot.h"
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderSettings.h"
@@ -103,7 +104,7 @@ TEST(EngineLifetime, ASecondEngineStartsFromTheDefaultRenderSettings) {
     EXPECT_EQ(fresh.ambientLight, defaults.ambientLight);
 }
 
-TEST(EngineLifetime, ASecondEngineFindsShadersTargetsScreenAndTemplatesFresh) {
+TEST(EngineLifetime, ASecondEngineFindsShadersTargetsScreenScreenshotsAndTemplatesFresh) {
     ManualClock clock(1.0 / 60);
     testing_support::TempFolder resources;
     resources.Write("Panel.json", R"({"name": "First"})");
@@ -124,6 +125,8 @@ TEST(EngineLifetime, ASecondEngineFindsShadersTargetsScreenAndTemplatesFresh) {
         Language::Override("ko");
         GUI::set_color(Color::red());
         GUI::set_fontSize(40);
+        SetScreenshotTaker([](const std::filesystem::path&) { return true; });
+        EXPECT_TRUE(TakeScreenshot(resources.Path() / "first.png"));
         firstPanel = Resources::LoadTemplate("Panel");
         ASSERT_NE(firstPanel, nullptr);
         EXPECT_EQ(Resources::LoadTemplate("Panel"), firstPanel) << "kept while the engine lasts";
@@ -144,6 +147,7 @@ TEST(EngineLifetime, ASecondEngineFindsShadersTargetsScreenAndTemplatesFresh) {
     EXPECT_NE(Language::systemLanguage(), SystemLanguage::Korean) << "the first engine's choice went with it";
     EXPECT_EQ(GUI::color(), Color::white());
     EXPECT_EQ(GUI::fontSize(), 16);
+    EXPECT_FALSE(TakeScreenshot(resources.Path() / "second.png")) << "the first engine's renderer went with it";
     std::shared_ptr<const Template> panel = Resources::LoadTemplate("Panel");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->name(), "Second") << "read again, not the first engine's parse";

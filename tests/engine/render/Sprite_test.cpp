@@ -45,6 +45,9 @@ TEST(SpriteAtlas, WrittenAtlasLoadsBackWithEverySpriteInPlace) {
         EXPECT_EQ(t.GetPixel32(static_cast<int>(sprite->rect.xMax()) - 1, static_cast<int>(sprite->rect.yMax()) - 1), e.colour);
         EXPECT_NE(t.GetPixel32(static_cast<int>(sprite->rect.xMax()), static_cast<int>(sprite->rect.y)), e.colour);
     }
+    const Texture2D& texture = *atlas->GetSprite("Red")->texture;
+    EXPECT_EQ(texture.width(), 512) << "the narrowest power of two the images fit";
+    EXPECT_LT(texture.height(), 100) << "cut to the rows the images fill";
     EXPECT_EQ(atlas->GetSprite("Red")->pivot, Vector2(0.5f, 0));
     EXPECT_EQ(atlas->GetSprite("Green")->border, Vector4(8, 4, 8, 4));
     EXPECT_EQ(atlas->GetSprite("Missing"), nullptr);

@@ -1,6 +1,9 @@
 #include "engine/render/Texture.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
+#include <png.h>
 #include <stb_image_write.h>
 
 #include "engine/render/FileBytes.h"
@@ -120,6 +123,79 @@ TEST(Texture2D, GreyPngsDecodeToOpaqueOrTranslucentGrey) {
         // Stored rows run bottom-up: the file's first row is y = 1.
         if (channels == 1) EXPECT_EQ(t.GetPixel32(0, 1), Color32(10, 10, 10, 255));
         else EXPECT_EQ(t.GetPixel32(0, 1), Color32(10, 10, 10, 200));
+    }
+}
+
+// A 2 x 2 PNG of the given kind written by libpng: `samples` holds the top row first, each
+// pixel's samples in the file's order (palette indices, or channels of `bitDepth` bits; below
+// 8 bits, whole bytes of packed samples).
+struct PngKind {
+    const char* what;
+    int colourType;
+    int bitDepth;
+    bool interlaced;
+    std::vector<std::uint16_t> samples;
+    std::vector<png_color> palette;
+    std::vector<png_byte> paletteAlpha;
+    std::optional<png_color_16> colourKey;
+    Color32 expected[4];  // top left, top right, bottom left, bottom right
+};
+
+std::vector<std::uint8_t> WritePng(const PngKind& kind) {
+    std::vector<std::uint8_t> out;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    png_set_write_fn(png, &out, [](png_structp p, png_bytep data, png_size_t length) {
+        auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
+        bytes->insert(bytes->end(), data, data + length);
+    }, nullptr);
+    png_set_IHDR(png, info, 2, 2, kind.bitDepth, kind.colourType,
+                 kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+                 PNG_FILTER_TYPE_BASE);
+    if (!kind.palette.empty()) png_set_PLTE(png, info, kind.palette.data(), static_cast<int>(kind.palette.size()));
+    if (!kind.paletteAlpha.empty())
+        png_set_tRNS(png, info, kind.paletteAlpha.data(), static_cast<int>(kind.paletteAlpha.size()), nullptr);
+    if (kind.colourKey) png_set_tRNS(png, info, nullptr, 0, &*kind.colourKey);
+    png_write_info(png, info);
+    std::vector<std::uint8_t> rows;  // 16-bit samples go high byte first
+    for (std::uint16_t sample : kind.samples) {
+        if (kind.bitDepth == 16) rows.push_back(static_cast<std::uint8_t>(sample >> 8));
+        rows.push_back(static_cast<std::uint8_t>(sample));
+    }
+    const std::size_t rowBytes = rows.size() / 2;
+    png_bytep rowPointers[] = {rows.data(), rows.data() + rowBytes};
+    png_write_image(png, rowPointers);
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
+TEST(Texture2D, EveryKindOfPngDecodesToRgbaRowsBottomUp) {
+    const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255), blue(0, 0, 255, 255);
+    const std::vector<png_color> palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
+    const PngKind kinds[] = {
+        {"a palette", PNG_COLOR_TYPE_PALETTE, 8, false, {0, 1, 2, 0}, palette, {}, {}, {red, green, blue, red}},
+        {"a palette with alpha", PNG_COLOR_TYPE_PALETTE, 8, false, {0, 1, 2, 0}, palette, {255, 128, 0}, {},
+         {red, Color32(0, 255, 0, 128), Color32(0, 0, 255, 0), red}},
+        {"colours with a transparent key", PNG_COLOR_TYPE_RGB, 8, false, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 0},
+         {}, {}, png_color_16{0, 0, 0, 255, 0}, {red, green, Color32(0, 0, 255, 0), red}},
+        {"16-bit colours with alpha", PNG_COLOR_TYPE_RGBA, 16, false,
+         {0xFF00, 0x0011, 0, 0xFFFF, 0, 0xFFFF, 0, 0x80FF, 0, 0, 0xFFFF, 0xFFFF, 0x1234, 0x5678, 0x9ABC, 0xDEF0}, {}, {}, {},
+         {red, Color32(0, 255, 0, 128), blue, Color32(0x12, 0x56, 0x9A, 0xDE)}},
+        {"interlaced colours", PNG_COLOR_TYPE_RGB, 8, true, {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30}, {}, {}, {},
+         {red, green, blue, Color32(10, 20, 30, 255)}},
+        {"4-bit grey", PNG_COLOR_TYPE_GRAY, 4, false, {0x1F, 0x80}, {}, {}, {},
+         {Color32(0x11, 0x11, 0x11), Color32(0xFF, 0xFF, 0xFF), Color32(0x88, 0x88, 0x88), Color32(0, 0, 0)}},
+    };
+    for (const PngKind& kind : kinds) {
+        Texture2D t(1, 1);
+        ASSERT_TRUE(t.LoadImage(WritePng(kind))) << kind.what;
+        ASSERT_EQ(t.width(), 2) << kind.what;
+        ASSERT_EQ(t.height(), 2) << kind.what;
+        EXPECT_EQ(t.GetPixel32(0, 1), kind.expected[0]) << kind.what;
+        EXPECT_EQ(t.GetPixel32(1, 1), kind.expected[1]) << kind.what;
+        EXPECT_EQ(t.GetPixel32(0, 0), kind.expected[2]) << kind.what;
+        EXPECT_EQ(t.GetPixel32(1, 0), kind.expected[3]) << kind.what;
     }
 }
 
