@@ -97,5 +97,35 @@ TEST_F(LevelCompleteLookTest, EveryDisplaysItemsComeToRestInsideTheirContainer) 
     }
 }
 
+// The sweets the plate takes from the road's pools drop onto it side by side, each within the
+// dish and none inside another.
+TEST_F(LevelCompleteLookTest, TheDessertPlatesSweetsLieOnItSideBySide) {
+    Player().SetCurrentLevel(4);
+    engine::Transform& box = Display("Gift box");
+    box.gameObject().SetActive(true);
+    m_App.RunFor(2);
+    const auto& plate = *box.Find("Plate")->gameObject().GetComponent<DessertPlate>();
+    const engine::Bounds dish = box.Find("Plate/Dish")->gameObject().GetComponent<engine::MeshRenderer>()->bounds();
+    ASSERT_EQ(plate.m_Sweet.size(), 3u);
+    std::vector<engine::Bounds> placed;
+    for (const auto& held : plate.m_Sweet) {
+        engine::Bounds sweet;
+        bool first = true;
+        for (const auto* part : held->GetComponentsInChildren<engine::MeshRenderer>()) {
+            if (first) sweet = part->bounds();
+            sweet.Encapsulate(part->bounds().min());
+            sweet.Encapsulate(part->bounds().max());
+            first = false;
+        }
+        const engine::Vector3 off = sweet.center - dish.center;
+        EXPECT_LT(std::hypot(off.x, off.z), dish.extents.x) << held->name() << " beside the dish";
+        // Its underside within the dish's thickness or just over it.
+        EXPECT_TRUE(sweet.min().y > dish.min().y && sweet.min().y < dish.max().y + 0.05f) << held->name() << " not lying on the dish";
+        for (const engine::Bounds& other : placed)
+            EXPECT_TRUE(sweet.max().x <= other.min().x + 0.02f || sweet.min().x >= other.max().x - 0.02f) << held->name() << " inside another sweet";
+        placed.push_back(sweet);
+    }
+}
+
 } // namespace
 } // namespace QX

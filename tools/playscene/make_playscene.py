@@ -435,7 +435,7 @@ def gift_box_display(path):
     # The plate lies turned as its sweets expect: they drop along its own z, onto it.
     plate_turn = [{"type": "Transform", "fields": {"localPosition": [1.6, 0, 0.4], "localEulerAngles": [-90, 0, 0]}}]
     slots = [{"name": "Slot%d" % i, "components": [{"type": "Transform", "fields": {
-        "localPosition": [i * 0.3 - 0.3, 0, 0.2], "localEulerAngles": [90, 0, 0], "localScale": [0.35] * 3}}]} for i in range(3)]
+        "localPosition": [i * 0.3 - 0.3, 0, 0.11], "localEulerAngles": [90, 0, 0], "localScale": [0.35] * 3}}]} for i in range(3)]
     children = open_box((1.4, 0.5, 1.4), "#E63946") + [
                 mesh_object("Ribbon", "Box", (0.2, 0.52, 1.44), "#FFD23F", "SceneryMat", (0, 0.26, 0)),
                 mesh_object("Lid", "Box", (1.46, 0.08, 1.46), "#E63946", "SceneryMat", (0, 0.75, -0.95), euler=(-75, 0, 0)),
