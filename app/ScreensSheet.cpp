@@ -119,10 +119,12 @@ bool ScreensSheet::Write(const std::filesystem::path& sheet) {
     ShowPlayGroup(true);
     RunFor(0.3);
     photograph("HUD in play");
-    ShowPlayGroup(false);
 
-    // The level-complete display, half-way through the camera's pan and once it holds.
+    // The level-complete display, half-way through the camera's pan and once it holds. The
+    // win closes the home screen's groups as the camera leaves the road, and the set-up of
+    // the next level brings its menu back once the camera is home again.
     if (CameraControl* camera = CameraControl::S()) {
+        EventSystem::S().Send(EventID::ClosePanel);
         camera->MoveCamera(true);
         RunFor(0.25);
         photograph("level complete, panning");
@@ -132,8 +134,9 @@ bool ScreensSheet::Write(const std::filesystem::path& sheet) {
         EffectControl* effects = EffectControl::S();
         if (engine::GameObject* displays = effects ? effects->m_CompleteEffect.get() : nullptr)
             if (engine::Transform* shown = displays->transform().Find(effects->m_EffectName)) shown->gameObject().SetActive(false);
-        RunFor(0.3);
     }
+    ShowPlayGroup(false);
+    RunFor(0.3);
 
     for (const SheetScreen& screen : Screens()) {
         if (screen.overPlay) ShowPlayGroup(true);

@@ -1,5 +1,6 @@
 #include "gameplay/Fruit.h"
 
+#include "engine/anim/ObjectTweens.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
@@ -33,6 +34,13 @@ ENGINE_CLASS(QX::FruitItemRootObj, engine::MonoBehaviour) {
 }
 
 namespace QX {
+namespace {
+
+// A released piece shrinks away as it flies: the cut pushes it up and towards the camera,
+// and at full size it would cover much of the view before it fell out of it.
+constexpr float kReleasedPieceLife = 0.6f;
+
+} // namespace
 
 void Fruit::InitRoot(const std::string& fruitName) {
     const PlayerInfo* player = PlayerInfoMgr::data();
@@ -84,6 +92,8 @@ void FruitItemRootObj::Recycle() {
             engine::Transform& transform = piece->transform();
             if (static_cast<std::size_t>(i) < m_ItemChildTransform.size()) transform.set_localPosition(m_ItemChildTransform[i]);
             transform.set_localEulerAngles(special ? kSpecialPieceRest : engine::Vector3{});
+            engine::KillTweens(transform);
+            transform.set_localScale({1, 1, 1});
             if (auto* body = piece->GetComponent<engine::Rigidbody>()) body->set_isKinematic(true);
         }
         if (special)
@@ -132,6 +142,8 @@ void FruitItemRootObj::Release(int i) {
     if (!body) return;
     body->set_isKinematic(false);
     Force(i);
+    if (!engine::IsTweening(piece->transform()))
+        engine::TweenScale(piece->transform(), 0, kReleasedPieceLife).SetEase(engine::Ease::InQuad);
 }
 
 void FruitItemRootObj::Cut(int i) {

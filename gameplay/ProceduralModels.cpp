@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Renderer.h"
@@ -108,6 +109,9 @@ void ItemModel::Awake() {
         }
         return std::shared_ptr<const Slices>(std::move(slices));
     });
+    // Slices touch their neighbours: a released one spinning from the cut's push would strike
+    // them and be kicked many times faster than the push sends it, up into the camera.
+    engine::Physics::IgnoreLayerCollision(kIgnoreRaycastLayer, kIgnoreRaycastLayer);
     auto* root = gameObject().GetComponent<FruitItemRootObj>();
     if (root) root->m_ItemChild.clear();
     for (std::size_t i = 0; i < m_Slices->meshes.size(); ++i) {

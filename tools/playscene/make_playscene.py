@@ -5,6 +5,7 @@ the cut effects, and the play root with its backgrounds and level-complete displ
 Run it after changing a shape or colour here; its output is checked in. An output folder
 given as the argument is written instead, as the drift check does."""
 import json
+import math
 import os
 import sys
 
@@ -319,73 +320,137 @@ def scenery(name, seed, trunk, crown, ground):
             "children": children}
 
 
-def shown_item(name, position, mesh="AppleMesh", material_name="AppleMat", falls=False):
+# Display items at a little over half the road's size, so that four of them fit in a
+# container that fits on the counter.
+SHOWN_SCALE = 0.6
+
+
+def shown_item(name, position, mesh="AppleMesh", material_name="AppleMat", falls=False, euler=None):
     """A display item; one that falls drops from its start point into its container once the
-    display gives it its collider, and comes to rest on the counter inside it."""
-    body = [{"type": "Rigidbody", "fields": {"mass": 0.3}}] if falls else []
+    display gives it its collider, and comes to rest inside it."""
+    body = [{"type": "Rigidbody", "fields": {"mass": 0.3, "drag": 1, "angularDrag": 4}}] if falls else []
+    transform = {"localPosition": list(position), "localScale": [SHOWN_SCALE] * 3}
+    if euler:
+        transform["localEulerAngles"] = list(euler)
     return {"name": name, "active": False, "components": [
-        {"type": "Transform", "fields": {"localPosition": list(position)}},
+        {"type": "Transform", "fields": transform},
         {"type": "MeshFilter", "fields": {"sharedMesh": mesh}},
         {"type": "MeshRenderer", "fields": {"sharedMaterials": [material_name]}}] + body}
 
 
-def start_points(prefix, count, y, spread=0.45):
-    return [{"name": "%s%d" % (prefix, i), "components": [{"type": "Transform", "fields": {
-        "localPosition": [(i % 2) * spread * 2 - spread, y + (i // 2) * 0.35, (i // 2) * 0.2 - 0.1]}}]} for i in range(count)]
+def open_box(size, colour, thickness=0.12):
+    """A box without a top: a floor and four sides, each solid, so what falls in rests inside
+    and shows over the rim."""
+    w, h, d = size
+    t = thickness
+    parts = [("Floor", (w, t, d), (0, t / 2, 0)),
+             ("SideLeft", (t, h, d), (t / 2 - w / 2, h / 2, 0)), ("SideRight", (t, h, d), (w / 2 - t / 2, h / 2, 0)),
+             ("SideBack", (w, h, t), (0, h / 2, t / 2 - d / 2)), ("SideFront", (w, h, t), (0, h / 2, d / 2 - t / 2))]
+    # The floor's collider reaches down into the counter, so that nothing dropped on it
+    # passes through in one step.
+    return [mesh_object(name, "Box", box, colour, "SceneryMat", tuple(round(v, 4) for v in at),
+                        extra=[{"type": "BoxCollider", "fields": {"size": [round(v, 4) for v in box]} if name != "Floor" else
+                                {"size": [w, t + 0.3, d], "center": [0, -0.15, 0]}}])
+            for name, box, at in parts]
 
 
-def juicer_display(name, body, colour, meshes, path, extra_children=()):
-    """A display that the Juicer behaviour fills: a body, what makes it read as a juicer, a
-    bottle or a box, four items that fall into it and their start points."""
-    items = [shown_item("Item%d" % i, (0, 0, 0), meshes[0], "AppleMat", falls=True) for i in range(4)]
+def drop_points(count, y, step, apart=0.0):
+    """Start points over a container's opening, one above the other with a small sway (in two
+    columns `apart` from each other when it is wide), so that the items drop in one after
+    another and settle inside it."""
+    sway = [(0.06, 0.04), (-0.06, -0.04), (0.04, -0.06), (-0.04, 0.06)]
+    return [{"name": "Start%d" % i, "components": [{"type": "Transform", "fields": {
+        "localPosition": [round(sway[i % 4][0] + (i % 2 - 0.5) * apart, 4), round(y + i * step, 4), sway[i % 4][1]]}}]}
+            for i in range(count)]
+
+
+def walls(size, thickness=0.08, filled=0.7):
+    """Invisible walls just inside a round container's side, eight of them, and a floor part
+    of the way up, so that what falls in stays inside and its top shows over the rim."""
+    w, h, d = size
+    apothem = w / 2 - thickness / 2
+    side = 2 * (apothem + thickness / 2) * math.tan(math.pi / 8) + thickness
+    out = [{"name": "Floor", "components": [{"type": "Transform", "fields": {"localPosition": [0, round(h * filled / 2, 4), 0]}},
+                                            {"type": "BoxCollider", "fields": {"size": [w, round(h * filled, 4), d]}}]}]
+    for k in range(8):
+        a = k * math.pi / 4
+        out.append({"name": "Wall%d" % k, "components": [
+            {"type": "Transform", "fields": {"localPosition": [round(apothem * math.sin(a), 4), h / 2, round(apothem * math.cos(a), 4)],
+                                             "localEulerAngles": [0, k * 45, 0]}},
+            {"type": "BoxCollider", "fields": {"size": [round(side, 4), h, thickness]}}]})
+    return {"name": "Walls", "components": [{"type": "Transform"}], "children": out}
+
+
+def juicer_display(name, body, colour, meshes, path, extra_children=(), item_euler=None):
+    """A display that the Juicer behaviour fills: an open body, what makes it read as a
+    juicer, a bottle or a box, four items that drop into it and their start points above it."""
+    kind, size = body
+    items = [shown_item("Item%d" % i, (0, 0, 0), meshes[0], "AppleMat", falls=True, euler=item_euler) for i in range(4)]
     fields = {"m_Item": ["%s/Items/Item%d" % (path, i) for i in range(4)],
               "m_Transform": ["%s/Starts/Start%d:Transform" % (path, i) for i in range(4)],
               "m_Mesh": meshes, "m_JuicerMat": ["JuicerMat%d" % i for i in range(5)],
               "m_JuicerMesh": path + "/Body:MeshRenderer"}
+    if kind == "Box":
+        shell = [dict(part, name="Body" if part["name"] == "SideFront" else part["name"]) for part in open_box(size, colour)]
+    else:
+        shell = [mesh_object("Body", kind, size, colour, "SceneryMat", (0, size[1] / 2, 0)), walls(size)]
     return {"name": name, "active": False, "components": [{"type": "Transform", "fields": {"localPosition": [0, 0, 0]}},
                                                           {"type": "Juicer", "fields": fields}],
-            "children": [mesh_object("Body", body[0], body[1], colour, "SceneryMat", (0, body[1][1] / 2, 0))]
-                        + container_parts(name, body[1]) + [
+            "children": shell + container_parts(name, size) + [
                          {"name": "Items", "components": [{"type": "Transform"}], "children": items},
-                         {"name": "Starts", "components": [{"type": "Transform"}], "children": start_points("Start", 4, body[1][1] + 0.3)}]
+                         {"name": "Starts", "components": [{"type": "Transform"}],
+                          "children": drop_points(4, size[1] + 0.4, 0.4, 0.58 if kind == "Box" else 0)}]
                         + list(extra_children)}
 
 
 def container_parts(name, size):
-    """The parts that make a display's body read as what it is: the juicer's motor base, spout
-    and handle; the bottle's cap and label; the snack box's open lid and stripe."""
+    """The parts that make a display's body read as what it is: the juicer's motor base, spout,
+    handle and open top; the bottle's label, open neck and the cap beside it; the snack box's
+    open lid and stripe."""
     w, h, d = size
     dark = "#37474F"
+    opening = "#4E342E"
     if name == "Juicer":
         return [mesh_object("Base", "Cylinder", (w * 1.15, 0.35, d * 1.15), dark, "SceneryMat", (0, -0.02, 0)),
                 mesh_object("Button", "Cylinder", (0.22, 0.08, 0.22), "#E53935", "SceneryMat", (0, 0.12, d * 0.58), euler=(90, 0, 0)),
-                mesh_object("Rim", "Cylinder", (w * 1.06, 0.08, d * 1.06), "#ECEFF1", "SceneryMat", (0, h, 0)),
+                mesh_object("Rim", "Cylinder", (w * 1.06, 0.06, d * 1.06), "#ECEFF1", "SceneryMat", (0, h, 0)),
+                mesh_object("Opening", "Cylinder", (w * 0.88, 0.02, d * 0.88), opening, "SceneryMat", (0, h + 0.035, 0)),
                 mesh_object("Handle", "Box", (0.14, h * 0.7, 0.22), dark, "SceneryMat", (w * 0.62, h * 0.55, 0)),
                 mesh_object("Spout", "Box", (0.3, 0.08, 0.16), "#ECEFF1", "SceneryMat", (-w * 0.6, h - 0.06, 0))]
     if name == "The seasoning bottle":
-        return [mesh_object("Cap", "Cylinder", (w * 0.55, 0.3, d * 0.55), "#E53935", "SceneryMat", (0, h + 0.1, 0)),
+        return [mesh_object("Cap", "Cylinder", (w * 0.55, 0.3, d * 0.55), "#E53935", "SceneryMat", (w * 0.95, 0.15, d * 0.2)),
+                mesh_object("Opening", "Cylinder", (w * 0.88, 0.02, d * 0.88), opening, "SceneryMat", (0, h + 0.01, 0)),
                 mesh_object("Label", "Cylinder", (w * 1.04, h * 0.3, d * 1.04), "#FFF7EC", "SceneryMat", (0, h * 0.45, 0))]
     return [mesh_object("Lid", "Box", (w, 0.06, d * 0.9), "#E08E2B", "SceneryMat", (0, h + d * 0.36, -d * 0.62), euler=(-70, 0, 0)),
-            mesh_object("Stripe", "Box", (w * 1.02, h * 0.25, d * 1.02), "#E53935", "SceneryMat", (0, h * 0.5, 0))]
+            mesh_object("Stripe", "Box", (w * 1.02, h * 0.25, 0.02), "#E53935", "SceneryMat", (0, h * 0.5, d / 2 + 0.01))]
 
 
 def gift_box_display(path):
     sweets = ["%sMesh" % n for (n, *_r) in ITEMS[27:36]]
-    children = [mesh_object("Box", "Box", (1.4, 0.9, 1.4), "#E63946", "SceneryMat", (0, 0.45, 0)),
-                mesh_object("Ribbon", "Box", (1.44, 0.92, 0.2), "#FFD23F", "SceneryMat", (0, 0.45, 0)),
+    # Gold items and chocolates lie where they are put, side by side on the box's floor;
+    # sweets drop from just above it.
+    def row(y):
+        return [{"name": "Start%d" % i, "components": [{"type": "Transform", "fields": {"localPosition": [i * 0.3 - 0.45, y, 0]}}]}
+                for i in range(4)]
+    # The plate lies turned as its sweets expect: they drop along its own z, onto it.
+    plate_turn = [{"type": "Transform", "fields": {"localPosition": [1.6, 0, 0.4], "localEulerAngles": [-90, 0, 0]}}]
+    slots = [{"name": "Slot%d" % i, "components": [{"type": "Transform", "fields": {
+        "localPosition": [i * 0.3 - 0.3, 0, 0.11], "localEulerAngles": [90, 0, 0], "localScale": [0.35] * 3}}]} for i in range(3)]
+    children = open_box((1.4, 0.5, 1.4), "#E63946") + [
+                mesh_object("Ribbon", "Box", (0.2, 0.52, 1.44), "#FFD23F", "SceneryMat", (0, 0.26, 0)),
+                mesh_object("Lid", "Box", (1.46, 0.08, 1.46), "#E63946", "SceneryMat", (0, 0.75, -0.95), euler=(-75, 0, 0)),
                 {"name": "Gold", "components": [{"type": "Transform"}],
                  "children": [shown_item("Gold%d" % i, (0, 0, 0), "Shousi1Mesh", "shousiMat") for i in range(4)]},
                 {"name": "Chocolates", "components": [{"type": "Transform"}],
                  "children": [shown_item("Chocolate%d" % i, (0, 0, 0), "Chocolate1Mesh", "CocoaBarMat") for i in range(4)]},
                 {"name": "Sweets", "components": [{"type": "Transform"}],
                  "children": [shown_item("Sweet%d" % i, (0, 0, 0), sweets[0], "CakeRollMat", falls=True) for i in range(4)]},
-                {"name": "Starts", "components": [{"type": "Transform"}], "children": start_points("Start", 4, 1.2)},
-                {"name": "ChocolateStarts", "components": [{"type": "Transform"}], "children": start_points("Start", 4, 1.0, 0.35)},
-                {"name": "Plate", "components": [{"type": "Transform", "fields": {"localPosition": [1.6, 0, 0.4]}},
-                                                 {"type": "DessertPlate", "fields": {"m_Item": ["%s/Plate/Slot%d:Transform" % (path, i) for i in range(3)]}}],
-                 "children": [mesh_object("Dish", "Cylinder", (1.0, 0.06, 1.0), "#FFF7EC", "SceneryMat")]
-                             + [{"name": "Slot%d" % i, "components": [{"type": "Transform", "fields": {"localPosition": [i * 0.3 - 0.3, 0.15, 0]}}]}
-                                for i in range(3)]}]
+                {"name": "Starts", "components": [{"type": "Transform"}], "children": row(0.34)},
+                {"name": "ChocolateStarts", "components": [{"type": "Transform"}], "children": row(0.16)},
+                {"name": "Plate", "components": plate_turn + [
+                    {"type": "DessertPlate", "fields": {"m_Item": ["%s/Plate/Slot%d:Transform" % (path, i) for i in range(3)]}}],
+                 "children": [mesh_object("Dish", "Cylinder", (1.0, 0.06, 1.0), "#FFF7EC", "SceneryMat", (0, 0, 0.03), euler=(90, 0, 0))]
+                             + slots}]
     fields = {"m_Item": ["%s/Gold/Gold%d" % (path, i) for i in range(4)],
               "m_ChocolateItem": ["%s/Chocolates/Chocolate%d" % (path, i) for i in range(4)],
               "m_SweetItem": ["%s/Sweets/Sweet%d" % (path, i) for i in range(4)],
@@ -403,10 +468,12 @@ def carton(path):
                                                  "m_Item": ["%s/Carton/Items/Item%d" % (path, i) for i in range(2)],
                                                  "m_Transform": ["%s/Carton/Starts/Start%d:Transform" % (path, i) for i in range(2)],
                                                  "m_Mesh": pizzas}}],
-            "children": [mesh_object("Box", "Box", (1.1, 0.25, 1.1), "#C98A4E", "SceneryMat", (0, 0.12, 0)),
-                         {"name": "Items", "components": [{"type": "Transform"}],
+            # The carton turns each pizza by -90 degrees about x as it drops; its items' holder
+            # turns them back, so they drop lying flat.
+            "children": open_box((1.1, 0.3, 1.1), "#C98A4E") + [
+                         {"name": "Items", "components": [{"type": "Transform", "fields": {"localEulerAngles": [90, 0, 0]}}],
                           "children": [shown_item("Item%d" % i, (0, 0, 0), pizzas[0], "PizzaMargheritaMat", falls=True) for i in range(2)]},
-                         {"name": "Starts", "components": [{"type": "Transform"}], "children": start_points("Start", 2, 0.35, 0.2)}]}
+                         {"name": "Starts", "components": [{"type": "Transform"}], "children": drop_points(2, 0.45, 0.25)}]}
 
 
 def kitchen():
@@ -465,12 +532,13 @@ def write_play_root():
                       "children": kitchen() + [
                                    mesh_object("Table", "Box", (5, 0.3, 2.6), "#D8A46A", "SceneryMat", (0, -0.15, 0),
                                                extra=[{"type": "BoxCollider", "fields": {"size": [5, 0.3, 2.6]}}]),
-                                   juicer_display("Juicer", ("Cylinder", (1.1, 1.4, 1.1)), rgb("#BFE8FF", 1),
+                                   juicer_display("Juicer", ("Cylinder", (1.2, 1.4, 1.2)), rgb("#BFE8FF", 1),
                                                   ["%sMesh" % n for (n, *_r) in ITEMS[0:9]], "EffectControl/CompleteEffect/Juicer"),
                                    gift_box_display("EffectControl/CompleteEffect/Gift box"),
-                                   juicer_display("The seasoning bottle", ("Capsule", (0.8, 1.6, 0.8)), rgb("#7BC96F", 1),
-                                                  ["%sMesh" % n for (n, *_r) in ITEMS[9:18]], "EffectControl/CompleteEffect/The seasoning bottle"),
-                                   juicer_display("SnackBox", ("Box", (1.4, 0.7, 1.1)), rgb("#FFB347", 1),
+                                   juicer_display("The seasoning bottle", ("Cylinder", (1.0, 1.5, 1.0)), rgb("#7BC96F", 1),
+                                                  ["%sMesh" % n for (n, *_r) in ITEMS[9:18]], "EffectControl/CompleteEffect/The seasoning bottle",
+                                                  item_euler=(90, 0, 0)),
+                                   juicer_display("SnackBox", ("Box", (1.4, 0.6, 1.2)), rgb("#FFB347", 1),
                                                   ["%sMesh" % n for (n, *_r) in ITEMS[18:27]], "EffectControl/CompleteEffect/SnackBox",
                                                   [carton("EffectControl/CompleteEffect/SnackBox")])]},
                      {"name": "GiftFrac", "active": False, "components": [{"type": "Transform", "fields": {"localPosition": [0, 0, -2]}}],
