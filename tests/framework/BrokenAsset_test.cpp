@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/codec/Zip.h"
-#include "tests/framework/StartUpFixture.h"
+#include "tests/support/StartUpFixture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/UIDefine.h"
 #include "ui/UIMgr.h"

@@ -19,7 +19,7 @@
 #include "gameplay/PlayerInfo.h"
 #include "resources/SaveTextCipher.h"
 #include "screens/LogoPanel.h"
-#include "tests/framework/StartUpFixture.h"
+#include "tests/support/StartUpFixture.h"
 #include "ui/UIDefine.h"
 #include "ui/UIMgr.h"
 

@@ -10,7 +10,7 @@
 #include "engine/core/Time.h"
 #include "framework/EngineEventID.h"
 #include "framework/EventSystem.h"
-#include "tests/framework/Fakes.h"
+#include "tests/support/ClockAndPreferenceFakes.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/LogRecorder.h"
 

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "gameplay/CameraControl.h"
 #include "gameplay/RoadManager.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace QX {
 namespace {

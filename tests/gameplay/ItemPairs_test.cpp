@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/codec/JsonRecord.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {

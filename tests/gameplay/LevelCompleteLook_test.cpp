@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "gameplay/EffectControl.h"
 #include "gameplay/LevelCompleteScenes.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace QX {
 namespace {

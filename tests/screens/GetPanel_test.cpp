@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {

@@ -15,7 +15,7 @@
 #include "screens/HomePanel.h"
 #include "screens/RelifePanel.h"
 #include "screens/SuccessPanel.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "gameplay/LevelManager.h"
 #include "gameplay/RoadManager.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {

@@ -10,7 +10,7 @@
 #include "tables/TDConstTable.h"
 #include "tables/TDLanguageTable.h"
 #include "tables/TDStartTables.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {

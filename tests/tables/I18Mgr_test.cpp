@@ -10,7 +10,7 @@
 #include "framework/EventSystem.h"
 #include "tables/TDLanguageTable.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {

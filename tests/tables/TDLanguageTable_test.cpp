@@ -4,7 +4,7 @@
 
 #include "tables/DateFormatHelper.h"
 #include "tables/LanguageCodeTable.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {

@@ -14,7 +14,7 @@
 #include "tables/TDLanguageTable.h"
 #include "tables/TDStartTables.h"
 #include "tables/TableMgr.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {

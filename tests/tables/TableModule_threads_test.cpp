@@ -15,7 +15,7 @@
 #include "tables/TDLanguageTable.h"
 #include "tables/TDLaterTables.h"
 #include "tables/TDStartTables.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tables/DataStreamReader.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {

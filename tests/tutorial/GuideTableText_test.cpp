@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TableTestSupport.h"
 #include "tutorial/AbstractGuideCommand.h"
 #include "tutorial/GuideTriggers.h"
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Toggle.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/UIScene.h"
 #include "tests/support/LogRecorder.h"
 
 namespace engine::testing {
