@@ -19,7 +19,7 @@
 #include "framework/AbstractActor.h"
 #include "gameplay/GameplayMgr.h"
 #include "resources/ResMgr.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace playbench {
 

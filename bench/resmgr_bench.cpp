@@ -10,7 +10,7 @@
 #include "engine/core/Log.h"
 #include "resources/ResLoader.h"
 #include "resources/ResMgr.h"
-#include "tests/resources/PackedBundles.h"
+#include "tests/support/PackedBundles.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TempFolder.h"
 

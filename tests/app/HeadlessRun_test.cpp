@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "host/PhoneSettings.h"
-#include "tests/gameplay/PlayerRecordFixture.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/PlayerRecordFixture.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace QX {

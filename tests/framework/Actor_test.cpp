@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -105,7 +105,7 @@ protected:
     }
 
     testsupport::HeadlessApp app;
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
 };
 
 TEST_F(ActorTest, ComponentsAddedBeforeCreationWakeInTheCreationLoopLastFirst) {
@@ -165,7 +165,7 @@ TEST_F(ActorTest, ADuplicateClassIsRefusedAndTheFirstStays) {
     TestActor* actor = engine::GameObject::Create("Root")->AddComponent<TestActor>();
     NamedN<0>* first = AddOne<0>(*actor, "first");
     AddOne<0>(*actor, "second");
-    EXPECT_TRUE(log.Contains(engine::LogChannel::Warning, "Already Add Component:Root"));
+    EXPECT_TRUE(log.Has(engine::LogChannel::Warning, "Already Add Component:Root"));
     EXPECT_EQ(actor->GetCom<NamedN<0>>(), first);
     EXPECT_EQ(actor->comsNameList().size(), 1u);
 }
@@ -174,7 +174,7 @@ TEST_F(ActorTest, ADuplicateAddedByClassHandsBackTheComponentAlreadyThere) {
     TestActor* actor = engine::GameObject::Create("Root")->AddComponent<TestActor>();
     BaseModule* first = actor->AddCom<BaseModule>();
     BaseModule* again = actor->AddCom<BaseModule>();
-    EXPECT_TRUE(log.Contains(engine::LogChannel::Warning, "Already Add Component:Root"));
+    EXPECT_TRUE(log.Has(engine::LogChannel::Warning, "Already Add Component:Root"));
     EXPECT_EQ(again, first);
     EXPECT_EQ(actor->comsNameList().size(), 1u);
 }
@@ -213,7 +213,7 @@ TEST_F(ActorTest, ModulesRegisterByShortClassNameAndStayAfterRemoval) {
 
     // Same short name, other class: kept as a component, not registered.
     other::BaseModule* namesake = actor->AddCom<other::BaseModule>();
-    EXPECT_TRUE(log.Contains(engine::LogChannel::Error, "ModuleMgr Already Add Module:BaseModule"));
+    EXPECT_TRUE(log.Has(engine::LogChannel::Error, "ModuleMgr Already Add Module:BaseModule"));
     EXPECT_EQ(actor->GetCom<other::BaseModule>(), namesake);
     EXPECT_EQ(actor->GetModule("BaseModule"), module);
 

@@ -12,7 +12,7 @@
 #include "resources/AssetDataTable.h"
 #include "resources/FileMgr.h"
 #include "resources/ResMgr.h"
-#include "tests/resources/PackedBundles.h"
+#include "tests/support/PackedBundles.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/PlatformFolders.h"

@@ -17,7 +17,7 @@
 #include "framework/GameExtensions.h"
 #include "framework/SceneHelperBodies.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -78,7 +78,7 @@ protected:
     }
 
     testsupport::HeadlessApp m_App;
-    testsupport::LogRecorder m_Log;
+    testing_support::CapturedLog m_Log;
     GameObject* m_Body = GameObject::Create("body");
     GameObject* m_Pinned = GameObject::Create("pinned", &m_Body->transform());
     GameObject* m_Sleeping = GameObject::Create("sleeping", &m_Body->transform());
@@ -141,7 +141,7 @@ TEST_F(BodyExtensionsTest, SampledAnimatorPoseIsHeldWithoutTransitions) {
     EXPECT_NEAR(m_Pinned->transform().localScale().x, 0.5f, 1e-3f);
     GameExtensions::SampleAnim(*animator, "Grow", 1, 2);
     EXPECT_NEAR(m_Pinned->transform().localScale().x, 0.5f, 1e-3f);
-    EXPECT_TRUE(m_Log.Contains(engine::LogChannel::Warning, "no layer 2"));
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "no layer 2"));
 
     // Leaving playback lets the state machine run on: the clip ends and the exit time fires.
     animator->StopPlayback();

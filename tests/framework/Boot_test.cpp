@@ -18,7 +18,7 @@
 #include "framework/GameMgr.h"
 #include "framework/Timer.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -32,11 +32,6 @@ protected:
         engine::Resources::SetRoot(CHOPROAD_TEST_DATA_DIR "/framework");
         engine::UseSceneTemplates();
         m_App.engine().LoadScene("Main");
-    }
-    int Lines(const std::string& text) const {
-        int count = 0;
-        for (const auto& [channel, line] : m_Log.lines()) count += line == text;
-        return count;
     }
     // Records "<key>:<bool argument>" for the given keys.
     void Listen(std::vector<std::string>& sent, std::initializer_list<EngineEventID> keys) {
@@ -52,12 +47,12 @@ protected:
     }
 
     testsupport::HeadlessApp m_App;
-    testsupport::LogRecorder m_Log;
+    testing_support::CapturedLog m_Log;
 };
 
 TEST_F(BootTest, TheLoaderBringsUpTheManagerWhichStartsTheGameOnce) {
     LoadFirstScene();
-    EXPECT_EQ(Lines("Init[ApplicationMgr]"), 1);
+    EXPECT_EQ(m_Log.CountOf("Init[ApplicationMgr]"), 1u);
     GameObject* app = GameObject::Find("[App]");
     ASSERT_NE(app, nullptr);
     EXPECT_NE(app->transform().Find("ApplicationMgr"), nullptr);
@@ -68,7 +63,7 @@ TEST_F(BootTest, TheLoaderBringsUpTheManagerWhichStartsTheGameOnce) {
     // The language first, then the tween package's settings, then the game root (whose
     // logo screen brings up the services it loads through on the way).
     std::vector<std::string> starts;
-    for (const auto& [channel, line] : m_Log.lines())
+    for (const std::string& line : m_Log.Lines())
         if (line == "Init[ApplicationMgr]" || line == "Init[I18Mgr]" || line == "Init[GameMgr]") starts.push_back(line);
     EXPECT_EQ(starts, (std::vector<std::string>{"Init[ApplicationMgr]", "Init[I18Mgr]", "Init[GameMgr]"}));
     const engine::TweenSettings& tweens = engine::Tweens::Settings();
@@ -82,8 +77,8 @@ TEST_F(BootTest, TheLoaderBringsUpTheManagerWhichStartsTheGameOnce) {
     EXPECT_EQ(root->transform().parent(), &GameObject::Find("[Game]")->transform());
 
     m_App.RunFrames(30);
-    EXPECT_EQ(Lines("Init[GameMgr]"), 1);
-    EXPECT_EQ(Lines("Init[ApplicationMgr]"), 1);
+    EXPECT_EQ(m_Log.CountOf("Init[GameMgr]"), 1u);
+    EXPECT_EQ(m_Log.CountOf("Init[ApplicationMgr]"), 1u);
     EXPECT_EQ(GameMgr::S(), root);
 }
 
@@ -149,7 +144,7 @@ TEST_F(BootTest, AThrowingLoopSubscriberIsLoggedEachFrameAndSkipsOnlyTheRestOfTh
     m_App.RunFrames(3);
     EXPECT_EQ(calls, "axaxaxb");
     int logged = 0;
-    for (const auto& [channel, line] : m_Log.lines()) logged += line.find("subscriber failed") != std::string::npos;
+    for (const std::string& line : m_Log.Lines()) logged += line.find("subscriber failed") != std::string::npos;
     EXPECT_EQ(logged, 2);
 
     loop->Unsubscribe(failing);

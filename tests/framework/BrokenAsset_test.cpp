@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/codec/Zip.h"
-#include "tests/framework/StartUpFixture.h"
+#include "tests/support/StartUpFixture.h"
 #include "tests/support/TempFolder.h"
 #include "ui/UIDefine.h"
 #include "ui/UIMgr.h"
@@ -58,10 +58,7 @@ TEST_P(BrokenAssetTest, LoadsAsMissingAndTheGameReachesTheHomeScreen) {
     UseStreamingFolderWithTheBrokenEntry();
     m_App.BootFirstScene();
     EXPECT_TRUE(RunUntil([] { return UIMgr::Existing() && UIMgr::Existing()->FindPanel(UIID::HomePanel); }, 1200));
-    bool named = false;
-    for (const test::FramedLine& line : m_Lines)
-        named = named || (line.channel == engine::LogChannel::Error && line.text.find(GetParam().logged) != std::string::npos);
-    EXPECT_TRUE(named) << GetParam().logged;
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, GetParam().logged)) << GetParam().logged;
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -21,7 +21,7 @@
 #include "resources/TypeNameHash.h"
 #include "ui/UIRoot.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -80,7 +80,7 @@ protected:
     }
 
     testsupport::HeadlessApp m_App;
-    testsupport::LogRecorder m_Log;
+    testing_support::CapturedLog m_Log;
     std::unique_ptr<engine::RenderSystem> m_Renderer;
     engine::Camera* m_Camera = nullptr;
     engine::Camera* m_UICamera = nullptr;
@@ -212,7 +212,7 @@ TEST_F(CaptureTest, CameraViewIsRenderedSavedAndHandedOver) {
     EXPECT_EQ(received->height(), kHeight);
     EXPECT_TRUE(Near(received->GetPixel32(kWidth / 2, kHeight / 2), kBlue));
     EXPECT_TRUE(Near(received->GetPixel32(2, 2), kOrange));
-    EXPECT_TRUE(m_Log.Contains(engine::LogChannel::Info, "Success Save Capture to:" + savedTo));
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Info, "Success Save Capture to:" + savedTo));
     EXPECT_TRUE(std::filesystem::exists(savedTo));
     EXPECT_EQ(m_Camera->targetTexture(), nullptr);
     EXPECT_EQ(engine::RenderTexture::active(), nullptr);
@@ -256,7 +256,7 @@ TEST_F(CaptureTest, TesterShowsWhatTheUICameraSeesAndLetsGoOfIt) {
 
 TEST(CaptureWithoutContext, NothingIsReadAndTheCallbackHearsOfTheFailure) {
     testsupport::HeadlessApp app;
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     Host* host = GameObject::Create("Host")->AddComponent<Host>();
     int calls = 0, ends = 0;
     bool succeeded = true;
@@ -271,7 +271,7 @@ TEST(CaptureWithoutContext, NothingIsReadAndTheCallbackHearsOfTheFailure) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(succeeded);
     EXPECT_EQ(ends, 1) << "the share ends, failure or not";
-    EXPECT_TRUE(log.Contains(engine::LogChannel::Exception, "no GL context"));
+    EXPECT_TRUE(log.Has(engine::LogChannel::Exception, "no GL context"));
     EXPECT_FALSE(std::filesystem::exists(CaptureHelper::GetTextureSavePath("none")));
 }
 

@@ -19,7 +19,7 @@
 #include "framework/ShowFPS.h"
 #include "framework/TankDemo.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace {
 
@@ -30,15 +30,10 @@ using engine::Vector3;
 class DemoTest : public ::testing::Test {
 protected:
     // Info lines the demos wrote, in order.
-    std::vector<std::string> InfoLines() const {
-        std::vector<std::string> lines;
-        for (const auto& [channel, line] : m_Log.lines())
-            if (channel == LogChannel::Info) lines.push_back(line);
-        return lines;
-    }
+    std::vector<std::string> InfoLines() const { return m_Log.Lines(LogChannel::Info); }
 
     testsupport::HeadlessApp m_App;
-    testsupport::LogRecorder m_Log;
+    testing_support::CapturedLog m_Log;
 };
 
 TEST_F(DemoTest, FrameRateIsMeasuredOverTwoSecondsAndSetsTheTarget) {
@@ -127,7 +122,7 @@ TEST_F(TankTest, FactoryClonesTheNamedTankWithItsFigures) {
     // A template that did not load gives no tank, with a warning.
     m_Factory->TankB = nullptr;
     EXPECT_EQ(m_Factory->CreatTank("TankB"), nullptr);
-    EXPECT_TRUE(m_Log.Contains(LogChannel::Warning, "no template for TankB"));
+    EXPECT_TRUE(m_Log.Has(LogChannel::Warning, "no template for TankB"));
 }
 
 TEST_F(TankTest, TheAKeyMakesOneTankThatMovesAndShoots) {
@@ -170,7 +165,7 @@ TEST_F(DemoTest, ForcePushesTheBodyOnceAndAMissingBodyIsReported) {
 
     GameObject::Create("Bare")->AddComponent<testforce>();
     m_App.RunFrames(2);
-    EXPECT_TRUE(m_Log.Contains(LogChannel::Warning, "has no rigid body"));
+    EXPECT_TRUE(m_Log.Has(LogChannel::Warning, "has no rigid body"));
 }
 
 TEST_F(DemoTest, MoverAdvancesAFixedStepPerFrameUntilItTouchesSomething) {

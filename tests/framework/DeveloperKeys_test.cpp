@@ -8,7 +8,7 @@
 #include "framework/AppConfig.h"
 #include "framework/InputModule.h"
 #include "gameplay/KnifeManager.h"
-#include "tests/gameplay/PlayerRecordFixture.h"
+#include "tests/support/PlayerRecordFixture.h"
 
 namespace QX {
 namespace {

@@ -14,7 +14,7 @@
 #include "framework/TimeDebugger.h"
 #include "resources/FilePath.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/TempFolder.h"
 
 namespace QX {
@@ -46,7 +46,7 @@ protected:
     std::string DefaultFile() const { return (m_App.dataDir() / "outLog.txt").string(); }
 
     testsupport::HeadlessApp m_App;
-    testsupport::LogRecorder m_Log;
+    testing_support::CapturedLog m_Log;
     testing_support::TempFolder m_Folder;
 };
 
@@ -54,8 +54,8 @@ TEST_F(DebugLoggerTest, CopiesEveryLineToTheFileAndWarningsWithTheirStackToTheSc
     std::ofstream(DefaultFile()) << "from the last run\n";
     DebugLogger* logger = DebugLogger::S();
     logger->InitDebuggerLog("", true, true);
-    EXPECT_TRUE(m_Log.Contains(LogChannel::Info, "Init[DebugLogger]"));
-    EXPECT_TRUE(m_Log.Contains(LogChannel::Info, "日志记录文件：" + logger->outPath()));
+    EXPECT_TRUE(m_Log.Has(LogChannel::Info, "Init[DebugLogger]"));
+    EXPECT_TRUE(m_Log.Has(LogChannel::Info, "日志记录文件：" + logger->outPath()));
     EXPECT_EQ(std::filesystem::path(logger->outPath()), std::filesystem::path(DefaultFile()));
     EXPECT_FALSE(std::filesystem::exists(DefaultFile()));
 
@@ -132,7 +132,7 @@ TEST_F(DebugLoggerTest, AFileThatCannotBeWrittenStopsTheCopyWithOneWarning) {
     logger->InitDebuggerLog(m_Folder / "blocked", true, false);
     EngineLog::Info("lost");
     m_App.RunFrames(2);
-    EXPECT_TRUE(m_Log.Contains(LogChannel::Warning, "cannot write"));
+    EXPECT_TRUE(m_Log.Has(LogChannel::Warning, "cannot write"));
     EXPECT_FALSE(logger->listening());
     EngineLog::Info("more");
     m_App.RunFrames(1);
@@ -141,13 +141,13 @@ TEST_F(DebugLoggerTest, AFileThatCannotBeWrittenStopsTheCopyWithOneWarning) {
 
 TEST_F(DebugLoggerTest, DumpStackLogsTheCallersBetweenBanners) {
     DebugLogger::DumpStack();
-    const auto& lines = m_Log.lines();
+    const std::vector<testing_support::LogLine> lines = m_Log.Entries();
     ASSERT_GE(lines.size(), 3u);
     const std::size_t last = lines.size() - 1;
-    EXPECT_EQ(lines[last - 2], std::make_pair(LogChannel::Warning, std::string("********** BEGIN STACK **********")));
-    EXPECT_EQ(lines[last], std::make_pair(LogChannel::Warning, std::string("**********  END STACK **********")));
-    EXPECT_EQ(lines[last - 1].first, LogChannel::Warning);
-    const std::string& stack = lines[last - 1].second;
+    for (std::size_t i = last - 2; i <= last; ++i) EXPECT_EQ(lines[i].channel, LogChannel::Warning) << i;
+    EXPECT_EQ(lines[last - 2].text, "********** BEGIN STACK **********");
+    EXPECT_EQ(lines[last].text, "**********  END STACK **********");
+    const std::string& stack = lines[last - 1].text;
     const int frames = static_cast<int>(std::count(stack.begin(), stack.end(), '\n'));
     EXPECT_GE(frames, 1);
     EXPECT_LE(frames, DebugLogger::MAX_DUMP_STACK_LINE - 1);
@@ -166,7 +166,7 @@ protected:
     }
     ~TimeDebuggerTest() override { TimeDebugger::SHOW_LOG = true; }
 
-    testsupport::LogRecorder m_Log;
+    testing_support::CapturedLog m_Log;
     TimeDebugger m_Debugger{"#Res"};
 };
 
@@ -193,16 +193,18 @@ TEST_F(TimeDebuggerTest, StretchesNestAndTheDumpListsThoseOverTheMinimum) {
     EXPECT_EQ(a->passTime(), 10);
 
     m_Debugger.Dump(0);
-    EXPECT_EQ(m_Log.lines().back(), std::make_pair(LogChannel::Warning, std::string("Begin Dump Time Debugger :#Res\n\n"
-                                                                                    "#      B: [PassTime:3, PassTicks:35000]\n"
-                                                                                    "#      A: [PassTime:10, PassTicks:100000]\n"
-                                                                                    "\nEnd Dump Time Debugger :#Res")));
+    ASSERT_FALSE(m_Log.Entries().empty());
+    EXPECT_EQ(m_Log.Entries().back().channel, LogChannel::Warning);
+    EXPECT_EQ(m_Log.Entries().back().text, "Begin Dump Time Debugger :#Res\n\n"
+                                           "#      B: [PassTime:3, PassTicks:35000]\n"
+                                           "#      A: [PassTime:10, PassTicks:100000]\n"
+                                           "\nEnd Dump Time Debugger :#Res");
     EXPECT_EQ(m_Debugger.DumpText(3).find("B:"), std::string::npos);
 
     TimeDebugger::SHOW_LOG = false;
     m_Log.Clear();
     m_Debugger.Dump(0);
-    EXPECT_TRUE(m_Log.lines().empty());
+    EXPECT_TRUE(m_Log.Entries().empty());
     m_Debugger.Reset();
     EXPECT_TRUE(m_Debugger.finished().empty());
     EXPECT_EQ(m_Debugger.openCount(), 0u);
@@ -220,14 +222,14 @@ protected:
     }
 
     testsupport::HeadlessApp m_App;
-    testsupport::LogRecorder m_Log;
+    testing_support::CapturedLog m_Log;
 };
 
 TEST_F(MemoryMgrTest, EachLimitAlarmsOnceUntilUseComesBackBelowIt) {
     MemoryMgr* monitor = MemoryMgr::S();
     EXPECT_EQ(monitor->transform().parent(), &engine::GameObject::Find("[App]")->transform());
     monitor->Init();
-    EXPECT_TRUE(m_Log.Contains(LogChannel::Info, "InitMrmoryMgr"));
+    EXPECT_TRUE(m_Log.Has(LogChannel::Info, "InitMrmoryMgr"));
     struct Step {
         std::uint64_t megabytes;
         bool nearLimit, alarmed;
@@ -240,8 +242,8 @@ TEST_F(MemoryMgrTest, EachLimitAlarmsOnceUntilUseComesBackBelowIt) {
     const std::vector<Step> heap = {{30, false, false, 0}, {36, true, false, 0}, {51, true, true, 1},
                                     {60, true, true, 1},   {40, true, false, 1}, {55, true, true, 2}};
     auto alarms = [&](const char* text) {
-        return std::count_if(m_Log.lines().begin(), m_Log.lines().end(),
-                             [&](const auto& line) { return line.first == LogChannel::Error && line.second.find(text) == 0; });
+        const std::vector<std::string> errors = m_Log.Lines(LogChannel::Error);
+        return std::count_if(errors.begin(), errors.end(), [&](const std::string& line) { return line.starts_with(text); });
     };
     for (const Step& step : total) {
         monitor->MonitorMemorySize(Megabytes(step.megabytes, 1));
@@ -249,14 +251,14 @@ TEST_F(MemoryMgrTest, EachLimitAlarmsOnceUntilUseComesBackBelowIt) {
         EXPECT_EQ(MemoryMgr::s_isFreeMemory2, step.alarmed) << step.megabytes;
         EXPECT_EQ(alarms("总内存超标告警 ！当前总内存使用量： "), step.alarms) << step.megabytes;
     }
-    EXPECT_TRUE(m_Log.Contains(LogChannel::Error, "总内存超标告警 ！当前总内存使用量： 180M"));
+    EXPECT_TRUE(m_Log.Has(LogChannel::Error, "总内存超标告警 ！当前总内存使用量： 180M"));
     for (const Step& step : heap) {
         monitor->MonitorMemorySize(Megabytes(1, step.megabytes));
         EXPECT_EQ(MemoryMgr::s_isFreeHeapMemory, step.nearLimit) << step.megabytes;
         EXPECT_EQ(MemoryMgr::s_isFreeHeapMemory2, step.alarmed) << step.megabytes;
         EXPECT_EQ(alarms("堆内存超标告警 ！当前堆内存使用量： "), step.alarms) << step.megabytes;
     }
-    EXPECT_TRUE(m_Log.Contains(LogChannel::Error, "堆内存超标告警 ！当前堆内存使用量： 55M"));
+    EXPECT_TRUE(m_Log.Has(LogChannel::Error, "堆内存超标告警 ！当前堆内存使用量： 55M"));
     // The real figures of this process are read without fault.
     monitor->MonitorMemorySize();
 }

@@ -11,7 +11,7 @@
 
 #include "framework/EngineEventID.h"
 #include "framework/EventID.h"
-#include "tests/framework/LogCapture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -37,7 +37,7 @@ protected:
     EventSystem m_Bus;
     std::vector<std::string> m_Journal;
     std::deque<Listener> m_Listeners;
-    test::LogCapture m_Log;
+    testing_support::CapturedLog m_Log;
 };
 
 TEST_F(EventSystemTest, ListenersRunInRegistrationOrderWithTheArguments) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/LogCapture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -49,7 +49,7 @@ class FSMTest : public ::testing::Test {
 protected:
     std::shared_ptr<RecordingState> State(const std::string& name) { return std::make_shared<RecordingState>(name); }
 
-    test::LogCapture m_Log;
+    testing_support::CapturedLog m_Log;
     Owner m_Owner;
     HookedMachine m_Machine{&m_Owner};
 };

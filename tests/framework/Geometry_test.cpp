@@ -3,12 +3,12 @@
 #include <climits>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "framework/BezierUtils.h"
 #include "framework/MathHelper.h"
 #include "framework/PositionTrigger.h"
 #include "framework/Rect2D.h"
 #include "framework/VectorInt.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -117,15 +117,7 @@ TEST(BezierUtilsTest, PointListsSkipTheStartAndEndOnTheEnd) {
 
 class PositionTriggerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::EngineLog::SetEcho(false);
-        m_Listener = engine::EngineLog::AddListener(
-            [this](engine::LogChannel, const std::string& line) { m_Lines.push_back(line); });
-    }
-    void TearDown() override { engine::EngineLog::RemoveListener(m_Listener); }
-
-    int m_Listener = 0;
-    std::vector<std::string> m_Lines;
+    testing_support::CapturedLog m_Log;
 };
 
 TEST_F(PositionTriggerTest, FiresOncePerStepPassed) {
@@ -141,7 +133,7 @@ TEST_F(PositionTriggerTest, FiresOncePerStepPassed) {
     target.x = 25;
     trigger.Update();
     EXPECT_EQ(fired, 4);
-    EXPECT_TRUE(m_Lines.empty());
+    EXPECT_TRUE(m_Log.Lines().empty());
 }
 
 TEST_F(PositionTriggerTest, WatchesOnlyItsAxis) {
@@ -167,7 +159,7 @@ TEST_F(PositionTriggerTest, AStepThatIsNotPositiveEndsTheCheck) {
         EXPECT_EQ(fired, 1);
         EXPECT_FLOAT_EQ(trigger.triggerPosition().y, 0);
     }
-    EXPECT_EQ(m_Lines.size(), 2u);
+    EXPECT_EQ(m_Log.Lines().size(), 2u);
     PositionTrigger idle;
     idle.Update();
 }

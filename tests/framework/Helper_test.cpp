@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/framework/LogCapture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -89,7 +89,7 @@ TEST(HelperTest, Lists) {
 }
 
 TEST(HelperTest, Colours) {
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     struct Case {
         engine::Color actual, expected;
     };
@@ -109,7 +109,7 @@ TEST(HelperTest, Colours) {
 }
 
 TEST(HelperTest, SafeFormatFallsBackToTheFormat) {
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     EXPECT_EQ(Helper::SafeFormat("{0}-{1}", FormatArgs{1, "b"}), "1-b");
     EXPECT_EQ(Helper::SafeFormat("{0}/{1}", "a;b"), "a/b");
     EXPECT_EQ(Helper::SafeFormat("{2}", "a;b"), "{2}");
@@ -154,14 +154,14 @@ TEST(HelperTest, LogExcerptsEscapeControlCharactersAndCutBetweenCharacters) {
 }
 
 TEST(HelperTest, UrlParameters) {
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     auto parameters = Helper::GetUrlParmDict("a=1&bad&b=2&c=3=4&a=9&=5");
     EXPECT_EQ(parameters, (std::map<std::string, std::string>{{"a", "1"}, {"b", "2"}, {"", "5"}}));
     EXPECT_EQ(log.Lines(engine::LogChannel::Warning), std::vector<std::string>{"Repeated Url Parameter:a"});
 }
 
 TEST(HelperTest, Paths) {
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     EXPECT_EQ(Helper::GetFileNameFromPath("C:\\data\\save.bin"), "save");
     EXPECT_EQ(Helper::GetFileNameFromPath("a/b/archive.tar.gz"), "archive.tar");
     EXPECT_EQ(Helper::GetFileNameFromPath("a/b/noext"), "");
@@ -183,7 +183,7 @@ TEST(HelperTest, Paths) {
 }
 
 TEST(HelperTest, LoadDataFromFile) {
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     std::filesystem::path path = std::filesystem::temp_directory_path() / "helper_test_bytes.bin";
     {
         std::ofstream file(path, std::ios::binary);

@@ -11,7 +11,7 @@
 #include "framework/GameMgr.h"
 #include "framework/InputModule.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -40,7 +40,7 @@ protected:
     bool Quitting() { return m_App.engine().quitRequested(); }
 
     testsupport::HeadlessApp m_App;
-    testsupport::LogRecorder m_Log;
+    testing_support::CapturedLog m_Log;
     InputModule* m_Module = nullptr;
 };
 
@@ -128,15 +128,15 @@ TEST_F(InputTest, KeyboardMonitorsBeginPressAndEndOncePerHold) {
 TEST_F(InputTest, SceneLoadResultsAreLogged) {
     m_Module->OnSceneLoadResult("Main", true);
     m_Module->OnSceneLoadResult("Shop", false);
-    EXPECT_TRUE(m_Log.Contains(engine::LogChannel::Info, "SceneLoad:Main True"));
-    EXPECT_TRUE(m_Log.Contains(engine::LogChannel::Info, "SceneLoad:Shop False"));
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Info, "SceneLoad:Main True"));
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Info, "SceneLoad:Shop False"));
 }
 
 TEST_F(InputTest, DeveloperKeysActOncePerRelease) {
     // The start process wires the game's own key actions when its module step runs, which
     // waits for the table thread (real time, not frames): let it finish first, or it
     // replaces the actions set here.
-    const auto started = [&] { return m_Log.Contains(engine::LogChannel::Info, "#BaseStartProcess: OnAllExecuteNodeEnd"); };
+    const auto started = [&] { return m_Log.Has(engine::LogChannel::Info, "#BaseStartProcess: OnAllExecuteNodeEnd"); };
     for (auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
          !started() && std::chrono::steady_clock::now() < deadline;) {
         m_App.RunFrames(1);
@@ -158,7 +158,7 @@ TEST_F(InputTest, DeveloperKeysActOncePerRelease) {
     InputModule::SetDeveloperKeyAction(KeyCode::F7, [&] { acted += "7"; });
     Tap(KeyCode::F7);
     EXPECT_EQ(acted, "163");
-    EXPECT_TRUE(m_Log.Contains(engine::LogChannel::Warning, "Not A Developer Key:"));
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "Not A Developer Key:"));
 }
 
 } // namespace

@@ -3,36 +3,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
 
 class LogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::EngineLog::SetEcho(false);
-        m_Listener = engine::EngineLog::AddListener(
-            [this](engine::LogChannel channel, const std::string& line) { m_Lines.push_back({channel, line}); });
-    }
-    void TearDown() override {
-        engine::EngineLog::RemoveListener(m_Listener);
-        Log::SetLevel(LogLevel::Normal);
-    }
+    void TearDown() override { Log::SetLevel(LogLevel::Normal); }
     void WriteOneOfEach() {
         Log::i("info");
         Log::w("warning");
         Log::e("error {0}", 1);
         Log::e(std::runtime_error("boom"));
     }
-    // The first line of each entry (an exception's stack follows on the next lines).
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> lines;
-        for (auto& [channel, line] : m_Lines) lines.push_back(line.substr(0, line.find('\n')));
-        return lines;
-    }
 
-    int m_Listener = 0;
-    std::vector<std::pair<engine::LogChannel, std::string>> m_Lines;
+    testing_support::CapturedLog m_Log;
 };
 
 TEST_F(LogTest, LevelDecidesWhichLinesAreWritten) {
@@ -49,33 +35,35 @@ TEST_F(LogTest, LevelDecidesWhichLinesAreWritten) {
         {LogLevel::None, {}},
     };
     for (const Case& c : cases) {
-        m_Lines.clear();
+        m_Log.Clear();
         Log::SetLevel(c.level);
         WriteOneOfEach();
-        EXPECT_EQ(Lines(), c.expected) << "level " << static_cast<int>(c.level);
+        EXPECT_EQ(m_Log.FirstLines(), c.expected) << "level " << static_cast<int>(c.level);
     }
 }
 
 TEST_F(LogTest, LinesGoToTheirChannelsUnchanged) {
     Log::i("Init[{0}]", "ApplicationMgr");
     Log::w("plain {0} text");
-    ASSERT_EQ(m_Lines.size(), 2u);
-    EXPECT_EQ(m_Lines[0].first, engine::LogChannel::Info);
-    EXPECT_EQ(m_Lines[0].second, "Init[ApplicationMgr]");
-    EXPECT_EQ(m_Lines[1].first, engine::LogChannel::Warning);
-    EXPECT_EQ(m_Lines[1].second, "plain {0} text");
+    const std::vector<testing_support::LogLine> lines = m_Log.Entries();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].channel, engine::LogChannel::Info);
+    EXPECT_EQ(lines[0].text, "Init[ApplicationMgr]");
+    EXPECT_EQ(lines[1].channel, engine::LogChannel::Warning);
+    EXPECT_EQ(lines[1].text, "plain {0} text");
 }
 
 TEST_F(LogTest, BadFormatNeverFailsTheCaller) {
     EXPECT_NO_THROW(Log::i("{3}", 1));
-    ASSERT_EQ(m_Lines.size(), 2u);
-    EXPECT_EQ(m_Lines[0].first, engine::LogChannel::Error);
-    EXPECT_EQ(m_Lines[1].second, "{3}");
+    const std::vector<testing_support::LogLine> lines = m_Log.Entries();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].channel, engine::LogChannel::Error);
+    EXPECT_EQ(lines[1].text, "{3}");
 }
 
 TEST_F(LogTest, LogArrayWritesEachTextInOrder) {
     LogHelper::LogArray({"a", "b {0}", "c"});
-    EXPECT_EQ(Lines(), (std::vector<std::string>{"a", "b {0}", "c"}));
+    EXPECT_EQ(m_Log.FirstLines(), (std::vector<std::string>{"a", "b {0}", "c"}));
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/Fakes.h"
+#include "tests/support/ClockAndPreferenceFakes.h"
 
 namespace QX {
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "tests/framework/Fakes.h"
+#include "tests/support/ClockAndPreferenceFakes.h"
 
 namespace QX {
 namespace {

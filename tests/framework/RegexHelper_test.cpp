@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/LogCapture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -24,7 +24,7 @@ TEST(RegexHelperTest, ReplacesRegisteredKeysEverywhere) {
 }
 
 TEST(RegexHelperTest, FirstProcessOfAKeyStays) {
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     RegexHelper helper;
     helper.RegisterKeyProcess("<k>", [] { return std::string("first"); });
     helper.RegisterKeyProcess("<k>", [] { return std::string("second"); });

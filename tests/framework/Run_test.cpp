@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/ERunner.h"
-#include "tests/framework/LogCapture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -138,7 +138,7 @@ TEST(RunTest, EmptyCallbackThrows) {
 
 class ERunnerTest : public ::testing::Test {
 protected:
-    test::LogCapture m_Log;
+    testing_support::CapturedLog m_Log;
 };
 
 TEST_F(ERunnerTest, LoggingFormReportsSuccessAndFailure) {

@@ -11,7 +11,7 @@
 #include "framework/LayerDefine.h"
 #include "framework/SceneHelper.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX::scene_extensions_test {
 
@@ -107,7 +107,7 @@ protected:
     }
 
     testsupport::HeadlessApp m_App;
-    testsupport::LogRecorder m_Log;
+    testing_support::CapturedLog m_Log;
     GameObject *m_Root = nullptr, *m_A = nullptr, *m_DeepX = nullptr, *m_C = nullptr, *m_X = nullptr, *m_B = nullptr;
 };
 
@@ -190,12 +190,12 @@ TEST_F(SceneExtensionsTest, HandlersAreMadeByClassName) {
     EXPECT_NE(GameExtensions::CreateHandler<GoodHandler>("GoodHandler"), nullptr);
     EXPECT_EQ(GameExtensions::CreateHandler("NotAHandler"), nullptr);
     EXPECT_EQ(GameExtensions::CreateHandler(""), nullptr);
-    EXPECT_TRUE(m_Log.lines().empty());
+    EXPECT_TRUE(m_Log.Entries().empty());
 
     EXPECT_EQ(GameExtensions::CreateHandler("Nope"), nullptr);
-    EXPECT_TRUE(m_Log.Contains(engine::LogChannel::Error, "Not Find Handler Class:Nope"));
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "Not Find Handler Class:Nope"));
     EXPECT_EQ(GameExtensions::CreateHandler("ThrowingHandler"), nullptr);
-    EXPECT_TRUE(m_Log.Contains(engine::LogChannel::Error, "handler cannot start"));
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "handler cannot start"));
     EXPECT_THROW(GameExtensions::CreateHandler<GoodHandler>("OtherHandler"), std::bad_cast);
 }
 

@@ -8,7 +8,7 @@
 #include "framework/DateTime.h"
 #include "framework/EngineEventID.h"
 #include "framework/EventSystem.h"
-#include "tests/framework/Fakes.h"
+#include "tests/support/ClockAndPreferenceFakes.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace QX {

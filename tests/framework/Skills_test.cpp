@@ -7,7 +7,7 @@
 
 #include "framework/AbstractSkill.h"
 #include "framework/AbstractSkillSystem.h"
-#include "tests/framework/LogCapture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -72,7 +72,7 @@ protected:
 };
 
 TEST_F(SkillsTest, StartedSkillIsToldWithItsReleaserAndCannotStartTwice) {
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     auto skill = Skill("a");
     EXPECT_TRUE(m_System.ReleaseSkill(skill, &m_Owner));
     EXPECT_EQ(m_Record, (Record{"a.release", "owner saw a start"}));

@@ -19,7 +19,7 @@
 #include "gameplay/PlayerInfo.h"
 #include "resources/SaveTextCipher.h"
 #include "screens/LogoPanel.h"
-#include "tests/framework/StartUpFixture.h"
+#include "tests/support/StartUpFixture.h"
 #include "ui/UIDefine.h"
 #include "ui/UIMgr.h"
 
@@ -54,19 +54,19 @@ TEST_F(StartUpTest, TheStartStepsRunOneAfterAnotherAndTheProcessThenLeavesTheRoo
     GameMgr* root = GameMgr::S();
     ASSERT_TRUE(RunUntil([&] { return root->GetCom<StartProcessModule>() == nullptr; }, 600));
 
-    EXPECT_EQ(LinesStartingWith("ExecuteNode:"),
+    EXPECT_EQ(m_Log.StartingWith("ExecuteNode:"),
               (std::vector<std::string>{"ExecuteNode:InitEnvironmentNode", "ExecuteNode:LoadTableNode",
                                         "ExecuteNode:InitModuleNode", "ExecuteNode:LoginNode"}));
-    const int environment = FrameOf("ExecuteNode:InitEnvironmentNode");
-    const int tables = FrameOf("ExecuteNode:LoadTableNode");
-    const int modules = FrameOf("ExecuteNode:InitModuleNode");
-    const int login = FrameOf("ExecuteNode:LoginNode");
-    const int end = FrameOf("#BaseStartProcess: OnAllExecuteNodeEnd");
-    EXPECT_EQ(FrameOf("Init[ResMgr]"), environment);
-    EXPECT_EQ(FrameOf("Init[AppConfig]"), environment);
+    const int environment = m_Log.FrameOf("ExecuteNode:InitEnvironmentNode");
+    const int tables = m_Log.FrameOf("ExecuteNode:LoadTableNode");
+    const int modules = m_Log.FrameOf("ExecuteNode:InitModuleNode");
+    const int login = m_Log.FrameOf("ExecuteNode:LoginNode");
+    const int end = m_Log.FrameOf("#BaseStartProcess: OnAllExecuteNodeEnd");
+    EXPECT_EQ(m_Log.FrameOf("Init[ResMgr]"), environment);
+    EXPECT_EQ(m_Log.FrameOf("Init[AppConfig]"), environment);
     EXPECT_EQ(tables, environment + 1);
     EXPECT_GE(modules, tables + 1) << "the tables take at least one poll";
-    EXPECT_EQ(FrameOf("Init ColorModule."), modules);
+    EXPECT_EQ(m_Log.FrameOf("Init ColorModule."), modules);
     EXPECT_EQ(login, modules + 2) << "the login step begins a frame after the modules and logs when driven";
     EXPECT_EQ(end, login);
 
@@ -86,14 +86,14 @@ TEST_F(StartUpTest, AFirstLaunchReachesTheHomeScreenAfterTheLogosThreeSecondsAnd
     m_App.BootFirstScene();
     ASSERT_TRUE(RunUntilHome());
 
-    const int created = FrameOf("Init[GameMgr]");
-    const int processEnd = FrameOf("#BaseStartProcess: OnAllExecuteNodeEnd");
-    const int play = FrameOf("开始游戏");
+    const int created = m_Log.FrameOf("Init[GameMgr]");
+    const int processEnd = m_Log.FrameOf("#BaseStartProcess: OnAllExecuteNodeEnd");
+    const int play = m_Log.FrameOf("开始游戏");
     ASSERT_GE(created, 0);
     ASSERT_GT(processEnd, created);
     EXPECT_GE(play - created, 180) << "3 s of real time at 60 frames per second";
     EXPECT_LE(play - created, 182);
-    EXPECT_TRUE(Logged(engine::LogChannel::Error, "开始游戏")) << "written to the error channel";
+    EXPECT_TRUE(m_Log.HasLine(engine::LogChannel::Error, "开始游戏")) << "written to the error channel";
 
     EXPECT_FALSE(IsOpen(UIID::LogoPanel));
     EXPECT_FALSE(IsOpen(UIID::PopPanel)) << "no offer on the first launch";
@@ -104,9 +104,7 @@ TEST_F(StartUpTest, AFirstLaunchReachesTheHomeScreenAfterTheLogosThreeSecondsAnd
     EXPECT_EQ(GameMgr::S()->gameplayInitSchedule(), 2);
 
     m_App.RunFrames(300);
-    EXPECT_EQ(std::count_if(m_Lines.begin(), m_Lines.end(), [](const test::FramedLine& l) { return l.text == "开始游戏"; }),
-              1)
-        << "play starts once";
+    EXPECT_EQ(m_Log.CountOf("开始游戏"), 1u) << "play starts once";
 }
 
 TEST_F(StartUpTest, ALogoThatReportsBeforeTheProcessEndsStartsPlayWhenTheProcessEnds) {
@@ -118,13 +116,13 @@ TEST_F(StartUpTest, ALogoThatReportsBeforeTheProcessEndsStartsPlayWhenTheProcess
             return logo && logo->hasOpen();
         },
         5));
-    ASSERT_EQ(FrameOf("#BaseStartProcess: OnAllExecuteNodeEnd"), -1) << "the process is still running";
+    ASSERT_EQ(m_Log.FrameOf("#BaseStartProcess: OnAllExecuteNodeEnd"), -1) << "the process is still running";
     logo->OnTimeReach(1);
     EXPECT_EQ(GameMgr::S()->gameplayInitSchedule(), 1);
     EXPECT_EQ(PlayerInfoMgr::data(), nullptr);
 
     ASSERT_TRUE(RunUntilHome());
-    EXPECT_EQ(FrameOf("开始游戏"), FrameOf("#BaseStartProcess: OnAllExecuteNodeEnd"));
+    EXPECT_EQ(m_Log.FrameOf("开始游戏"), m_Log.FrameOf("#BaseStartProcess: OnAllExecuteNodeEnd"));
     m_App.RunFrames(200);  // the logo's own timer was cancelled with the screen
     EXPECT_EQ(GameMgr::S()->gameplayInitSchedule(), 2);
 }
@@ -143,7 +141,7 @@ TEST_F(StartUpTest, QuittingSendsTheBuffEventThenRecordsTheLeaveTimeWhichTheSave
     m_App.Quit();
 
     EXPECT_EQ(leaveTimeAtEvent, "1") << "the event comes before the leave time";
-    EXPECT_TRUE(Logged(engine::LogChannel::Info, "离开时记录时间"));
+    EXPECT_TRUE(m_Log.HasLine(engine::LogChannel::Info, "离开时记录时间"));
     const Json saved = ReadSaved();
     ASSERT_TRUE(saved["m_LeaveTime"].is_string());
     const std::int64_t left = std::stoll(saved["m_LeaveTime"].get<std::string>());

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/framework/LogCapture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -90,7 +90,7 @@ TEST_F(TaskLoopTest, ItemsPostedDuringAPassRunInTheNextOne) {
 }
 
 TEST_F(TaskLoopTest, FailingItemsAreLoggedAndDroppedWhileTheRestRuns) {
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     m_Loop.PostAction(Note("action before"));
     m_Loop.PostAction(QX::Run<>([] { throw std::runtime_error("action failed"); }));
     m_Loop.PostAction(Note("action after"));

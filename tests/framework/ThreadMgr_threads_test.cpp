@@ -12,7 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "framework/ThreadTaskTester.h"
-#include "tests/framework/LogCapture.h"
+#include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
 
 namespace QX {
@@ -93,7 +93,7 @@ TEST(ThreadMgrTest, ActionPostedFromTheWorkerRunsOnTheMainThreadInTheNextFrame) 
 
 TEST(ThreadMgrTest, DemonstrationCountsItsResultsDownOnTheMainThread) {
     testsupport::HeadlessApp app;
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     ThreadTaskTester::s_TaskCount = 20000;
     engine::GameObject::Create("Tester")->AddComponent<ThreadTaskTester>();
     ASSERT_TRUE(RunFramesUntil(app, [] { return ThreadTaskTester::s_TaskCount == 0; }));

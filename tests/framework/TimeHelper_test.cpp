@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/framework/Fakes.h"
-#include "tests/framework/LogCapture.h"
+#include "tests/support/ClockAndPreferenceFakes.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -29,7 +29,7 @@ TEST(DateTimeTest, CalendarFieldsAndText) {
 }
 
 TEST(TimeHelperTest, TickTexts) {
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     test::FixedClock clock(kNoon.Ticks());
     std::string tenSecondsAgo = std::to_string(kNoon.Ticks() - 10 * kSecond);
     EXPECT_EQ(TimeHelper::PassSecond(tenSecondsAgo, clock), 10);
@@ -91,7 +91,7 @@ TEST(TimeHelperTest, TimeStamps) {
     EXPECT_EQ(GameExtensions::GetSecFromTimestamps("86400000", clock), 65);
     EXPECT_EQ(GameExtensions::GetTimeStampAfterSec("1000", 5), "6000");
 
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     EXPECT_EQ(GameExtensions::GetTimeFromTimestamp("x1"), DateTime::FromDate(1970, 1, 1));
     EXPECT_EQ(log.Lines(engine::LogChannel::Warning), std::vector<std::string>{"Not A Time Stamp:x1"});
 }

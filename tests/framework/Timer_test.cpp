@@ -10,9 +10,9 @@
 #include "engine/core/Time.h"
 #include "framework/EngineEventID.h"
 #include "framework/EventSystem.h"
-#include "tests/framework/Fakes.h"
+#include "tests/support/ClockAndPreferenceFakes.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -28,7 +28,7 @@ protected:
 
     test::FixedClock m_Calendar{DateTime::FromDate(2026, 3, 1).Ticks()};
     testsupport::HeadlessApp m_App;
-    testsupport::LogRecorder m_Log;
+    testing_support::CapturedLog m_Log;
     std::vector<std::string> m_Calls;
 };
 
@@ -74,7 +74,7 @@ TEST_F(TimerTest, CalendarTimesAheadWaitAndPastOnesFireAtOnceWithAWarning) {
     timer->Post2Really(Note("ahead"), now + std::chrono::seconds(3));
     timer->Post2Really(Note("past"), now + std::chrono::seconds(-2));
     timer->Post2Really(Note("almost"), now + std::chrono::milliseconds(-900));
-    EXPECT_TRUE(m_Log.Contains(engine::LogChannel::Warning, "Timer Set Pass Time..."));
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "Timer Set Pass Time..."));
     m_App.RunFrames(2);
     EXPECT_EQ(m_Calls, (std::vector<std::string>{"past1", "almost1"}));
     m_App.RunFor(2.8);
@@ -120,7 +120,7 @@ TEST_F(TimerTest, ACallbackThatThrowsIsLoggedAndItsTimerGoesOn) {
         0.5f, -1);
     m_App.RunFor(2.1);
     EXPECT_EQ(calls, 4);
-    EXPECT_TRUE(m_Log.Contains(engine::LogChannel::Exception, "tick failed"));
+    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Exception, "tick failed"));
     EXPECT_TRUE(Timer::Cancel(id));
     m_App.RunFor(1);
     EXPECT_EQ(calls, 4);

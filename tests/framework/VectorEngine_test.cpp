@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "framework/VectorEngineTester.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/framework/LogCapture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -124,7 +124,7 @@ TEST(VectorDataTest, ComponentCountFollowsTheMostDerivedDimension) {
     const VectorDataTester tester("t", 1, 2, 3);
     EXPECT_EQ(tester.vectorRawData(), (std::vector<float>{1, 2, 3}));
 
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     VectorData data;
     data.Set(2, 1);
     EXPECT_EQ(data[-1], 0);
@@ -134,7 +134,7 @@ TEST(VectorDataTest, ComponentCountFollowsTheMostDerivedDimension) {
 
 TEST(VectorEngineTesterTest, EditedTargetLogsTheThreeClosestOnceWhenTicked) {
     testsupport::HeadlessApp app;
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     auto* tester = engine::GameObject::Create("Tester")->AddComponent<VectorEngineTester>();
     tester->m_TargetValue = {4.2f, 0.1f, 0};
     tester->OnValidate();

@@ -9,7 +9,7 @@
 
 #include "framework/TaskLoop.h"
 #include "framework/ThreadHandler.h"
-#include "tests/framework/LogCapture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -117,7 +117,7 @@ TEST(WorkerThreadTest, ActionsFromManyThreadsAllRunOnTheWorker) {
 }
 
 TEST(WorkerThreadTest, StoppedWorkerRefusesPostsAndRunsNothingMore) {
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     ThreadHandler worker("WorkThread");
     std::atomic<bool> ran{false};
     worker.setIsRunning(false);

@@ -17,7 +17,7 @@
 #include "gameplay/Fruit.h"
 #include "gameplay/PlayerInfo.h"
 #include "gameplay/RoadManager.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace QX {
 namespace {

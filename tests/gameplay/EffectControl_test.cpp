@@ -9,7 +9,7 @@
 #include "framework/AudioMgr.h"
 #include "gameplay/EffectControl.h"
 #include "gameplay/FruitManager.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace QX {
 namespace {

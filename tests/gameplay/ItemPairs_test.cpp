@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/codec/JsonRecord.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {
@@ -33,13 +34,13 @@ TEST(ItemPairs, CountsAddUpInOnePairPerItemAndEveryChangeMarksTheRecordDirty) {
 }
 
 TEST(ItemPairs, ALoadedListIsLookedUpByIdAndADuplicateIdKeepsTheLaterPair) {
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     DataDirtyRecorder recorder;
     auto handler = engine::JsonRecord::FromText<ItemPairHandler>(R"({"a": [{"a": 4, "b": 1}, {"a": 9, "b": 2}, {"a": 4, "b": 5}]})");
     handler.SetDirtyRecorder(&recorder);
     EXPECT_EQ(handler.GetItemCount(9), 2);
     EXPECT_EQ(handler.GetItemCount(4), 5);
-    EXPECT_EQ(log.Texts(), std::vector<std::string>{"Duplicate item id 4 in the item pairs"});
+    EXPECT_EQ(log.Lines(), std::vector<std::string>{"Duplicate item id 4 in the item pairs"});
     EXPECT_EQ(handler.a.size(), 3u) << "nothing of the list is lost";
     handler.GetItemPair(9)->AddItemCount(1);
     EXPECT_TRUE(recorder.GetIsDirty()) << "loaded pairs get the handler's recorder";

@@ -12,7 +12,7 @@
 #include "framework/RandomHelper.h"
 #include "gameplay/EffectControl.h"
 #include "gameplay/LevelCompleteScenes.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace QX {
 namespace {

@@ -7,7 +7,7 @@
 #include "gameplay/EffectControl.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/LevelCompleteScenes.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace QX {
 namespace {

@@ -24,7 +24,7 @@
 #include "gameplay/KnifeManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/RoadManager.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace QX {
 namespace {

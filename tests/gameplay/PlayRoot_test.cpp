@@ -24,7 +24,7 @@
 #include "gameplay/SoundControl.h"
 #include "resources/ResLoader.h"
 #include "resources/ResMgr.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace QX {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/EventID.h"
-#include "tests/gameplay/PlayerRecordFixture.h"
+#include "tests/support/PlayerRecordFixture.h"
 
 namespace QX {
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "framework/TimeHelper.h"
-#include "tests/gameplay/PlayerRecordFixture.h"
+#include "tests/support/PlayerRecordFixture.h"
 
 namespace QX {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "framework/EventID.h"
 #include "gameplay/PlayerInfo.h"
-#include "tests/gameplay/PlayerRecordFixture.h"
+#include "tests/support/PlayerRecordFixture.h"
 
 namespace QX {
 namespace {

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "tests/gameplay/PlayerRecordFixture.h"
+#include "tests/support/PlayerRecordFixture.h"
 
 namespace QX {
 namespace {

@@ -22,8 +22,8 @@
 #include "gameplay/RoadManager.h"
 #include "gameplay/TemplateLoad.h"
 #include "resources/GameObjectPoolMgr.h"
-#include "tests/engine/render/GLTestContext.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/GLTestContext.h"
+#include "tests/support/PlaySceneFixture.h"
 #include "ui/ParticleCtrller.h"
 
 namespace QX {

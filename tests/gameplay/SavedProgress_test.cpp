@@ -12,7 +12,7 @@
 #include "framework/EventID.h"
 #include "framework/EventSystem.h"
 #include "gameplay/PlayerInfo.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace QX {
 namespace {

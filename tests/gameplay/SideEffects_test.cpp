@@ -17,7 +17,7 @@
 #include "gameplay/LevelManager.h"
 #include "gameplay/RoadManager.h"
 #include "resources/GameObjectPoolMgr.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace QX {
 namespace {

@@ -13,8 +13,8 @@
 #include "gameplay/FruitManager.h"
 #include "gameplay/KnifeManager.h"
 #include "resources/GameObjectPoolMgr.h"
-#include "tests/engine/render/GLTestContext.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/GLTestContext.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace QX {
 namespace {

@@ -9,7 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "gameplay/Fruit.h"
 #include "gameplay/TemplateLoad.h"
-#include "tests/gameplay/PlaySceneFixture.h"
+#include "tests/support/PlaySceneFixture.h"
 
 namespace QX {
 namespace {

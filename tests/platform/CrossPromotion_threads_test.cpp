@@ -16,7 +16,7 @@
 #include "framework/AppConfig.h"
 #include "platform/FileManager.h"
 #include "platform/QvAds.h"
-#include "tests/engine/net/LocalHttpServer.h"
+#include "tests/support/WebContent.h"
 #include "tests/platform/BridgeFake.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"

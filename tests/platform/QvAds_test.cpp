@@ -11,7 +11,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/ui/UISystem.h"
 #include "platform/FileManager.h"
-#include "tests/engine/net/LocalHttpServer.h"
+#include "tests/support/WebContent.h"
 #include "tests/platform/BridgeFake.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"

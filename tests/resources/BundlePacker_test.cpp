@@ -9,7 +9,7 @@
 #include "resources/AssetDataTable.h"
 #include "resources/FileMgr.h"
 #include "resources/FilePath.h"
-#include "tests/resources/PackedBundles.h"
+#include "tests/support/PackedBundles.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"

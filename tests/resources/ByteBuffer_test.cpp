@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "tests/framework/LogCapture.h"
+#include "tests/support/CapturedLog.h"
 
 namespace QX {
 namespace {
@@ -111,7 +111,7 @@ TEST(ByteBufferTest, PartialWritesTakeTheGivenRange) {
     buffer.WriteBytes(source, 2);
     EXPECT_EQ(Written(buffer), (Bytes{2, 3, 4, 1, 2}));
 
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     buffer.WriteBytes(source, 3, 3);
     buffer.WriteBytes(source, -1, 2);
     buffer.WriteBytes(source, 6);
@@ -127,7 +127,7 @@ TEST(ByteBufferTest, ABufferAroundReceivedBytesReadsThem) {
 }
 
 TEST(ByteBufferTest, ReadsPastTheStorageAreRefusedAndLoseNothing) {
-    test::LogCapture log;
+    testing_support::CapturedLog log;
     ByteBuffer buffer(Bytes{0, 0, 1, 2, 3, 4});
     buffer.SetReaderIndex(2);
     EXPECT_EQ(buffer.ReadLong(), 0);

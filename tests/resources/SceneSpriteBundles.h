@@ -19,7 +19,7 @@
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/PlatformFolders.h"
 #include "tests/support/TempFolder.h"
-#include "tests/resources/PackedBundles.h"
+#include "tests/support/PackedBundles.h"
 
 namespace QX {
 

@@ -16,7 +16,7 @@
 #include "resources/ResLoader.h"
 #include "resources/ResMgr.h"
 #include "resources/TypeNameHash.h"
-#include "tests/engine/net/LocalHttpServer.h"
+#include "tests/support/WebContent.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TempFolder.h"

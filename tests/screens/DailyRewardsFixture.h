@@ -10,8 +10,8 @@
 #include "platform/UIQv.h"
 #include "screens/GetPanel.h"
 #include "screens/HomePanel.h"
-#include "tests/framework/Fakes.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ClockAndPreferenceFakes.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX::test {
 

@@ -7,7 +7,7 @@
 
 #include "screens/GetPanel.h"
 #include "tests/screens/LayoutCheck.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "screens/GoldTipPanel.h"
 #include "screens/ShopCells.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {
@@ -123,7 +123,7 @@ TEST_F(GetPanelTest, AnUnknownFormLogsAndOnlyCloses) {
     const int gold = Player().GetGoldCount();
     GetPanel* popup = Open<GetPanel>(UIID::GetPanel, {});
     ASSERT_NE(popup, nullptr);
-    EXPECT_TRUE(Logged(engine::LogChannel::Error, "错误的奖励信息！！！"));
+    EXPECT_TRUE(m_Log.HasLine(engine::LogChannel::Error, "错误的奖励信息！！！"));
     ASSERT_TRUE(Tap(popup, "Card/ClaimButton"));
     m_App.RunFor(0.4);
     EXPECT_EQ(Find(UIID::GetPanel), nullptr);

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/EventID.h"
 #include "framework/EventSystem.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "screens/GetPanel.h"
 #include "screens/WeaponPanel.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {

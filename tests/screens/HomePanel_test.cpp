@@ -17,7 +17,7 @@
 #include "gameplay/KnifeManager.h"
 #include "gameplay/LevelManager.h"
 #include "gameplay/RoadManager.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {

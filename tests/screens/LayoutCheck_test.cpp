@@ -13,7 +13,7 @@
 #include "engine/render/RenderFields.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 #include "ui/SpritesData.h"
 
 namespace QX {

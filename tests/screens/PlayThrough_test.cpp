@@ -15,7 +15,7 @@
 #include "screens/HomePanel.h"
 #include "screens/RelifePanel.h"
 #include "screens/SuccessPanel.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {
@@ -129,7 +129,7 @@ TEST_F(PlayThroughTest, ALevelWonWithoutTheAdGoesOnOnceAfterTheInterstitial) {
     ASSERT_TRUE(Tap(success, "Card/AdReward/NoThanks2Button"));
     Tap(success, "Card/AdReward/NoThanks2Button");
     m_App.RunFor(4);
-    EXPECT_EQ(LinesStartingWith("ShowInterstitial_A_finish").size(), 1u) << "one interstitial after the claim";
+    EXPECT_EQ(m_Log.StartingWith("ShowInterstitial_A_finish").size(), 1u) << "one interstitial after the claim";
     EXPECT_EQ(Player().GetGoldCount(), gold);
     EXPECT_EQ(Count(flow, EventID::InitMap), 1);
     ExpectMenuOf(6);

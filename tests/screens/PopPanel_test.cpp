@@ -12,7 +12,7 @@
 #include "gameplay/KnifeManager.h"
 #include "screens/GetPanel.h"
 #include "screens/WeaponPanel.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "gameplay/LevelManager.h"
 #include "gameplay/RoadManager.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {
@@ -111,9 +111,9 @@ TEST_F(SlowAdTest, TheCountStandsStillWhileTheAdPlaysSoASlowAdStillRevives) {
     m_App.RunFor(11);
     EXPECT_EQ(Find(UIID::FalsePanel), nullptr) << "longer than the whole count, and the count has not run out";
     EXPECT_EQ(SpriteOf(revive->m_TimeText), "6_RelifePanel");
-    EXPECT_TRUE(LinesStartingWith("unitlog:AdmobReward").empty());
+    EXPECT_TRUE(m_Log.StartingWith("unitlog:AdmobReward").empty());
     ASSERT_TRUE(RunUntil([&] { return Find(UIID::RelifePanel) == nullptr; }, 120)) << "the reward revives at the return";
-    EXPECT_FALSE(LinesStartingWith("unitlog:AdmobReward").empty());
+    EXPECT_FALSE(m_Log.StartingWith("unitlog:AdmobReward").empty());
     EXPECT_EQ(Find(UIID::FalsePanel), nullptr);
     EXPECT_TRUE(LevelManager::m_IsStart);
     EXPECT_FALSE(LevelManager::S()->m_IsPause);
@@ -132,7 +132,7 @@ TEST_F(SlowAdTest, TheBackKeyDuringTheAdNeitherQuitsNorCostsTheReward) {
     }
     EXPECT_FALSE(m_App.engine().quitRequested()) << "the ad's screen took both presses";
     EXPECT_NE(host::Phone::Current()->ads().openUnit(), "") << "its close button is hidden for 12 s";
-    EXPECT_TRUE(LinesStartingWith("unitlog:AdmobReward").empty());
+    EXPECT_TRUE(m_Log.StartingWith("unitlog:AdmobReward").empty());
     ASSERT_TRUE(RunUntil([&] { return Find(UIID::RelifePanel) == nullptr; }, 900)) << "it paid and closed by itself";
     EXPECT_EQ(Find(UIID::FalsePanel), nullptr);
     EXPECT_FALSE(m_App.engine().quitRequested());
@@ -149,7 +149,7 @@ TEST_F(NoAdTest, WithNoAdToShowTheCountGoesOnAtOnce) {
     m_App.RunFor(3.05);
     ASSERT_TRUE(Tap(revive, "Card/ContinueButton"));
     EXPECT_NE(Find(UIID::NoNETPanel), nullptr);
-    EXPECT_FALSE(LinesStartingWith("unitlog:NotAdmobReward").empty());
+    EXPECT_FALSE(m_Log.StartingWith("unitlog:NotAdmobReward").empty());
     m_App.RunFor(3);
     EXPECT_EQ(SpriteOf(revive->m_TimeText), "3_RelifePanel");
     m_App.RunFor(3.2);

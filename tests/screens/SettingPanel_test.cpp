@@ -8,7 +8,7 @@
 #include "engine/platform/Preferences.h"
 #include "framework/AudioMgr.h"
 #include "gameplay/SoundControl.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {

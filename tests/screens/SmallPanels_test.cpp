@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gameplay/LevelManager.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "gameplay/LevelManager.h"
 #include "screens/GetPanel.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {

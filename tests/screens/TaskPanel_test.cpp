@@ -7,7 +7,7 @@
 
 #include "screens/GetPanel.h"
 #include "screens/HomePanel.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 
 namespace QX {
 namespace {

@@ -10,7 +10,7 @@
 #include "screens/GetPanel.h"
 #include "screens/GoldTipPanel.h"
 #include "screens/ShopCells.h"
-#include "tests/screens/ScreenFixture.h"
+#include "tests/support/ScreenFixture.h"
 #include "tests/support/CapturedLog.h"
 
 namespace QX {

@@ -10,7 +10,8 @@
 #include "tables/TDConstTable.h"
 #include "tables/TDLanguageTable.h"
 #include "tables/TDStartTables.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {
@@ -49,7 +50,7 @@ TEST(AuthoredTablesTest, FilesAreWellFormed) {
 }
 
 TEST(AuthoredTablesTest, EveryStartTableParses) {
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     ParseFile(TDConstTable::metaData());
     ParseFile(TDLanguageTable::metaData());
     ParseFile(TDGuideTable::metaData());
@@ -65,7 +66,7 @@ TEST(AuthoredTablesTest, EveryStartTableParses) {
                                                "Parse Success TDUpgradeItem", "Parse Success TDWeaponFurit",
                                                "Parse Success TDReborn",      "Parse Success TDLevel",
                                                "Parse Success TDTask",        "Parse Success TDDraw"};
-    EXPECT_EQ(log.Texts(), expected) << "no repeated key and no other message";
+    EXPECT_EQ(log.Lines(), expected) << "no repeated key and no other message";
     // Tables the game never fills stay header-only.
     EXPECT_EQ(TDConstTable::Count() + TDGuideTable::count() + TDGuideStepTable::count() + TDUpgradeItemTable::count() +
                   TDRebornTable::count(),

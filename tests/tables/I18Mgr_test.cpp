@@ -10,7 +10,8 @@
 #include "framework/EventSystem.h"
 #include "tables/TDLanguageTable.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {
@@ -36,13 +37,13 @@ private:
 TEST(I18MgrTest, StoredChoiceWinsOverTheDevice) {
     FakeLanguageSettings settings(10);
     settings.m_Values["lan_key"] = 0;
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     I18Mgr& mgr = I18Mgr::ResetInstance();
     EXPECT_EQ(mgr.language(), 42) << "unknown until Init";
     mgr.Init();
     EXPECT_EQ(mgr.language(), 0);
     EXPECT_EQ(mgr.langugePrefix(), "af");
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Init[I18Mgr]"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Init[I18Mgr]"}));
 }
 
 TEST(I18MgrTest, DeviceLanguageChoosesTheLanguageFile) {

@@ -4,7 +4,8 @@
 
 #include "tables/DateFormatHelper.h"
 #include "tables/LanguageCodeTable.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {
@@ -18,45 +19,45 @@ void ParseLanguage(const std::string& text) {
 
 TEST(TDLanguageTableTest, GetAndGetFormat) {
     ParseLanguage(std::string(kHeader) + "Hello\tHello {0}\nEmpty\t\nTwoLines\tone\\ntwo\n");
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     EXPECT_EQ(TDLanguageTable::Get("Hello"), "Hello {0}");
     EXPECT_EQ(TDLanguageTable::GetFormat("Hello", {"Bob"}), "Hello Bob");
     EXPECT_EQ(TDLanguageTable::GetFormat("Empty", {"Bob"}), "");
     EXPECT_EQ(TDLanguageTable::Get("TwoLines"), "one\ntwo");
     EXPECT_EQ(TDLanguageTable::Get(""), "");
     EXPECT_EQ(TDLanguageTable::Get("NULL"), "");
-    EXPECT_EQ(log.Texts().size(), 0u);
+    EXPECT_EQ(log.Lines().size(), 0u);
     EXPECT_EQ(TDLanguageTable::Get("Absent"), "Absent");
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Can't find key Absent in TDLanguage"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Can't find key Absent in TDLanguage"}));
     EXPECT_EQ(TDLanguageTable::GetFormat("Hello", {}), "Hello {0}") << "too few values: the text unformatted";
     std::string value;
     EXPECT_FALSE(TDLanguageTable::TryGet("Absent", value));
     EXPECT_TRUE(TDLanguageTable::TryGet("Hello", value));
     ParseLanguage(std::string(kHeader) + "Wide\t{0,1100000000}\n");
     EXPECT_EQ(TDLanguageTable::GetFormat("Wide", {"Bob"}), "{0,1100000000}") << "a width of a billion: unformatted";
-    EXPECT_EQ(log.Count("Bad format in language text Wide: Input string was not in a correct format: {0,1100000000}"), 1);
+    EXPECT_EQ(log.CountOf("Bad format in language text Wide: Input string was not in a correct format: {0,1100000000}"), 1u);
 }
 
 TEST(TDLanguageTableTest, RowsReadByPosition) {
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     ParseLanguage("one\nstring\nanything\nA\tignored\nB\n");
     EXPECT_EQ(TDLanguageTable::count(), 2);
     EXPECT_EQ(TDLanguageTable::Get("A"), "") << "a one-cell caption gives empty texts";
     ParseLanguage("k\tv\tw\nstring\tstring\tstring\nk\tv\tw\nA\tfirst\tthird\nA\tagain\tx\nB\tsecond\ty\n");
     EXPECT_EQ(TDLanguageTable::Get("A"), "first");
     EXPECT_EQ(TDLanguageTable::Get("B"), "second") << "a third column does not shift later rows";
-    EXPECT_EQ(log.Count("Invaild,  TDLanguageTable Id already exists A"), 1);
-    EXPECT_EQ(log.Count("Parse Success TDLanguage"), 2);
+    EXPECT_EQ(log.CountOf("Invaild,  TDLanguageTable Id already exists A"), 1u);
+    EXPECT_EQ(log.CountOf("Parse Success TDLanguage"), 2u);
 }
 
 TEST(TDLanguageTableTest, MissingFileAndTrailingEmptyLine) {
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     TDLanguageTable::Parse(nullptr);
     EXPECT_EQ(TDLanguageTable::count(), 0);
-    EXPECT_EQ(log.Texts().size(), 0u) << "no file: no success line";
+    EXPECT_EQ(log.Lines().size(), 0u) << "no file: no success line";
     EXPECT_THROW(ParseLanguage(std::string(kHeader) + "A\ta\n\n"), TableParseError);
     EXPECT_EQ(TDLanguageTable::Get("A"), "a");
-    EXPECT_EQ(log.Count("Parse Success TDLanguage"), 0);
+    EXPECT_EQ(log.CountOf("Parse Success TDLanguage"), 0u);
 }
 
 TEST(LanguageChoiceTest, PreferenceDeviceAndUnknown) {
@@ -141,9 +142,9 @@ TEST_F(DateFormatTest, DayNumbersInWords) {
 
 TEST_F(DateFormatTest, MissingUnitWordShowsItsKey) {
     ParseLanguage(kHeader);
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     EXPECT_EQ(DateFormatHelper::FormatMaxUnitDayOutOne(2 * 86400), "2Day");
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Can't find key Day in TDLanguage"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Can't find key Day in TDLanguage"}));
 }
 
 } // namespace

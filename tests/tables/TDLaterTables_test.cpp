@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {
@@ -11,14 +12,14 @@ TEST(TDLaterTablesTest, NamesAndMessagesFollowEachTable) {
     EXPECT_EQ(TDGrassAreaCTable::metaData().tableName, "grass_area_c");
     EXPECT_EQ(TDTrunckSellTable::metaData().tableName, "trunck_Sell");
     EXPECT_EQ(TDLandTextTable::metaData().tableName, "LandText");
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     const TableBytes events = test::Bytes("ID\tText\nint\tstring\nID\tText\n4\tfirst\n4\tsecond\n");
     TDEventsTable::Parse(&events);
     EXPECT_EQ(TDEventsTable::GetData(4)->text(), "first");
     EXPECT_EQ(TDGrassAreaGTable::GetData(1), nullptr);
     const std::vector<std::string> expected = {"Invaild,  TDEventsTable Id already exists 4", "Parse Success TDEvents",
                                                "Can't find key 1 in TDGrassAreaG"};
-    EXPECT_EQ(log.Texts(), expected);
+    EXPECT_EQ(log.Lines(), expected);
 }
 
 TEST(TDLaterTablesTest, CellTypesOfTheLayouts) {

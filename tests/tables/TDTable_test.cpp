@@ -5,7 +5,8 @@
 #include "tables/TDConstTable.h"
 #include "tables/TDLanguageTable.h"
 #include "tables/TDStartTables.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {
@@ -24,7 +25,7 @@ std::vector<int> LevelIds() {
 }
 
 TEST(TDTableTest, ReadsEveryRowByColumnName) {
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     // Columns in another order, an extra column no field bears, and a field (Gold) absent.
     ParseLevels("a\tb\tc\td\nstring\tint\tint\tint\nType\tExtra\tScore\tID\nFruit\t99\t40\t1\nGold\t98\t45\t2\n");
     ASSERT_EQ(TDLevelTable::count(), 2);
@@ -33,24 +34,24 @@ TEST(TDTableTest, ReadsEveryRowByColumnName) {
     EXPECT_EQ(second->type(), "Gold");
     EXPECT_EQ(second->score(), 45);
     EXPECT_EQ(second->gold(), 0) << "a field whose column is absent keeps its initial value";
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Parse Success TDLevel"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Parse Success TDLevel"}));
 }
 
 TEST(TDTableTest, RepeatedKeyKeepsTheFirstRow) {
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     ParseLevels(std::string(kLevelHeader) + "1\t1\t40\tFruit\t10\n2\t2\t45\tPizza\t12\n2\t3\t50\tSweet\t14\n3\t3\t50\tSweet\t14\n");
     EXPECT_EQ(LevelIds(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(TDLevelTable::GetData(2)->type(), "Pizza");
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Invaild,  TDLevelTable Id already exists 2", "Parse Success TDLevel"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Invaild,  TDLevelTable Id already exists 2", "Parse Success TDLevel"}));
 }
 
 TEST(TDTableTest, HeaderOnlyFileGivesAnEmptyTableAndMissLines) {
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     ParseLevels(kLevelHeader);
     EXPECT_EQ(TDLevelTable::count(), 0);
     EXPECT_EQ(TDLevelTable::GetData(5), nullptr);
     EXPECT_EQ(TDGuideTable::GetData(7), nullptr);
-    const auto lines = log.Lines();
+    const auto lines = log.Entries();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[0].text, "Parse Success TDLevel");
     EXPECT_EQ(lines[1].text, "Can't find key 5 in TDLevel");
@@ -70,10 +71,10 @@ TEST(TDTableTest, ShortRowsEndTheParseAndKeepEarlierRows) {
         {"row missing its trailing cells", "1\t1\t40\tFruit\t10\n2\t2\t45\n"},
     };
     for (const Case& c : cases) {
-        test::LogRecorder log;
+        testing_support::CapturedLog log;
         EXPECT_THROW(ParseLevels(kLevelHeader + c.rows), TableParseError) << c.what;
         EXPECT_EQ(LevelIds(), (std::vector<int>{1})) << c.what;
-        EXPECT_EQ(log.Count("Parse Success TDLevel"), 0) << c.what;
+        EXPECT_EQ(log.CountOf("Parse Success TDLevel"), 0u) << c.what;
     }
 }
 
@@ -111,7 +112,7 @@ TEST(TDTableTest, GuideStepLookups) {
 }
 
 TEST(TDConstTableTest, EnumerationMembersReachTheirRows) {
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     const TableBytes bytes = test::Bytes("Id\tKey\tValue\nint\tstring\tstring\nId\tKey\tValue\n1\tMAX\t2.5\n2\tOther\t7\n3\tMAX\t9\n");
     TDConstTable::Parse(&bytes);
     EXPECT_EQ(TDConstTable::Count(), 2);
@@ -122,7 +123,7 @@ TEST(TDConstTableTest, EnumerationMembersReachTheirRows) {
     EXPECT_EQ(TDConstTable::QueryString(ConstType::MAX, "none"), "2.5");
     const std::vector<std::string> expected = {"Invaild,  TDConstTable Id already exists MAX", "Parse Success TDConst",
                                                "Can't find key 0 in TDConst"};
-    EXPECT_EQ(log.Texts(), expected);
+    EXPECT_EQ(log.Lines(), expected);
 }
 
 } // namespace

@@ -14,7 +14,8 @@
 #include "tables/TDLanguageTable.h"
 #include "tables/TDStartTables.h"
 #include "tables/TableMgr.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {
@@ -44,7 +45,7 @@ TEST(TableLoadThreadsTest, StartUpListLoadsWhileFramesRun) {
     TableConfig::preLoadTableArray = TableList{TDLevelTable::metaData(), TDLanguageTable::metaData(),
                                                TDWeaponFuritTable::metaData(), TDTaskTable::metaData(),
                                                TDDrawTable::metaData()};
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     bool finished = false;
     std::size_t levelsAtFinish = 0;
     auto routine = TableMgr::S().PreReadAll([&] {
@@ -58,14 +59,14 @@ TEST(TableLoadThreadsTest, StartUpListLoadsWhileFramesRun) {
     const std::vector<std::string> expected = {"Parse Success TDLevel", "Parse Success TDLanguage",
                                                "Parse Success TDWeaponFurit", "Parse Success TDTask",
                                                "Parse Success TDDraw"};
-    EXPECT_EQ(log.Texts(), expected);
+    EXPECT_EQ(log.Lines(), expected);
 }
 
 TEST(TableLoadThreadsTest, MissingFileIsLoggedAndTheOtherTablesLoad) {
     test::MemoryTableFiles files;
     files.Add("config/Task.txt", kTasks);
     files.Add("config/Draw.txt", kDraws);
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     bool finished = false;
     auto routine = TableMgr::S().ReadAll({TDLevelTable::metaData(), TDTaskTable::metaData(), TDDrawTable::metaData()},
                                          [&] { finished = true; });
@@ -74,7 +75,7 @@ TEST(TableLoadThreadsTest, MissingFileIsLoggedAndTheOtherTablesLoad) {
     EXPECT_EQ(TDLevelTable::count(), 0);
     EXPECT_EQ(TDTaskTable::count(), 2);
     EXPECT_EQ(TDDrawTable::count(), 1);
-    const std::vector<std::string> lines = log.Texts();
+    const std::vector<std::string> lines = log.Lines();
     ASSERT_EQ(lines.size(), 5u);
     EXPECT_EQ(lines[0], "Can't Find File config/Level.txt");
     EXPECT_EQ(lines[1], "Parse table error TDLevel");

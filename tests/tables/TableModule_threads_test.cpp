@@ -15,7 +15,8 @@
 #include "tables/TDLanguageTable.h"
 #include "tables/TDLaterTables.h"
 #include "tables/TDStartTables.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {
@@ -45,7 +46,7 @@ protected:
 };
 
 TEST_F(TableModuleThreadsTest, StartUpLoadReportsWhenTheTablesAreIn) {
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     TableModule module;
     module.AwakeCom(nullptr);
     EXPECT_FALSE(module.isTableLoadFinish()) << "the hand-back comes in a later frame";
@@ -55,9 +56,9 @@ TEST_F(TableModuleThreadsTest, StartUpLoadReportsWhenTheTablesAreIn) {
                                                "Parse Success TDUpgradeItem", "Parse Success TDWeaponFurit",
                                                "Parse Success TDReborn",      "Parse Success TDLevel",
                                                "Parse Success TDTask",        "Parse Success TDDraw"};
-    EXPECT_EQ(log.Texts(), expected);
+    EXPECT_EQ(log.Lines(), expected);
     EXPECT_EQ(TDConstTable::QueryInt(ConstType::MAX, 7), 7) << "the lookup array exists: no miss line";
-    EXPECT_EQ(log.Texts().size(), expected.size());
+    EXPECT_EQ(log.Lines().size(), expected.size());
     EXPECT_GE(TDLevelTable::count(), 200);
 }
 
@@ -82,10 +83,10 @@ TEST_F(TableModuleThreadsTest, TableSwitchesReplaceRowsAndRefuseUnsafeNames) {
     EXPECT_EQ(TDGrassAreaTable::count(), 1);
     EXPECT_NE(TDGrassAreaTable::GetData(9), nullptr);
 
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     module.SwitchTrunckMoveTable("../secret", [&] { ++called; });
     EXPECT_TRUE(module.isTableLoadFinish()) << "nothing starts for an unsafe name";
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Invalid table name:../secret"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Invalid table name:../secret"}));
 
     int switched = 0;
     OnEvent listener([&switched](std::int32_t, const ObjectArray&) { ++switched; });
@@ -94,7 +95,7 @@ TEST_F(TableModuleThreadsTest, TableSwitchesReplaceRowsAndRefuseUnsafeNames) {
     FramesUntilFinished(module);
     EXPECT_EQ(switched, 1);
     EXPECT_EQ(TDLanguageTable::Get("Hello"), "Bonjour");
-    EXPECT_EQ(log.Count("OnLanguageSwitchLoadFinish."), 1);
+    EXPECT_EQ(log.CountOf("OnLanguageSwitchLoadFinish."), 1u);
     EventSystem::S().UnRegister(EventID::OnLanguageTableSwitchFinish, listener);
 }
 

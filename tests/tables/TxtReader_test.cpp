@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "tables/DataStreamReader.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TableTestSupport.h"
 
 namespace QX {
 namespace {
@@ -152,10 +153,10 @@ TEST(DataStreamReaderTest, InvalidUtf8BecomesReplacementCharacters) {
 }
 
 TEST(DataStreamReaderTest, CheckFieldMatchReportsBothWays) {
-    test::LogRecorder log;
+    testing_support::CapturedLog log;
     const TableBytes bytes = test::Bytes("a\tb\nint\tint\nA\tNew\n");
     ReaderOf(bytes).CheckFieldMatch({{"A", 0}, {"Gone", 1}}, "TDSample");
-    EXPECT_EQ(log.Texts(), (std::vector<std::string>{"Found a new Field :New In TDSample", "Field :Gone  removed In TDSample"}));
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Found a new Field :New In TDSample", "Field :Gone  removed In TDSample"}));
 }
 
 } // namespace

@@ -21,9 +21,10 @@
 #include "resources/ResMgr.h"
 #include "tables/TDStartTables.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/resources/PackedBundles.h"
+#include "tests/support/PackedBundles.h"
 #include "tests/support/TempFolder.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TableTestSupport.h"
 #include "tutorial/GuideModule.h"
 #include "ui/AbstractPanel.h"
 #include "ui/UIData.h"
@@ -124,7 +125,7 @@ protected:
     // The tutorial's own log lines, oldest first.
     std::vector<std::string> GuideLines() const {
         std::vector<std::string> lines;
-        for (const std::string& line : m_Log.Texts())
+        for (const std::string& line : m_Log.Lines())
             if (line.rfind("#Guide", 0) == 0) lines.push_back(line);
         return lines;
     }
@@ -142,7 +143,7 @@ protected:
     }
 
     testing_support::TempFolder m_Root;
-    test::LogRecorder m_Log;
+    testing_support::CapturedLog m_Log;
     testsupport::HeadlessApp m_App;
     UIMgr* m_Mgr = nullptr;
     GuideModule m_Module;

@@ -115,7 +115,7 @@ TEST_F(GuideTest, GuidesThatCannotTrackFinishAtOnceAndGuidesWaitForTheGuideTheyR
     for (int finished : {10, 11, 18}) EXPECT_TRUE(SavedFinish(finished)) << finished;
     for (int waiting : {12, 13, 14, 15, 16, 17}) EXPECT_FALSE(SavedFinish(waiting)) << waiting;
     EXPECT_EQ(GuideLines(), Lines{}) << "a jumped guide shows no step";
-    EXPECT_TRUE(m_Log.Count("Create Trigger Failed:NoSuchTrigger") == 1);
+    EXPECT_EQ(m_Log.CountOf("Create Trigger Failed:NoSuchTrigger"), 1u);
 
     // An event trigger becomes ready by the event, never by the jump check.
     EventSystem::S().Send(EventID::Success);

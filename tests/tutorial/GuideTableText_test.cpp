@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TableTestSupport.h"
 #include "tutorial/AbstractGuideCommand.h"
 #include "tutorial/GuideTriggers.h"
 
@@ -58,7 +59,7 @@ protected:
         return GuideConfigParamProcess::LoadList(entries, common, GuideTriggerFactory::S(),
                                                  kTriggerListMessages);
     }
-    test::LogRecorder m_Log;
+    testing_support::CapturedLog m_Log;
 };
 
 TEST_F(GuideTableTextTest, EntryListsAndCommonParametersFollowTheGrammar) {
@@ -95,7 +96,7 @@ TEST_F(GuideTableTextTest, EntryListsAndCommonParametersFollowTheGrammar) {
         for (const auto& trigger : Triggers(c.entries, c.common))
             made.push_back(Describe(dynamic_cast<ProbeTrigger&>(*trigger).m_Given));
         EXPECT_EQ(made, c.made);
-        EXPECT_EQ(m_Log.Texts(), c.logLines);
+        EXPECT_EQ(m_Log.Lines(), c.logLines);
     }
 }
 
@@ -118,7 +119,7 @@ TEST_F(GuideTableTextTest, CommandListsNameTheirFailuresAsCommands) {
         "Missing;ProbeCommand:#0", "Ghost:x", GuideCommandFactory::S(),
         kCommandListMessages);
     EXPECT_EQ(commands.size(), 1u);
-    EXPECT_EQ(m_Log.Texts(), (std::vector<std::string>{"Create RuntimeParam Failed:Ghost", "Create Command Failed:Missing"}));
+    EXPECT_EQ(m_Log.Lines(), (std::vector<std::string>{"Create RuntimeParam Failed:Ghost", "Create Command Failed:Missing"}));
 }
 
 TEST_F(GuideTableTextTest, ANameRegisteredTwiceKeepsItsFirstCreator) {
@@ -127,7 +128,7 @@ TEST_F(GuideTableTextTest, ANameRegisteredTwiceKeepsItsFirstCreator) {
         ++second;
         return std::make_shared<ProbeTrigger>();
     });
-    EXPECT_EQ(m_Log.Texts(), std::vector<std::string>{"Already Add Creator for :ProbeTrigger"});
+    EXPECT_EQ(m_Log.Lines(), std::vector<std::string>{"Already Add Creator for :ProbeTrigger"});
     EXPECT_NE(dynamic_cast<ProbeTrigger*>(GuideTriggerFactory::S().Create("ProbeTrigger").get()), nullptr);
     EXPECT_EQ(second, 0);
     EXPECT_EQ(GuideTriggerFactory::S().Create("Unknown"), nullptr);

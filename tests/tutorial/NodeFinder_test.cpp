@@ -51,7 +51,7 @@ TEST_F(GuideTest, ANodeIsFoundInItsOpenPanelWhenItIsActiveItself) {
         {{}, "<none>"},
     };
     for (const Case& c : cases) EXPECT_EQ(Find(c.param), c.found) << c.found;
-    EXPECT_TRUE(m_Log.Count("UINodeFinder Init With Invalid Param.") == 1);
+    EXPECT_EQ(m_Log.CountOf("UINodeFinder Init With Invalid Param."), 1u);
     Open(Shop);
     EXPECT_EQ(NameOf(waiting.FindNode(true)), "Back") << "the same finder finds it once the panel is open";
 }
@@ -88,7 +88,7 @@ TEST_F(GuideTest, AMethodCallFindsANodeOnlyThroughRegisteredMethodsThatReturnOne
         param.insert(param.end(), c.tail.begin(), c.tail.end());
         call.SetParam(param);
         EXPECT_EQ(NameOf(call.FindNode(true)), c.found) << c.found << " " << c.error;
-        const std::vector<std::string> lines = m_Log.Texts();
+        const std::vector<std::string> lines = m_Log.Lines();
         if (c.error.empty()) {
             EXPECT_TRUE(lines.empty()) << lines.front();
         } else {

@@ -10,7 +10,7 @@
 #include "tables/AbstractTableModule.h"
 #include "tables/I18Mgr.h"
 #include "tables/TDLanguageTable.h"
-#include "tests/tables/TableTestSupport.h"
+#include "tests/support/TableTestSupport.h"
 #include "tests/ui/PanelFixture.h"
 
 namespace QX::testpanels {

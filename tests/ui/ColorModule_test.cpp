@@ -21,7 +21,7 @@
 #include "ui/AlphaGradient.h"
 #include "ui/ColorGradientHelper.h"
 #include "ui/CommonPalette.h"
-#include "tests/resources/PackedBundles.h"
+#include "tests/support/PackedBundles.h"
 
 namespace QX {
 namespace {

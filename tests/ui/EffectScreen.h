@@ -7,8 +7,8 @@
 #include "engine/render/GLContext.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Texture.h"
-#include "tests/engine/render/GLTestContext.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/GLTestContext.h"
+#include "tests/support/UIScene.h"
 
 namespace QX::testeffects {
 

@@ -16,7 +16,7 @@
 #include "resources/ABTableReload.h"
 #include "resources/AssetDataTable.h"
 #include "resources/FileMgr.h"
-#include "tests/resources/PackedBundles.h"
+#include "tests/support/PackedBundles.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/PlatformFolders.h"

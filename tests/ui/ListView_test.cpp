@@ -12,7 +12,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/types/TypeRegistry.h"
 #include "engine/ui/ScrollRect.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/UIScene.h"
 #include "tests/support/CapturedLog.h"
 #include "ui/IUListItemView.h"
 #include "ui/ListTaskSlots.h"

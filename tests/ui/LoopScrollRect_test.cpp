@@ -10,7 +10,7 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Layout.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/UIScene.h"
 #include "tests/support/CapturedLog.h"
 
 namespace QX {

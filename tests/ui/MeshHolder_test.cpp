@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
-#include "tests/resources/PackedBundles.h"
+#include "tests/support/PackedBundles.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TempFolder.h"

@@ -5,8 +5,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "framework/Timer.h"
-#include "tests/engine/ui/UIScene.h"
-#include "tests/resources/PackedBundles.h"
+#include "tests/support/UIScene.h"
+#include "tests/support/PackedBundles.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/TempFolder.h"
 

@@ -8,7 +8,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Image.h"
 #include "engine/core/Transform.h"
-#include "tests/resources/PackedBundles.h"
+#include "tests/support/PackedBundles.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TempFolder.h"

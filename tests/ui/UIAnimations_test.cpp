@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/UIScene.h"
 #include "tests/support/CapturedLog.h"
 
 namespace QX {

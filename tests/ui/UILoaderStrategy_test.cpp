@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "resources/ResMgr.h"
-#include "tests/resources/PackedBundles.h"
+#include "tests/support/PackedBundles.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TempFolder.h"
 

@@ -5,7 +5,7 @@
 #include "engine/types/Instantiate.h"
 #include "engine/types/TypeRegistry.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +99,7 @@ TEST_F(AnimatorTest, CloseTriggerPlaysTheClipAndItsEndEventCallsTheMethodOnce) {
 }
 
 TEST_F(AnimatorTest, ConditionsOnBoolsAndIntsAndTheDefaultStateOnEnable) {
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     Animator* animator = panel->AddComponent<Animator>();
     animator->set_controller(Parsed(PanelController()));
     app.RunFor(0.5);
@@ -111,8 +111,8 @@ TEST_F(AnimatorTest, ConditionsOnBoolsAndIntsAndTheDefaultStateOnEnable) {
     EXPECT_EQ(animator->currentState(), "Big");
     animator->SetTrigger("Shown"); // a bool, not a trigger
     animator->SetTrigger("Missing");
-    EXPECT_TRUE(log.Contains(LogChannel::Warning, "no Trigger parameter 'Missing'"));
-    EXPECT_TRUE(log.Contains(LogChannel::Warning, "no Trigger parameter 'Shown'"));
+    EXPECT_TRUE(log.Has(LogChannel::Warning, "no Trigger parameter 'Missing'"));
+    EXPECT_TRUE(log.Has(LogChannel::Warning, "no Trigger parameter 'Shown'"));
 
     animator->SetTrigger("Close");
     panel->SetActive(false);
@@ -133,7 +133,7 @@ TEST_F(AnimatorTest, PlayJumpsToAStateAndSpeedZeroHoldsThePose) {
 }
 
 TEST_F(AnimatorTest, ControllerComesFromTemplateFieldsAndSurvivesInstantiate) {
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     Animator* animator = panel->AddComponent<Animator>();
     ASSERT_TRUE(TypeRegistry::WriteFields(*animator, {{"controller", PanelController()}}, ReferenceContext(),
                                           "WeaponPanel"));
@@ -150,7 +150,7 @@ TEST_F(AnimatorTest, ControllerComesFromTemplateFieldsAndSurvivesInstantiate) {
     Json broken = PanelController();
     broken["transitions"][0]["to"] = "Nowhere";
     EXPECT_FALSE(TypeRegistry::WriteFields(*animator, {{"controller", broken}}, ReferenceContext(), "WeaponPanel"));
-    EXPECT_TRUE(log.Contains(LogChannel::Warning, "WeaponPanel: Animator.controller: a transition names the unknown state \"Nowhere\""));
+    EXPECT_TRUE(log.Has(LogChannel::Warning, "WeaponPanel: Animator.controller: a transition names the unknown state \"Nowhere\""));
     EXPECT_NE(animator->controller().FindState("Close"), nullptr); // the old controller stays
     EXPECT_EQ(animator->currentState(), "Idle");
 }
@@ -222,12 +222,12 @@ TEST(AnimatorControllerParse, AValueOfTheWrongKindIsLoggedAndLeftAtItsDefault) {
          [](const std::optional<AnimatorController>& c) { return c && c->transitions.at(0).from.empty(); }},
     };
     for (const Case& c : cases) {
-        testsupport::LogRecorder log;
+        testing_support::CapturedLog log;
         std::string error;
         EXPECT_TRUE(c.check(AnimatorController::Parse(Json::parse(c.json), error))) << c.json << " -> " << error;
         if (*c.warning) {
-            EXPECT_TRUE(log.Contains(LogChannel::Warning, "An animator controller: ")) << c.json;
-            EXPECT_TRUE(log.Contains(LogChannel::Warning, c.warning)) << c.json;
+            EXPECT_TRUE(log.Has(LogChannel::Warning, "An animator controller: ")) << c.json;
+            EXPECT_TRUE(log.Has(LogChannel::Warning, c.warning)) << c.json;
         }
     }
 }
@@ -245,10 +245,10 @@ TEST(AnimationClipParse, AValueOfTheWrongKindIsLoggedAndLeftAtItsDefault) {
         {R"({"name": "Pop", "loop": "yes"})", "\"loop\": expected true or false", [](const ClipPtr& c) { return c && !c->loop(); }},
     };
     for (const Case& c : cases) {
-        testsupport::LogRecorder log;
+        testing_support::CapturedLog log;
         std::string error;
         EXPECT_TRUE(c.check(AnimationClip::Parse(Json::parse(c.json), error))) << c.json << " -> " << error;
-        EXPECT_TRUE(log.Contains(LogChannel::Warning, c.warning)) << c.json;
+        EXPECT_TRUE(log.Has(LogChannel::Warning, c.warning)) << c.json;
     }
 }
 
@@ -277,14 +277,14 @@ TEST_F(AnimatorTest, ClipSamplesEveryKindOfCurveAndSkipsWhatIsMissing) {
 }
 
 TEST_F(AnimatorTest, EventWithoutAReceiverIsAnError) {
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     std::string error;
     ClipPtr clip = AnimationClip::Parse(Json::parse(R"({"events": [{"time": 0, "function": "Nobody"},
                                                                   {"time": 0, "function": "Mark", "parameter": 7}]})"),
                                         error);
     ASSERT_TRUE(clip) << error;
     clip->FireEvents(*panel, 0, 0, true);
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "AnimationEvent 'Nobody' has no receiver on 'WeaponPanel'"));
+    EXPECT_TRUE(log.Has(LogChannel::Error, "AnimationEvent 'Nobody' has no receiver on 'WeaponPanel'"));
     EXPECT_EQ(shop->marks, std::vector<int>{7});
 }
 
@@ -297,14 +297,14 @@ Json LegacyClips() {
 }
 
 TEST_F(AnimatorTest, LegacyAnimationPlaysNamedClipsOneAtATime) {
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     Animation* animation = panel->AddComponent<Animation>();
     ASSERT_TRUE(TypeRegistry::WriteFields(*animation, {{"clips", LegacyClips()}, {"clip", "2_1"}}, ReferenceContext(),
                                           "SuccessPanel"));
     EXPECT_EQ(animation->GetClipCount(), 2);
     EXPECT_FLOAT_EQ(animation->ClipLength("2_1"), 1);
     EXPECT_FALSE(animation->Play("02"));
-    EXPECT_TRUE(log.Contains(LogChannel::Warning, "no clip '02'"));
+    EXPECT_TRUE(log.Has(LogChannel::Warning, "no clip '02'"));
 
     ASSERT_TRUE(animation->Play());
     app.RunFor(0.5);

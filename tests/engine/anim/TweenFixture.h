@@ -2,7 +2,7 @@
 // A float that tweens write into, with the liveness flag a destroyed object would clear,
 // and a fixture that steps the package by fixed frames and collects its log lines.
 #include "engine/anim/Tween.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +47,14 @@ protected:
     // Warnings and errors the package wrote.
     std::vector<std::string> Lines() const {
         std::vector<std::string> lines;
-        for (const auto& [channel, line] : log_.lines()) {
-            if (channel != LogChannel::Info) lines.push_back(line);
+        for (const testing_support::LogLine& line : log_.Entries()) {
+            if (line.channel != LogChannel::Info) lines.push_back(line.text);
         }
         return lines;
     }
 
 private:
-    testsupport::LogRecorder log_;
+    testing_support::CapturedLog log_;
 };
 
 } // namespace engine

@@ -8,7 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/types/TypeRegistry.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace game {
 
@@ -104,15 +104,15 @@ TEST_F(TemplateTest, BadTemplatesGiveNullAndALineNamingTheFile) {
         {"../outside", "../outside"},
     };
     for (const Case& c : cases) {
-        testsupport::LogRecorder log;
+        testing_support::CapturedLog log;
         EXPECT_EQ(Resources::Instantiate(c.name), nullptr) << c.name;
-        EXPECT_TRUE(log.Contains(LogChannel::Error, c.logged)) << c.name;
+        EXPECT_TRUE(log.Has(LogChannel::Error, c.logged)) << c.name;
     }
     EXPECT_EQ(SceneManager::GetActiveScene().rootCount(), 0);
 }
 
 TEST_F(TemplateTest, AThrowingFieldCostsOnlyItselfAndAComponentThatCannotBeMadeLeavesNoHalfBuiltObject) {
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     auto strict = Template::Parse(R"({"name": "Strict", "components": [{"type": "StrictPart", "fields": {"count": -1}},
                                                                        {"type": "MenuPart", "fields": {"size": 3}}]})",
                                   "UI/Strict.json");
@@ -122,8 +122,8 @@ TEST_F(TemplateTest, AThrowingFieldCostsOnlyItselfAndAComponentThatCannotBeMadeL
     EXPECT_TRUE(made->activeSelf());
     EXPECT_EQ(made->GetComponent<game::StrictPart>()->count(), 0);
     EXPECT_EQ(made->GetComponent<game::MenuPart>()->size, 3) << "the fields after it are written";
-    EXPECT_TRUE(log.Contains(LogChannel::Warning, "Template UI/Strict.json"));
-    EXPECT_TRUE(log.Contains(LogChannel::Warning, "StrictPart.count: a count below zero"));
+    EXPECT_TRUE(log.Has(LogChannel::Warning, "Template UI/Strict.json"));
+    EXPECT_TRUE(log.Has(LogChannel::Warning, "StrictPart.count: a count below zero"));
 
     auto unmade = Template::Parse(R"({"name": "Half", "children": [{"name": "Inner", "components": [{"type": "MenuPart"}]},
                                                                     {"name": "Last", "components": [{"type": "UnmadePart"}]}]})",
@@ -143,10 +143,10 @@ TEST_F(TemplateTest, DeepTemplatesAreRefusedWithoutRunningOutOfStackOrMemory) {
         for (int i = 0; i < depth; ++i) text += "]}";
         return text;
     };
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     EXPECT_EQ(Template::Parse(nested(25000), "UI/Deep.json"), nullptr);
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "Template UI/Deep.json: /n/n/n")) << "no line naming the file";
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "nested deeper than 256 levels"));
+    EXPECT_TRUE(log.Has(LogChannel::Error, "Template UI/Deep.json: /n/n/n")) << "no line naming the file";
+    EXPECT_TRUE(log.Has(LogChannel::Error, "nested deeper than 256 levels"));
     EXPECT_NE(Template::Parse(nested(200), "UI/Tall.json"), nullptr);
 }
 

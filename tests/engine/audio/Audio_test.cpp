@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace engine {
 namespace {
@@ -38,9 +38,9 @@ TEST(AudioClip, BadBytesGiveNoClipAndALogLine) {
     };
     for (const Case& c : {Case{"empty", {}}, Case{"text", {'h', 'e', 'l', 'l', 'o'}}, Case{"truncated", truncated},
                           Case{"broken ogg", brokenOgg}}) {
-        testsupport::LogRecorder log;
+        testing_support::CapturedLog log;
         EXPECT_EQ(AudioClip::Decode(c.bytes, c.name), nullptr) << c.name;
-        EXPECT_TRUE(log.Contains(LogChannel::Error, std::string("Cannot decode audio clip ") + c.name)) << c.name;
+        EXPECT_TRUE(log.Has(LogChannel::Error, std::string("Cannot decode audio clip ") + c.name)) << c.name;
     }
 }
 
@@ -114,9 +114,9 @@ TEST(AudioClip, VorbisHeadersThatWouldOverrunTheDecoderAreRefused) {
         {"headers cut short", OggPages({{identification}, {comments}}), "the stream ends inside its headers"},
     };
     for (const Case& c : cases) {
-        testsupport::LogRecorder log;
+        testing_support::CapturedLog log;
         EXPECT_EQ(AudioClip::Decode(c.bytes, "bomb.ogg"), nullptr) << c.what;
-        EXPECT_TRUE(log.Contains(LogChannel::Error, std::string("Cannot decode audio clip bomb.ogg: broken Ogg Vorbis headers: ") + c.logged))
+        EXPECT_TRUE(log.Has(LogChannel::Error, std::string("Cannot decode audio clip bomb.ogg: broken Ogg Vorbis headers: ") + c.logged))
             << c.what;
     }
 }

@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/types/TypeRegistry.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace engine {
 namespace {
@@ -178,11 +178,11 @@ protected:
 };
 
 TEST_F(Lifecycle, ThrowingCallbackIsLoggedAndTheNextBehaviourStillRuns) {
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     GameObject::Create("T")->AddComponent<Thrower>();
     GameObject::Create("R")->AddComponent<Recorder>();
     app.RunFrames(2);
-    EXPECT_TRUE(log.Contains(LogChannel::Exception, "update failed"));
+    EXPECT_TRUE(log.Has(LogChannel::Exception, "update failed"));
     EXPECT_EQ(journal.back(), "R.Update@2");
 }
 
@@ -288,10 +288,10 @@ TEST_F(Lifecycle, ObjectsMadeUnderADyingParentGoWithIt) {
 }
 
 TEST_F(Lifecycle, AddingNoComponentIsRefusedWithALogLine) {
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     GameObject* object = GameObject::Create("A");
     EXPECT_EQ(object->AddComponent(std::unique_ptr<Component>()), nullptr);
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "AddComponent"));
+    EXPECT_TRUE(log.Has(LogChannel::Error, "AddComponent"));
     EXPECT_EQ(object->components().size(), 1u);
 }
 

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace engine {
 namespace {
@@ -54,9 +54,9 @@ TEST(InputScript, AnUnreadableLineRefusesTheScriptNamingTheLine) {
         {"1 key\n", "line 1: expected one key name"},
     };
     for (const Case& c : cases) {
-        testsupport::LogRecorder log;
+        testing_support::CapturedLog log;
         EXPECT_FALSE(ParseInputScript(c.text, "play.txt")) << c.text;
-        EXPECT_TRUE(log.Contains(LogChannel::Error, std::string("Input script play.txt ") + c.message)) << c.text;
+        EXPECT_TRUE(log.Has(LogChannel::Error, std::string("Input script play.txt ") + c.message)) << c.text;
     }
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace engine {
 namespace {
@@ -110,9 +110,9 @@ TEST_F(InputTest, MouseAxesFollowMovementAndUnknownAxesAreLogged) {
     app.RunFrames(1);
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 1.0f);
     EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -0.5f);
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     EXPECT_EQ(Input::GetAxis("Jump"), 0.f);
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "Jump"));
+    EXPECT_TRUE(log.Has(LogChannel::Error, "Jump"));
 }
 
 TEST_F(InputTest, TimedStepsWaitForTheirTime) {

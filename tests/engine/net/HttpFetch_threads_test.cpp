@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/net/Redirects.h"
-#include "tests/engine/net/LocalHttpServer.h"
+#include "tests/support/WebContent.h"
 #include "tests/support/LocalHttpsServer.h"
 #include "tests/support/TempFolder.h"
 

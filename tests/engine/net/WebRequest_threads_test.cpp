@@ -17,7 +17,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Texture.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/engine/net/LocalHttpServer.h"
+#include "tests/support/WebContent.h"
 #include "tests/support/TempFolder.h"
 
 namespace engine {

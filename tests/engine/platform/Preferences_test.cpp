@@ -9,7 +9,7 @@
 #include "engine/platform/Paths.h"
 #include "engine/platform/Preferences.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace engine {
 namespace {
@@ -85,9 +85,9 @@ TEST_F(PreferencesTest, CrashInTheMiddleOfASaveKeepsTheOldFileWhole) {
 
 TEST_F(PreferencesTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     std::ofstream(file) << "{not json";
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     EXPECT_EQ(Preferences::GetInt("Launch", -1), -1);
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "damaged"));
+    EXPECT_TRUE(log.Has(LogChannel::Error, "damaged"));
     EXPECT_EQ(ReadWholeFile(file.string() + ".damaged-1"), "{not json");
     Preferences::SetInt("Launch", 1);
     Preferences::Save();

@@ -2,7 +2,7 @@
 
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/MeshBuilder.h"
-#include "tests/engine/render/GLTestContext.h"
+#include "tests/support/GLTestContext.h"
 
 namespace engine {
 namespace {

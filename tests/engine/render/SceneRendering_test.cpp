@@ -10,7 +10,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
-#include "tests/engine/render/GLTestContext.h"
+#include "tests/support/GLTestContext.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/TempFolder.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FileBytes.h"
-#include "tests/engine/render/GLTestContext.h"
+#include "tests/support/GLTestContext.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/TempFolder.h"
 

@@ -1,6 +1,6 @@
 #include "engine/render/BuiltinShaders.h"
 #include "engine/render/Material.h"
-#include "tests/engine/render/GLTestContext.h"
+#include "tests/support/GLTestContext.h"
 #include "tests/support/BareEngine.h"
 
 namespace engine {

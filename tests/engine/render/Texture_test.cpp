@@ -7,7 +7,7 @@
 #include <stb_image_write.h>
 
 #include "engine/render/FileBytes.h"
-#include "tests/engine/render/GLTestContext.h"
+#include "tests/support/GLTestContext.h"
 #include "tests/support/CapturedLog.h"
 
 namespace engine {

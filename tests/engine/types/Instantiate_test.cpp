@@ -7,7 +7,7 @@
 #include "engine/types/Instantiate.h"
 #include "engine/types/TypeRegistry.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace game {
 
@@ -114,12 +114,12 @@ TEST_F(InstantiateTest, ComponentCopyReturnsTheMatchingComponent) {
 }
 
 TEST_F(InstantiateTest, UnregisteredComponentsAreLeftOutWithALogLine) {
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     part->AddComponent<game::Unregistered>();
     GameObject* copy = Instantiate(original);
     EXPECT_EQ(copy->GetComponentInChildren<game::Unregistered>(), nullptr);
     EXPECT_NE(copy->GetComponentInChildren<game::Linker>(), nullptr);
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "'Part'"));
+    EXPECT_TRUE(log.Has(LogChannel::Error, "'Part'"));
 }
 
 TEST_F(InstantiateTest, CopyMadeInsideItsOriginalCopiesTheTreeAsItWas) {
@@ -143,10 +143,10 @@ TEST_F(InstantiateTest, CopyUnderADyingParentGoesWithIt) {
 }
 
 TEST_F(InstantiateTest, DestroyedOriginalGivesNull) {
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     Object::Destroy(original);
     EXPECT_EQ(Instantiate(original), nullptr);
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "Instantiate"));
+    EXPECT_TRUE(log.Has(LogChannel::Error, "Instantiate"));
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/types/TypeRegistry.h"
 #include "tests/support/HeadlessApp.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/CapturedLog.h"
 
 namespace game {
 
@@ -67,7 +67,7 @@ ENGINE_CLASS(game::WidePanel, game::Panel) { c.Field("wide", &game::WidePanel::w
 namespace engine {
 namespace {
 
-using testsupport::LogRecorder;
+using testing_support::CapturedLog;
 
 TEST(TypeRegistry, CreatesByShortNameAsAnyRegisteredBase) {
     auto handler = TypeRegistry::Create<game::Handler>("LoudHandler");
@@ -81,9 +81,9 @@ TEST(TypeRegistry, CreatesByShortNameAsAnyRegisteredBase) {
 }
 
 TEST(TypeRegistry, RefusesUnknownUncreatableAndMismatchedClasses) {
-    LogRecorder log;
+    CapturedLog log;
     EXPECT_FALSE(TypeRegistry::Create<Component>("Nope"));
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "'Nope'"));
+    EXPECT_TRUE(log.Has(LogChannel::Error, "'Nope'"));
     EXPECT_FALSE(TypeRegistry::Create<Component>("Transform"));
     EXPECT_FALSE(TypeRegistry::Create<game::Handler>("Panel"));
 }
@@ -127,7 +127,7 @@ TEST_F(Fields, WrittenFromJsonAndReadBackIncludingBaseFields) {
 }
 
 TEST_F(Fields, BadValuesAreLoggedSkippedAndLeaveTheFieldAlone) {
-    LogRecorder log;
+    CapturedLog log;
     struct Case {
         const char* json;
         const char* logged;
@@ -148,7 +148,7 @@ TEST_F(Fields, BadValuesAreLoggedSkippedAndLeaveTheFieldAlone) {
     for (const Case& c : cases) {
         log.Clear();
         EXPECT_FALSE(TypeRegistry::WriteFields(*panel, Json::parse(c.json), context, "where")) << c.json;
-        EXPECT_TRUE(log.Contains(LogChannel::Warning, c.logged)) << c.json;
+        EXPECT_TRUE(log.Has(LogChannel::Warning, c.logged)) << c.json;
     }
     EXPECT_EQ(panel->count, 0);
     EXPECT_EQ(panel->mood, game::Mood::Calm);
@@ -156,12 +156,12 @@ TEST_F(Fields, BadValuesAreLoggedSkippedAndLeaveTheFieldAlone) {
 }
 
 TEST_F(Fields, MethodsAndStaticMethodsByName) {
-    LogRecorder log;
+    CapturedLog log;
     EXPECT_TRUE(TypeRegistry::Invoke(*panel, "Open"));
     EXPECT_TRUE(TypeRegistry::Invoke(*panel, "Show", "menu"));
     EXPECT_FALSE(TypeRegistry::Invoke(*panel, "Show", 5));
     EXPECT_FALSE(TypeRegistry::Invoke(*panel, "Close"));
-    EXPECT_TRUE(log.Contains(LogChannel::Error, "No method 'Close'"));
+    EXPECT_TRUE(log.Has(LogChannel::Error, "No method 'Close'"));
     EXPECT_EQ(panel->calls, (std::vector<std::string>{"Open", "Show menu"}));
     EXPECT_TRUE(TypeRegistry::InvokeStatic("Panel", "Reset", 9));
     EXPECT_EQ(game::Panel::resetTo, 9);

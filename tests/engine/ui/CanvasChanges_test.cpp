@@ -20,7 +20,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/UIScene.h"
 
 namespace engine::testing {
 namespace {

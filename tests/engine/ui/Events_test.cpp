@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Toggle.h"
-#include "tests/engine/ui/UIScene.h"
-#include "tests/support/LogRecorder.h"
+#include "tests/support/UIScene.h"
+#include "tests/support/CapturedLog.h"
 
 namespace engine::testing {
 namespace {
@@ -120,7 +120,7 @@ TEST_F(Events, ButtonsIgnoreClicksWhileNotInteractable) {
 }
 
 TEST_F(Events, AThrowingClickListenerIsLoggedAndTheNextStillRuns) {
-    testsupport::LogRecorder log;
+    testing_support::CapturedLog log;
     int clicks = 0;
     Button* button = MakeButton(*canvas, "Button", {0, 0}, {100, 100}, clicks);
     button->onClick.AddListener([] { throw std::runtime_error("click failed"); });
@@ -128,7 +128,7 @@ TEST_F(Events, AThrowingClickListenerIsLoggedAndTheNextStillRuns) {
     auto* journal = button->gameObject().AddComponent<Journal>();
     Tap(ScreenOf({0, 0}));
     EXPECT_EQ(clicks, 2);
-    EXPECT_TRUE(log.Contains(LogChannel::Exception, "click failed"));
+    EXPECT_TRUE(log.Has(LogChannel::Exception, "click failed"));
     // The press ended: the next tap clicks again.
     Tap(ScreenOf({0, 0}));
     EXPECT_EQ(clicks, 4);

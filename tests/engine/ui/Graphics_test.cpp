@@ -5,7 +5,7 @@
 
 #include "engine/ui/Text.h"
 #include "engine/ui/TextGenerator.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/UIScene.h"
 #include "tests/support/BareEngine.h"
 
 namespace engine::testing {

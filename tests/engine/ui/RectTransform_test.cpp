@@ -4,7 +4,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/platform/Screen.h"
 #include "engine/ui/RectTransform.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/UIScene.h"
 
 namespace engine::testing {
 namespace {

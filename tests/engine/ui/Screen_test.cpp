@@ -6,8 +6,8 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/ui/ImmediateGui.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/render/GLTestContext.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/GLTestContext.h"
+#include "tests/support/UIScene.h"
 
 namespace engine::testing {
 namespace {

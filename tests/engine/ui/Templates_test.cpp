@@ -6,7 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/ui/UIScene.h"
+#include "tests/support/UIScene.h"
 
 namespace engine::testing {
 namespace {

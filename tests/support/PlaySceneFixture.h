@@ -7,7 +7,7 @@
 #include "framework/AbstractActor.h"
 #include "gameplay/GameplayMgr.h"
 #include "resources/ResMgr.h"
-#include "tests/gameplay/PlayerRecordFixture.h"
+#include "tests/support/PlayerRecordFixture.h"
 #include "tests/support/PlatformFolders.h"
 
 namespace QX::test {
