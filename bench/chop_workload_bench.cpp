@@ -7,7 +7,10 @@
 #include "bench/PlayBench.h"
 
 #include <array>
+#include <cstdlib>
 #include <vector>
+
+#include <LinearMath/btAlignedAllocator.h>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -15,6 +18,17 @@
 #include "tests/support/BareEngine.h"
 
 namespace {
+
+// The physics library's own heap blocks count as allocations too.
+void* CountedPhysicsAlloc(std::size_t size) {
+    playbench::g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+void PhysicsFree(void* block) { std::free(block); }
+const bool physicsAllocationsCounted = [] {
+    btAlignedAllocSetCustom(CountedPhysicsAlloc, PhysicsFree);
+    return true;
+}();
 
 constexpr int kPieces = 10;
 constexpr float kSpeed = 3.5f;

@@ -51,7 +51,7 @@ struct BroadphaseFilter {
 BroadphaseFilter FilterOf(const PhysicsWorld::Entry& entry) {
     constexpr int kAll = btBroadphaseProxy::AllFilter;
     constexpr int kUnmoved = btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter;
-    if (entry.isTrigger()) return {btBroadphaseProxy::SensorTrigger, kAll & ~btBroadphaseProxy::SensorTrigger};
+    if (entry.trigger) return {btBroadphaseProxy::SensorTrigger, kAll & ~btBroadphaseProxy::SensorTrigger};
     if (!entry.body) return {btBroadphaseProxy::StaticFilter, kAll & ~kUnmoved};
     if (entry.body->isKinematic()) return {btBroadphaseProxy::KinematicFilter, kAll & ~kUnmoved};
     return {btBroadphaseProxy::DefaultFilter, kAll};
@@ -70,8 +70,8 @@ public:
         auto* ea = static_cast<PhysicsWorld::Entry*>(a->getUserPointer());
         auto* eb = static_cast<PhysicsWorld::Entry*>(b->getUserPointer());
         if (!ea || !eb || ea == eb) return false;
-        if (!world_.LayersCollide(ea->owner->layer(), eb->owner->layer())) return false;
-        if (ea->isTrigger() || eb->isTrigger()) return !(ea->isTrigger() && eb->isTrigger());
+        if (!world_.LayersCollide(ea->layer, eb->layer)) return false;
+        if (ea->trigger || eb->trigger) return !(ea->trigger && eb->trigger);
         if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
         return btCollisionDispatcher::needsCollision(a, b);
     }
@@ -323,6 +323,9 @@ void PhysicsWorld::Rebuild(Entry& entry) {
     entry.writtenRotation = transform.rotation();
     entry.copiedVersion = transform.worldVersion();
     entry.dirty = false;
+    entry.trigger = !entry.colliders.empty() && std::all_of(entry.colliders.begin(), entry.colliders.end(),
+                                                            [](const Collider* c) { return c->isTrigger(); });
+    entry.layer = entry.owner->layer();
     if (entry.colliders.empty() && !entry.body) return;
     BroadphaseFilter filter = FilterOf(entry);
     if (auto* rigid = RigidOf(entry)) {
@@ -331,7 +334,7 @@ void PhysicsWorld::Rebuild(Entry& entry) {
     } else {
         world_->addCollisionObject(entry.object.get(), filter.group, filter.mask);
     }
-    if (entry.isTrigger())
+    if (entry.trigger)
         entry.object->setCollisionFlags(entry.object->getCollisionFlags() |
                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
     // Bodies stay awake; fixed colliders sleep, so Bullet leaves their bounds alone.
@@ -341,6 +344,7 @@ void PhysicsWorld::Rebuild(Entry& entry) {
 
 void PhysicsWorld::ApplyBodySettings(Entry& entry) {
     auto* rigid = RigidOf(entry);
+    entry.free = rigid && entry.body && !entry.body->isKinematic();
     if (!rigid || !entry.body) return;
     Rigidbody& body = *entry.body;
     int flags = rigid->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -383,8 +387,7 @@ void PhysicsWorld::SyncTransforms() {
         entry.copiedVersion = transform.worldVersion();
         if (!entry.inWorld) continue;
         auto* rigid = RigidOf(entry);
-        bool follows = !rigid || entry.body->isKinematic();
-        if (!follows && SamePose(transform, entry.writtenPosition, entry.writtenRotation)) continue;
+        if (entry.free && SamePose(transform, entry.writtenPosition, entry.writtenRotation)) continue;
         // Kinematic and fixed shapes follow their transform; a moved free body is teleported.
         btTransform pose = Pose(transform);
         entry.object->setWorldTransform(pose);
@@ -405,9 +408,8 @@ void PhysicsWorld::WriteBack() {
     bool carried = false;
     for (auto& entryPtr : entries_) {
         Entry& entry = *entryPtr;
-        auto* rigid = RigidOf(entry);
-        if (!entry.inWorld || !rigid || entry.body->isKinematic()) continue;
-        const btTransform& pose = rigid->getWorldTransform();
+        if (!entry.inWorld || !entry.free) continue;
+        const btTransform& pose = RigidOf(entry)->getWorldTransform();
         Transform& transform = entry.owner->transform();
         transform.set_position(FromBullet(pose.getOrigin()));
         transform.set_rotation(FromBullet(pose.getRotation()));
@@ -427,6 +429,12 @@ void PhysicsWorld::Step(float seconds) {
         return;
     }
     SyncTransforms();
+    // Nothing but the step reads the layers kept in the entries, and no game code runs
+    // inside it.
+    if (engine_.structureChanges() != layersSeen_) {
+        for (auto& entry : entries_) entry->layer = entry->owner->layer();
+        layersSeen_ = engine_.structureChanges();
+    }
     world_->stepSimulation(seconds, 0, seconds);
     WriteBack();
     ReportContacts();
