@@ -5,6 +5,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <LinearMath/btPoolAllocator.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -57,14 +58,83 @@ BroadphaseFilter FilterOf(const PhysicsWorld::Entry& entry) {
     return {btBroadphaseProxy::DefaultFilter, kAll};
 }
 
+// Blocks of one size: the dispatcher's own pool first, then pools added as it fills, so that
+// pairs that come and go in a steady scene allocate nothing once the most there have been at
+// one time have pools (past its one pool, Bullet allocates and frees each block).
+class PoolChain {
+public:
+    btPoolAllocator* WithRoom(btPoolAllocator* first) {
+        if (first->getFreeCount() > 0) return first;
+        for (auto& pool : added_)
+            if (pool->getFreeCount() > 0) return pool.get();
+        added_.push_back(std::make_unique<btPoolAllocator>(first->getElementSize(), first->getMaxCount()));
+        return added_.back().get();
+    }
+    // The pool the block came from: first when no added one holds it.
+    btPoolAllocator* Holding(void* block, btPoolAllocator* first) {
+        for (auto& pool : added_)
+            if (pool->validPtr(block)) return pool.get();
+        return first;
+    }
+
+private:
+    std::vector<std::unique_ptr<btPoolAllocator>> added_;
+};
+
+// Points one of the dispatcher's pools at another for the length of one call.
+class PoolInUse {
+public:
+    PoolInUse(btPoolAllocator*& slot, btPoolAllocator* pool) : slot_(slot), own_(slot) { slot_ = pool; }
+    ~PoolInUse() { slot_ = own_; }
+    PoolInUse(const PoolInUse&) = delete;
+    PoolInUse& operator=(const PoolInUse&) = delete;
+
+private:
+    btPoolAllocator*& slot_;
+    btPoolAllocator* own_;
+};
+
+// The solver's working arrays hold this many contacts from the start, so that a pile of
+// bodies bigger than any before does not allocate in the middle of play.
+class ReservedSolver : public btSequentialImpulseConstraintSolver {
+public:
+    ReservedSolver() {
+        constexpr int kContacts = 1024;
+        m_tmpSolverContactConstraintPool.reserve(kContacts);
+        m_tmpSolverContactFrictionConstraintPool.reserve(kContacts);
+        m_orderTmpConstraintPool.reserve(kContacts);
+        m_orderFrictionConstraintPool.reserve(kContacts);
+    }
+};
+
 } // namespace
 
 // Collisions follow the layer matrix; triggers also meet fixed and kinematic objects, which
-// Bullet would otherwise never pair.
+// Bullet would otherwise never pair. Contact manifolds and pair algorithms come from pools
+// that grow.
 class LayerDispatcher : public btCollisionDispatcher {
 public:
     LayerDispatcher(btCollisionConfiguration* configuration, PhysicsWorld& world)
         : btCollisionDispatcher(configuration), world_(world) {}
+
+    btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override {
+        PoolInUse use(m_persistentManifoldPoolAllocator, manifolds_.WithRoom(m_persistentManifoldPoolAllocator));
+        return btCollisionDispatcher::getNewManifold(a, b);
+    }
+    void releaseManifold(btPersistentManifold* manifold) override {
+        PoolInUse use(m_persistentManifoldPoolAllocator, manifolds_.Holding(manifold, m_persistentManifoldPoolAllocator));
+        btCollisionDispatcher::releaseManifold(manifold);
+    }
+    void* allocateCollisionAlgorithm(int size) override {
+        if (size > m_collisionAlgorithmPoolAllocator->getElementSize())
+            return btCollisionDispatcher::allocateCollisionAlgorithm(size);
+        PoolInUse use(m_collisionAlgorithmPoolAllocator, algorithms_.WithRoom(m_collisionAlgorithmPoolAllocator));
+        return btCollisionDispatcher::allocateCollisionAlgorithm(size);
+    }
+    void freeCollisionAlgorithm(void* block) override {
+        PoolInUse use(m_collisionAlgorithmPoolAllocator, algorithms_.Holding(block, m_collisionAlgorithmPoolAllocator));
+        btCollisionDispatcher::freeCollisionAlgorithm(block);
+    }
 
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         auto* ea = static_cast<PhysicsWorld::Entry*>(a->getUserPointer());
@@ -78,6 +148,8 @@ public:
 
 private:
     PhysicsWorld& world_;
+    PoolChain manifolds_;
+    PoolChain algorithms_;
 };
 
 PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().subsystem<PhysicsWorld>(); }
@@ -106,7 +178,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     // however long it is.
     broadphase->m_deferedcollide = true;
     broadphase_ = std::move(broadphase);
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<ReservedSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
     world_->setGravity(ToBullet(gravity_));

@@ -282,6 +282,29 @@ TEST_F(HeldInATrigger, AListenerGivenInAnotherListenersStayHearsThatSameStay) {
     EXPECT_EQ(recruiter->recruited->triggerStays, 2);
 }
 
+TEST_F(PhysicsTest, MorePairsThanTheFirstPoolHoldsComeAndGoWholeTwice) {
+    BoxCollider* volume = Shape<BoxCollider>("volume", {0, 0, 0});
+    volume->set_size({20, 1, 20});
+    volume->set_isTrigger(true);
+    auto* counter = volume->gameObject().AddComponent<ContactCounter>();
+    constexpr int kSide = 65;  // more pairs than the 4,096 of the dispatcher's first pools
+    for (int x = 0; x < kSide; ++x) {
+        for (int z = 0; z < kSide; ++z) {
+            SphereCollider* ball = Shape<SphereCollider>("ball", {x * 0.3f - 9.6f, 0, z * 0.3f - 9.6f});
+            ball->set_radius(0.1f);
+            ball->gameObject().AddComponent<Rigidbody>()->set_isKinematic(true);
+        }
+    }
+    for (int round = 1; round <= 2; ++round) {
+        volume->transform().set_position({0, 0, 0});
+        Steps(2);
+        EXPECT_EQ(counter->triggerEnters, round * kSide * kSide);
+        volume->transform().set_position({0, 50, 0});
+        Steps(2);
+        EXPECT_EQ(counter->triggerExits, round * kSide * kSide);
+    }
+}
+
 TEST_F(PhysicsTest, FallingBodyLandsOnAFloorWithOneContact) {
     Shape<BoxCollider>("floor", {0, 0, 0})->set_size({10, 1, 10});
     SphereCollider* ball = Shape<SphereCollider>("ball", {0, 3, 0});
