@@ -3,7 +3,8 @@
 // rays look straight down at the knife line; a hit frees that item's pieces with a force at a
 // point; freed pieces fall and are put back 2 s later; items past the exit go to the back of
 // the row. 3,600 frames at 60 frames a second: CPU per frame and per item, and heap
-// allocations per steady frame (none expected at any size).
+// allocations per steady frame, the physics library's own among them (none expected at any
+// size).
 #include "bench/PlayBench.h"
 
 #include <array>
@@ -25,7 +26,7 @@ void* CountedPhysicsAlloc(std::size_t size) {
     return std::malloc(size);
 }
 void PhysicsFree(void* block) { std::free(block); }
-const bool physicsAllocationsCounted = [] {
+[[maybe_unused]] const bool physicsAllocationsCounted = [] {
     btAlignedAllocSetCustom(CountedPhysicsAlloc, PhysicsFree);
     return true;
 }();

@@ -1,7 +1,6 @@
 #pragma once
 // What the physics world keeps per rigidbody, or per object of fixed colliders: the Bullet
 // object built from its colliders, and what was last copied in or written back.
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
