@@ -3,11 +3,15 @@
 // rays look straight down at the knife line; a hit frees that item's pieces with a force at a
 // point; freed pieces fall and are put back 2 s later; items past the exit go to the back of
 // the row. 3,600 frames at 60 frames a second: CPU per frame and per item, and heap
-// allocations per steady frame (none expected at any size).
+// allocations per steady frame, the physics library's own among them (none expected at any
+// size).
 #include "bench/PlayBench.h"
 
 #include <array>
+#include <cstdlib>
 #include <vector>
+
+#include <LinearMath/btAlignedAllocator.h>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -15,6 +19,17 @@
 #include "tests/support/BareEngine.h"
 
 namespace {
+
+// The physics library's own heap blocks count as allocations too.
+void* CountedPhysicsAlloc(std::size_t size) {
+    playbench::g_Allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size);
+}
+void PhysicsFree(void* block) { std::free(block); }
+[[maybe_unused]] const bool physicsAllocationsCounted = [] {
+    btAlignedAllocSetCustom(CountedPhysicsAlloc, PhysicsFree);
+    return true;
+}();
 
 constexpr int kPieces = 10;
 constexpr float kSpeed = 3.5f;

@@ -6,6 +6,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Guard.h"
 #include "engine/physics/BulletMath.h"
@@ -20,9 +21,10 @@ std::uint64_t Key(const Object& object) {
     return (static_cast<std::uint64_t>(h.index) << 32) | h.generation;
 }
 
+// A key names one collider for as long as it lives: a handle's generation is never reused.
 Collider* ColliderOfKey(std::uint64_t key) {
     Handle h{static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key)};
-    return dynamic_cast<Collider*>(Object::FromHandle(h));
+    return static_cast<Collider*>(Object::FromHandle(h));
 }
 
 } // namespace
@@ -47,8 +49,9 @@ void PhysicsWorld::ReportContacts() {
         Collider* ca = ea->ColliderAt(touching->m_index0);
         Collider* cb = eb->ColliderAt(touching->m_index1);
         if (!ca || !cb) continue;
-        bool trigger = ea->isTrigger() || eb->isTrigger();
+        bool trigger = ea->trigger || eb->trigger;
         std::uint64_t ka = Key(*ca), kb = Key(*cb);
+        const std::uint8_t listeningA = ea->Listens(trigger) ? 1 : 0, listeningB = eb->Listens(trigger) ? 1 : 0;
         Vector3 normal = FromBullet(touching->m_normalWorldOnB);
         if (ka > kb) normal = -normal;
         auto velocityOf = [](const btCollisionObject* o) {
@@ -57,7 +60,8 @@ void PhysicsWorld::ReportContacts() {
         };
         Vector3 relative = velocityOf(manifold->getBody0()) - velocityOf(manifold->getBody1());
         touching_.push_back({ka < kb ? Pair{ka, kb, trigger} : Pair{kb, ka, trigger},
-                             FromBullet(touching->getPositionWorldOnB()), normal, ka < kb ? relative : -relative, i});
+                             FromBullet(touching->getPositionWorldOnB()), normal, ka < kb ? relative : -relative, i,
+                             static_cast<std::uint8_t>(ka < kb ? listeningA | listeningB << 1 : listeningB | listeningA << 1)});
     }
     auto byPair = [](const Touch& a, const Touch& b) { return a.pair < b.pair; };
     // Several manifolds of one pair (compound children) count once, the last one's contact.
@@ -68,17 +72,25 @@ void PhysicsWorld::ReportContacts() {
     auto last = std::unique(touching_.rbegin(), touching_.rend(), [](const Touch& a, const Touch& b) { return a.pair == b.pair; });
     touching_.erase(touching_.begin(), last.base());
 
+    // Most pairs that stay touching have no listener on either side (pieces held in an item):
+    // they are not told, unless a component came or went since the listeners were looked up.
+    const std::uint64_t structureWhenFound = engine_.structureChanges();
     enum Phase { kEnter, kStay, kExit };
     auto tell = [&](const Touch& touch, int phase) {
+        bool trigger = std::get<2>(touch.pair);
+        if (!trigger && phase == kStay) return;  // contacts have no stay callback
+        auto mayListen = [&](std::uint8_t side) {
+            return phase != kStay || (touch.listening & side) || engine_.structureChanges() != structureWhenFound;
+        };
+        if (!mayListen(1) && !mayListen(2)) return;
         Collider* first = ColliderOfKey(std::get<0>(touch.pair));
         Collider* second = ColliderOfKey(std::get<1>(touch.pair));
         if (!first || !second) return;
-        bool trigger = std::get<2>(touch.pair);
         // A pair that came apart has no contact to tell of.
         Touch contact = phase == kExit ? Touch{} : touch;
         Ref<Collider> secondRef(second);
-        Tell(*first, *second, trigger, phase, {second, contact.point, contact.normal, contact.relativeVelocity});
-        if (secondRef && ColliderOfKey(std::get<0>(touch.pair)))
+        if (mayListen(1)) Tell(*first, *second, trigger, phase, {second, contact.point, contact.normal, contact.relativeVelocity});
+        if (mayListen(2) && secondRef && ColliderOfKey(std::get<0>(touch.pair)))
             Tell(*second, *first, trigger, phase, {first, contact.point, -contact.normal, -contact.relativeVelocity});
     };
     // Only this function changes these lists, so the walks are safe from callbacks. Both are
@@ -96,7 +108,6 @@ void PhysicsWorld::ReportContacts() {
 
 void PhysicsWorld::Tell(Collider& receiver, Collider& other, bool trigger, int phase, const Collision& collision) {
     enum Phase { kEnter, kStay, kExit };
-    if (!trigger && phase == kStay) return;  // contacts have no stay callback
     Ref<Collider> otherRef(&other);
     // Handles, since a callback may destroy listeners after it. The lists are reused: no
     // callback can start another report while this one runs.

@@ -21,7 +21,7 @@ struct RayFilter {
         if (!entry) return false;
         int layer = entry->owner->layer();
         if (layer < 0 || layer > 31 || !((layerMask >> layer) & 1u)) return false;
-        return hitTriggers || !entry->isTrigger();
+        return hitTriggers || !entry->trigger;
     }
 };
 
@@ -105,7 +105,7 @@ bool PhysicsWorld::SweepCapsule(const Collider& self, float radius, float height
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             auto* entry = static_cast<PhysicsWorld::Entry*>(object->getUserPointer());
-            return object != ignore && entry && !entry->isTrigger();
+            return object != ignore && entry && !entry->trigger;
         }
     };
     btCapsuleShape capsule(radius, std::max(height - 2 * radius, 0.f));

@@ -5,6 +5,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btSphereBoxCollisionAlgorithm.h>
+#include <LinearMath/btPoolAllocator.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -51,33 +52,104 @@ struct BroadphaseFilter {
 BroadphaseFilter FilterOf(const PhysicsWorld::Entry& entry) {
     constexpr int kAll = btBroadphaseProxy::AllFilter;
     constexpr int kUnmoved = btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter;
-    if (entry.isTrigger()) return {btBroadphaseProxy::SensorTrigger, kAll & ~btBroadphaseProxy::SensorTrigger};
+    if (entry.trigger) return {btBroadphaseProxy::SensorTrigger, kAll & ~btBroadphaseProxy::SensorTrigger};
     if (!entry.body) return {btBroadphaseProxy::StaticFilter, kAll & ~kUnmoved};
     if (entry.body->isKinematic()) return {btBroadphaseProxy::KinematicFilter, kAll & ~kUnmoved};
     return {btBroadphaseProxy::DefaultFilter, kAll};
 }
 
+// Blocks of one size: the dispatcher's own pool first, then pools added as it fills, so that
+// pairs that come and go in a steady scene allocate nothing once the most there have been at
+// one time have pools (past its one pool, Bullet allocates and frees each block).
+class PoolChain {
+public:
+    btPoolAllocator* WithRoom(btPoolAllocator* first) {
+        if (first->getFreeCount() > 0) return first;
+        for (auto& pool : added_)
+            if (pool->getFreeCount() > 0) return pool.get();
+        added_.push_back(std::make_unique<btPoolAllocator>(first->getElementSize(), first->getMaxCount()));
+        return added_.back().get();
+    }
+    // The pool the block came from: first when no added one holds it.
+    btPoolAllocator* Holding(void* block, btPoolAllocator* first) {
+        for (auto& pool : added_)
+            if (pool->validPtr(block)) return pool.get();
+        return first;
+    }
+
+private:
+    std::vector<std::unique_ptr<btPoolAllocator>> added_;
+};
+
+// Points one of the dispatcher's pools at another for the length of one call.
+class PoolInUse {
+public:
+    PoolInUse(btPoolAllocator*& slot, btPoolAllocator* pool) : slot_(slot), own_(slot) { slot_ = pool; }
+    ~PoolInUse() { slot_ = own_; }
+    PoolInUse(const PoolInUse&) = delete;
+    PoolInUse& operator=(const PoolInUse&) = delete;
+
+private:
+    btPoolAllocator*& slot_;
+    btPoolAllocator* own_;
+};
+
+// The solver's working arrays hold this many contacts from the start, so that a pile of
+// bodies bigger than any before does not allocate in the middle of play.
+class ReservedSolver : public btSequentialImpulseConstraintSolver {
+public:
+    ReservedSolver() {
+        constexpr int kContacts = 1024;
+        m_tmpSolverContactConstraintPool.reserve(kContacts);
+        m_tmpSolverContactFrictionConstraintPool.reserve(kContacts);
+        m_orderTmpConstraintPool.reserve(kContacts);
+        m_orderFrictionConstraintPool.reserve(kContacts);
+    }
+};
+
 } // namespace
 
 // Collisions follow the layer matrix; triggers also meet fixed and kinematic objects, which
-// Bullet would otherwise never pair.
+// Bullet would otherwise never pair. Contact manifolds and pair algorithms come from pools
+// that grow.
 class LayerDispatcher : public btCollisionDispatcher {
 public:
     LayerDispatcher(btCollisionConfiguration* configuration, PhysicsWorld& world)
         : btCollisionDispatcher(configuration), world_(world) {}
 
+    btPersistentManifold* getNewManifold(const btCollisionObject* a, const btCollisionObject* b) override {
+        PoolInUse use(m_persistentManifoldPoolAllocator, manifolds_.WithRoom(m_persistentManifoldPoolAllocator));
+        return btCollisionDispatcher::getNewManifold(a, b);
+    }
+    void releaseManifold(btPersistentManifold* manifold) override {
+        PoolInUse use(m_persistentManifoldPoolAllocator, manifolds_.Holding(manifold, m_persistentManifoldPoolAllocator));
+        btCollisionDispatcher::releaseManifold(manifold);
+    }
+    void* allocateCollisionAlgorithm(int size) override {
+        if (size > m_collisionAlgorithmPoolAllocator->getElementSize())
+            return btCollisionDispatcher::allocateCollisionAlgorithm(size);
+        PoolInUse use(m_collisionAlgorithmPoolAllocator, algorithms_.WithRoom(m_collisionAlgorithmPoolAllocator));
+        return btCollisionDispatcher::allocateCollisionAlgorithm(size);
+    }
+    void freeCollisionAlgorithm(void* block) override {
+        PoolInUse use(m_collisionAlgorithmPoolAllocator, algorithms_.Holding(block, m_collisionAlgorithmPoolAllocator));
+        btCollisionDispatcher::freeCollisionAlgorithm(block);
+    }
+
     bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
         auto* ea = static_cast<PhysicsWorld::Entry*>(a->getUserPointer());
         auto* eb = static_cast<PhysicsWorld::Entry*>(b->getUserPointer());
         if (!ea || !eb || ea == eb) return false;
-        if (!world_.LayersCollide(ea->owner->layer(), eb->owner->layer())) return false;
-        if (ea->isTrigger() || eb->isTrigger()) return !(ea->isTrigger() && eb->isTrigger());
+        if (!world_.LayersCollide(ea->layer, eb->layer)) return false;
+        if (ea->trigger || eb->trigger) return !(ea->trigger && eb->trigger);
         if (a->isStaticOrKinematicObject() && b->isStaticOrKinematicObject()) return false;
         return btCollisionDispatcher::needsCollision(a, b);
     }
 
 private:
     PhysicsWorld& world_;
+    PoolChain manifolds_;
+    PoolChain algorithms_;
 };
 
 PhysicsWorld& PhysicsWorld::Get() { return Engine::Current().subsystem<PhysicsWorld>(); }
@@ -106,7 +178,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     // however long it is.
     broadphase->m_deferedcollide = true;
     broadphase_ = std::move(broadphase);
-    solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
+    solver_ = std::make_unique<ReservedSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get());
     world_->setGravity(ToBullet(gravity_));
@@ -323,6 +395,9 @@ void PhysicsWorld::Rebuild(Entry& entry) {
     entry.writtenRotation = transform.rotation();
     entry.copiedVersion = transform.worldVersion();
     entry.dirty = false;
+    entry.trigger = !entry.colliders.empty() && std::all_of(entry.colliders.begin(), entry.colliders.end(),
+                                                            [](const Collider* c) { return c->isTrigger(); });
+    entry.layer = entry.owner->layer();
     if (entry.colliders.empty() && !entry.body) return;
     BroadphaseFilter filter = FilterOf(entry);
     if (auto* rigid = RigidOf(entry)) {
@@ -331,7 +406,7 @@ void PhysicsWorld::Rebuild(Entry& entry) {
     } else {
         world_->addCollisionObject(entry.object.get(), filter.group, filter.mask);
     }
-    if (entry.isTrigger())
+    if (entry.trigger)
         entry.object->setCollisionFlags(entry.object->getCollisionFlags() |
                                         btCollisionObject::CF_NO_CONTACT_RESPONSE);
     // Bodies stay awake; fixed colliders sleep, so Bullet leaves their bounds alone.
@@ -341,6 +416,7 @@ void PhysicsWorld::Rebuild(Entry& entry) {
 
 void PhysicsWorld::ApplyBodySettings(Entry& entry) {
     auto* rigid = RigidOf(entry);
+    entry.free = rigid && entry.body && !entry.body->isKinematic();
     if (!rigid || !entry.body) return;
     Rigidbody& body = *entry.body;
     int flags = rigid->getCollisionFlags() & ~btCollisionObject::CF_KINEMATIC_OBJECT;
@@ -383,8 +459,7 @@ void PhysicsWorld::SyncTransforms() {
         entry.copiedVersion = transform.worldVersion();
         if (!entry.inWorld) continue;
         auto* rigid = RigidOf(entry);
-        bool follows = !rigid || entry.body->isKinematic();
-        if (!follows && SamePose(transform, entry.writtenPosition, entry.writtenRotation)) continue;
+        if (entry.free && SamePose(transform, entry.writtenPosition, entry.writtenRotation)) continue;
         // Kinematic and fixed shapes follow their transform; a moved free body is teleported.
         btTransform pose = Pose(transform);
         entry.object->setWorldTransform(pose);
@@ -405,9 +480,8 @@ void PhysicsWorld::WriteBack() {
     bool carried = false;
     for (auto& entryPtr : entries_) {
         Entry& entry = *entryPtr;
-        auto* rigid = RigidOf(entry);
-        if (!entry.inWorld || !rigid || entry.body->isKinematic()) continue;
-        const btTransform& pose = rigid->getWorldTransform();
+        if (!entry.inWorld || !entry.free) continue;
+        const btTransform& pose = RigidOf(entry)->getWorldTransform();
         Transform& transform = entry.owner->transform();
         transform.set_position(FromBullet(pose.getOrigin()));
         transform.set_rotation(FromBullet(pose.getRotation()));
@@ -427,6 +501,12 @@ void PhysicsWorld::Step(float seconds) {
         return;
     }
     SyncTransforms();
+    // Nothing but the step reads the layers kept in the entries, and no game code runs
+    // inside it.
+    if (engine_.structureChanges() != layersSeen_) {
+        for (auto& entry : entries_) entry->layer = entry->owner->layer();
+        layersSeen_ = engine_.structureChanges();
+    }
     world_->stepSimulation(seconds, 0, seconds);
     WriteBack();
     ReportContacts();

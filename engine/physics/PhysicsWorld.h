@@ -111,6 +111,8 @@ private:
     // entry changed since: both unchanged means nothing needs copying.
     std::uint64_t syncedMoves_ = ~std::uint64_t{0};
     bool entriesChanged_ = true;
+    // The engine's structure changes when the entries' layers were last read.
+    std::uint64_t layersSeen_ = ~std::uint64_t{0};
     // Pairs touching after the last step, sorted: the two colliders' handles, whether it is
     // a trigger pair, and the contact. Kept between steps so that steady steps reuse them.
     using Pair = std::tuple<std::uint64_t, std::uint64_t, bool>;
@@ -118,6 +120,7 @@ private:
         Pair pair;
         Vector3 point, normal, relativeVelocity;
         int manifold = 0;  // place among this step's manifolds
+        std::uint8_t listening = 0;  // 1: the first collider's object has listeners of the pair's kind, 2: the second's
     };
     std::vector<Touch> touching_;
     std::vector<Touch> touchingBefore_;

@@ -203,8 +203,9 @@ TEST_F(PhysicsTest, AFixedColliderMovedAfterItWasPlacedIsFoundWhereItWent) {
 
 class ContactCounter : public MonoBehaviour, public ITriggerListener, public ICollisionListener {
 public:
-    int triggerEnters = 0, triggerExits = 0, collisionEnters = 0;
+    int triggerEnters = 0, triggerStays = 0, triggerExits = 0, collisionEnters = 0;
     void OnTriggerEnter(Collider&) override { ++triggerEnters; }
+    void OnTriggerStay(Collider&) override { ++triggerStays; }
     void OnTriggerExit(Collider&) override { ++triggerExits; }
     void OnCollisionEnter(const Collision&) override { ++collisionEnters; }
 };
@@ -238,6 +239,72 @@ TEST_F(PhysicsTest, TriggerMeetsAKinematicBodyMovedByCode) {
     EXPECT_EQ(counter->triggerExits, 1);
 }
 
+// A kinematic body held inside a trigger volume, as a piece inside its item.
+class HeldInATrigger : public PhysicsTest {
+protected:
+    HeldInATrigger() {
+        volume->set_size({4, 4, 4});
+        volume->set_isTrigger(true);
+        held->gameObject().AddComponent<Rigidbody>()->set_isKinematic(true);
+    }
+    BoxCollider* volume = Shape<BoxCollider>("volume", {0, 0, 0});
+    BoxCollider* held = Shape<BoxCollider>("held", {0, 0, 0});
+};
+
+TEST_F(HeldInATrigger, StaysReachAListenerAddedWhileThePairTouches) {
+    auto* volumeCounter = volume->gameObject().AddComponent<ContactCounter>();
+    Steps(5);
+    const int staysBefore = volumeCounter->triggerStays;
+    auto* late = held->gameObject().AddComponent<ContactCounter>();
+    Steps(10);
+    EXPECT_EQ(volumeCounter->triggerEnters, 1);
+    EXPECT_GE(staysBefore, 4);
+    EXPECT_EQ(late->triggerEnters, 0);
+    EXPECT_EQ(late->triggerStays, volumeCounter->triggerStays - staysBefore);
+    EXPECT_GE(late->triggerStays, 10);
+}
+
+// On its first stay, gives the other object of the pair a listener of its own.
+class Recruiter : public MonoBehaviour, public ITriggerListener {
+public:
+    ContactCounter* recruited = nullptr;
+    void OnTriggerStay(Collider& other) override {
+        if (!recruited) recruited = other.gameObject().AddComponent<ContactCounter>();
+    }
+};
+
+TEST_F(HeldInATrigger, AListenerGivenInAnotherListenersStayHearsThatSameStay) {
+    // The volume's side of the pair is told first.
+    ASSERT_LT(volume->handle().index, held->handle().index);
+    auto* recruiter = volume->gameObject().AddComponent<Recruiter>();
+    Steps(3);  // enter, then two stays
+    ASSERT_NE(recruiter->recruited, nullptr);
+    EXPECT_EQ(recruiter->recruited->triggerStays, 2);
+}
+
+TEST_F(PhysicsTest, MorePairsThanTheFirstPoolHoldsComeAndGoWholeTwice) {
+    BoxCollider* volume = Shape<BoxCollider>("volume", {0, 0, 0});
+    volume->set_size({20, 1, 20});
+    volume->set_isTrigger(true);
+    auto* counter = volume->gameObject().AddComponent<ContactCounter>();
+    constexpr int kSide = 65;  // more pairs than the 4,096 of the dispatcher's first pools
+    for (int x = 0; x < kSide; ++x) {
+        for (int z = 0; z < kSide; ++z) {
+            SphereCollider* ball = Shape<SphereCollider>("ball", {x * 0.3f - 9.6f, 0, z * 0.3f - 9.6f});
+            ball->set_radius(0.1f);
+            ball->gameObject().AddComponent<Rigidbody>()->set_isKinematic(true);
+        }
+    }
+    for (int round = 1; round <= 2; ++round) {
+        volume->transform().set_position({0, 0, 0});
+        Steps(2);
+        EXPECT_EQ(counter->triggerEnters, round * kSide * kSide);
+        volume->transform().set_position({0, 50, 0});
+        Steps(2);
+        EXPECT_EQ(counter->triggerExits, round * kSide * kSide);
+    }
+}
+
 TEST_F(PhysicsTest, FallingBodyLandsOnAFloorWithOneContact) {
     Shape<BoxCollider>("floor", {0, 0, 0})->set_size({10, 1, 10});
     SphereCollider* ball = Shape<SphereCollider>("ball", {0, 3, 0});
@@ -254,6 +321,18 @@ TEST_F(PhysicsTest, LayersCanBeToldNotToCollide) {
     ball->gameObject().AddComponent<Rigidbody>();
     Physics::IgnoreLayerCollision(8, 9);
     EXPECT_TRUE(Physics::GetIgnoreLayerCollision(9, 8));
+    Steps(100);
+    EXPECT_LT(ball->transform().position().y, -1.f);
+}
+
+TEST_F(PhysicsTest, AnObjectMovedToAnIgnoredLayerLetsOthersThrough) {
+    BoxCollider* floor = Shape<BoxCollider>("floor", {0, 0, 0}, 9);
+    floor->set_size({10, 1, 10});
+    SphereCollider* ball = Shape<SphereCollider>("ball", {0, 3, 0}, 8);
+    ball->gameObject().AddComponent<Rigidbody>();
+    Physics::IgnoreLayerCollision(8, 10);
+    Steps(2);
+    floor->gameObject().set_layer(10);
     Steps(100);
     EXPECT_LT(ball->transform().position().y, -1.f);
 }
