@@ -27,7 +27,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UISystem.h"
-#include "framework/StartUpFiles.h"
+#include "app/StartUpFiles.h"
 #include "host/Phone.h"
 
 namespace {

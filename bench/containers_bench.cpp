@@ -4,7 +4,7 @@
 #include <random>
 #include <vector>
 
-#include "framework/SCBinarySearchTree.h"
+#include "framework/extras/SCBinarySearchTree.h"
 
 namespace {
 

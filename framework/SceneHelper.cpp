@@ -62,8 +62,18 @@ std::vector<Transform*> FindChildrenRecursively(Transform* parent, std::string_v
     return found;
 }
 
+namespace {
+
+// Recursive rather than queued: the pools set layers on every allocation and recycling.
+void SetLayerBelow(Transform& transform, int layer) {
+    transform.gameObject().set_layer(layer);
+    for (int i = 0; i < transform.childCount(); ++i) SetLayerBelow(*transform.GetChild(i), layer);
+}
+
+} // namespace
+
 void SetLayerRecursively(GameObject* parent, int layer) {
-    if (parent) GameExtensions::SetAllLayer(*parent, layer);
+    if (parent) SetLayerBelow(parent->transform(), layer);
 }
 
 void PassLayer(const GameObject* templateObject, GameObject* go) {

@@ -14,6 +14,7 @@
 #include "gameplay/TemplateLoad.h"
 #include "resources/GameObjectPoolMgr.h"
 #include "ui/ParticleCtrller.h"
+#include "ui/WorldUI.h"
 
 ENGINE_CLASS(QX::EffectControl, engine::MonoBehaviour) {
     c.Field("m_CompleteEffect", &QX::EffectControl::m_CompleteEffect);
@@ -41,6 +42,13 @@ void Restart(engine::GameObject& effect, bool hiddenToo) {
         system->Play(false);
     }
 }
+
+// The world UI panel's presses play their click effect through this service.
+void PlayClickEffect(engine::Transform* effectRoot, engine::Vector3 at) {
+    if (EffectControl* effects = EffectControl::S())
+        effects->PlayEffect(effectRoot, at, WorldUIPanel::kClickEffect, EffectType::Juice);
+}
+[[maybe_unused]] const bool kClickEffectSet = (WorldUIPanel::SetClickEffect(&PlayClickEffect), true);
 
 } // namespace
 

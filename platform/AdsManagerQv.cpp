@@ -24,6 +24,7 @@ void AdsManagerQv::init() {
     isShowNonPersonalizedAdRequests = NonPersonalized();
     QX::Log::i(std::string("isShowNonPersonalizedAdRequests:") + (isShowNonPersonalizedAdRequests ? "true" : "false"));
     bInit = true;
+    ConsentAdmob::onConsentChanged = &AdsManagerQv::ConsentChanged;
     adMediationsQv = CreateMediationAdapters();
     for (const std::shared_ptr<AdMediationQv>& adapter : adMediationsQv) adapter->Init();
     admobQv = std::make_unique<AdmobV2Qv>();

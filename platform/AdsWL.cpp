@@ -13,7 +13,6 @@
 #include "framework/NumberParse.h"
 #include "platform/FileManager.h"
 #include "platform/PhoneBridgeQv.h"
-#include "platform/QvAds.h"
 
 using QX::Log;
 
@@ -140,7 +139,7 @@ engine::Routine AdsWL::getAds() {
         Log::w(fetch->error());
         co_return;
     }
-    if (getAdsRet(fetch->text()) && QvAds::qvAds) QvAds::qvAds->DownloadImg();
+    if (getAdsRet(fetch->text()) && onNewList) onNewList();
 }
 
 std::shared_ptr<RMD> AdsWL::getRMD(const std::string& text) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/routine/Routine.h"
+#include "framework/Run.h"
 #include "platform/GameWL.h"
 
 // A reply envelope.
@@ -39,6 +40,8 @@ public:
     static GameWLManager& gameWLManager();
     // An image file was written: the display reloads the textures.
     static inline bool bUpdateImageToBtn = false;
+    // Told after a reply brought a new list: the display fetches the images.
+    static inline QX::Run<> onNewList;
 
     // The request's JSON text.
     static std::string RequestBody();

@@ -2,7 +2,6 @@
 
 #include "engine/platform/Preferences.h"
 #include "engine/types/TypeRegistry.h"
-#include "platform/AdsManagerQv.h"
 #include "platform/ConsentUI.h"
 
 ENGINE_CLASS(ConsentAdmob, engine::MonoBehaviour) {}
@@ -15,6 +14,7 @@ bool StoredFlag(const char* key) { return engine::Preferences::GetString(key, "f
 void StoreFlag(const char* key, bool value) {
     engine::Preferences::SetString(key, value ? "true" : "false");
     engine::Preferences::Save();
+    if (ConsentAdmob::onConsentChanged) ConsentAdmob::onConsentChanged();
 }
 
 void AskInDialog() {
@@ -53,7 +53,6 @@ void ConsentAdmob::OnDestroy() {
 void ConsentAdmob::setIsLocationInEea(bool b) {
     isLocationInEea = b;
     StoreFlag(isLocationInEeaStr, b);
-    AdsManagerQv::ConsentChanged();
 }
 
 void ConsentAdmob::setIsShowNonPersonalizedAdRequests(bool b) {
@@ -65,7 +64,6 @@ void ConsentAdmob::setIsShowNonPersonalizedAdRequests(bool b) {
     }
     isShowNonPersonalizedAdRequests = b;
     StoreFlag(isShowNonPersonalizedAdRequestsStr, b);
-    AdsManagerQv::ConsentChanged();
 }
 
 engine::Routine ConsentAdmob::CheckIsLocationInEea() {

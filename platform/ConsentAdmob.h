@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/routine/Routine.h"
+#include "framework/Run.h"
 #include "platform/ConsentLibraryQv.h"
 
 class ConsentAdmob : public engine::MonoBehaviour {
@@ -18,6 +19,9 @@ public:
     static inline bool isShowNonPersonalizedAdRequests = false;
     static inline std::shared_ptr<ConsentLibraryQv::Object> adMobEUConsent;
     static inline bool isLocationInEea = false;
+    // Told after each stored change of the area or the answer; the ad system listens once
+    // it has started.
+    static inline QX::Run<> onConsentChanged;
 
     // Whether ad requests must be non-personalised now: the stored answer once there is one;
     // before that, yes while the device is in the area or its place is not known yet.

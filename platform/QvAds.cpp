@@ -84,6 +84,9 @@ void QvAds::Start() {
     yScale = static_cast<float>(engine::Screen::height()) / 480;
     yScale = xScale;
     qvAds = this;
+    AdsWL::onNewList = [] {
+        if (qvAds) qvAds->DownloadImg();
+    };
     if (std::optional<std::string> cached = FileManager::ReadFile(FileManager::PathForFile(AdsWL::kCacheFile))) {
         if (AdsWL::ParseWeaponsXml(*cached)) AdsWL::gameWLManager().loadTextures(xScale, yScale);
     } else {

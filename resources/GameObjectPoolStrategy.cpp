@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "framework/LayerDefine.h"
-#include "ui/UITools.h"
+#include "framework/SceneHelper.h"
 
 namespace QX {
 
@@ -11,15 +11,15 @@ void DefaultPoolStrategy::ProcessContainer(engine::GameObject* container) {
 }
 
 void UIPoolStrategy::ProcessContainer(engine::GameObject* container) {
-    UITools::SetGameObjectLayer(container, LayerDefine::LAYER_HIDE_UI);
+    Helper::SetLayerRecursively(container, LayerDefine::LAYER_HIDE_UI);
 }
 
 void UIPoolStrategy::OnAllocate(engine::GameObject* obj) {
-    UITools::SetGameObjectLayer(obj, LayerDefine::LAYER_UI);
+    Helper::SetLayerRecursively(obj, LayerDefine::LAYER_UI);
 }
 
 void UIPoolStrategy::OnRecycle(engine::GameObject* obj) {
-    UITools::SetGameObjectLayer(obj, LayerDefine::LAYER_HIDE_UI);
+    Helper::SetLayerRecursively(obj, LayerDefine::LAYER_HIDE_UI);
 }
 
 } // namespace QX

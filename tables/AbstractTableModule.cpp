@@ -4,7 +4,6 @@
 #include "framework/Log.h"
 #include "tables/I18Mgr.h"
 #include "tables/TDLanguageTable.h"
-#include "ui/AutoTranslation.h"
 
 namespace QX {
 
@@ -35,7 +34,6 @@ void AbstractTableModule::SwitchLanguage(const std::string&) {
     m_Routines.Start(TableMgr::S().ReadAll({TDLanguageTable::GetLanguageMetaData()}, [this] {
         m_IsTableLoadFinish = true;
         Log::i("OnLanguageSwitchLoadFinish.");
-        AutoTranslation::ReTranslationAll();
         EventSystem::S().Send(EngineEventID::OnLanguageTableSwitchFinish);
     }));
 }

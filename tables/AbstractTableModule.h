@@ -1,8 +1,8 @@
 #pragma once
 // A base for table modules that also follow the player's language: a subclass fills the
 // start-up list and completes its load; this class reads the list on a worker thread and,
-// whenever the language changes, reloads the language table and retranslates the texts
-// on screen.
+// whenever the language changes, reloads the language table and says so with
+// OnLanguageTableSwitchFinish (the panel manager then retranslates the texts on screen).
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -16,6 +16,7 @@
 #include "resources/ProjectPathConfig.h"
 #include "resources/ResLoader.h"
 #include "ui/AbstractPanel.h"
+#include "ui/AutoTranslation.h"
 #include "ui/UIData.h"
 #include "ui/UIRoot.h"
 #include "ui/UITemplateAsset.h"
@@ -63,13 +64,20 @@ void UIMgr::OnSingletonInit() {
     if (!m_UIRoot) Log::e("Error:UIRoot Is Null.");
     ObjectPool<PanelInfo>::S().SetMaxCacheCount(kRecordPoolSize);
     ObjectPool<PanelInfo::OpenParam>::S().SetMaxCacheCount(kOpenParamPoolSize);
-    if (!m_BackKeyRegistered)
-        m_BackKeyRegistered = EventSystem::S().Register(EngineEventID::BackKeyDown, OnEvent(this, &UIMgr::OnBackKeyDownEvent));
+    if (!m_Listening) {
+        m_Listening = EventSystem::S().Register(EngineEventID::BackKeyDown, OnEvent(this, &UIMgr::OnBackKeyDownEvent));
+        EventSystem::S().Register(EngineEventID::OnLanguageTableSwitchFinish,
+                                  OnEvent(this, &UIMgr::OnLanguageTableSwitchFinish));
+    }
 }
 
 void UIMgr::OnDestroy() {
-    if (m_BackKeyRegistered) EventSystem::S().UnRegister(EngineEventID::BackKeyDown, OnEvent(this, &UIMgr::OnBackKeyDownEvent));
-    m_BackKeyRegistered = false;
+    if (m_Listening) {
+        EventSystem::S().UnRegister(EngineEventID::BackKeyDown, OnEvent(this, &UIMgr::OnBackKeyDownEvent));
+        EventSystem::S().UnRegister(EngineEventID::OnLanguageTableSwitchFinish,
+                                    OnEvent(this, &UIMgr::OnLanguageTableSwitchFinish));
+    }
+    m_Listening = false;
     if (s_Live.get() == this || !s_Live) s_Live.reset();
 }
 
@@ -492,6 +500,8 @@ void UIMgr::ReSortPanel() {
 }
 
 // ---- back key and logging ----
+
+void UIMgr::OnLanguageTableSwitchFinish(std::int32_t, const ObjectArray&) { AutoTranslation::ReTranslationAll(); }
 
 void UIMgr::OnBackKeyDownEvent(std::int32_t, const ObjectArray& args) {
     if (args.empty()) return;

@@ -213,6 +213,8 @@ private:
     int CountRecordsOf(std::int32_t uiID) const;
 
     void OnBackKeyDownEvent(std::int32_t key, const ObjectArray& args);
+    // A reloaded language table: the texts on screen are written again.
+    void OnLanguageTableSwitchFinish(std::int32_t key, const ObjectArray& args);
     void ReSortPanel();
     void SortPanels();
     void UpdateVisibility();
@@ -231,7 +233,8 @@ private:
     bool m_IsPanelInfoListChange = false;
     PanelHideMask m_TopPanelHideMask = PanelHideMask::None;
     IPanelEventLogger* m_PanelEventLogger = nullptr;
-    bool m_BackKeyRegistered = false;
+    // Listening for the back key and for language reloads.
+    bool m_Listening = false;
 };
 
 } // namespace QX

@@ -1,9 +1,9 @@
 #include "ui/UITools.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
+#include "framework/SceneHelper.h"
 
 namespace QX {
 
@@ -15,16 +15,9 @@ void SetEnabledInHierarchy(engine::GameObject* root, bool state) {
     for (T* component : root->GetComponentsInChildren<T>(true)) component->set_enabled(state);
 }
 
-void SetLayerRecursively(engine::Transform* transform, int layer) {
-    transform->gameObject().set_layer(layer);
-    for (int i = 0; i < transform->childCount(); ++i) SetLayerRecursively(transform->GetChild(i), layer);
-}
-
 } // namespace
 
-void UITools::SetGameObjectLayer(engine::GameObject* root, int layer) {
-    if (root) SetLayerRecursively(&root->transform(), layer);
-}
+void UITools::SetGameObjectLayer(engine::GameObject* root, int layer) { Helper::SetLayerRecursively(root, layer); }
 
 void UITools::SetGraphicRaycasterState(engine::GameObject* root, bool state) {
     SetEnabledInHierarchy<engine::GraphicRaycaster>(root, state);

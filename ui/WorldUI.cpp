@@ -10,7 +10,6 @@
 #include "engine/types/TypeRegistry.h"
 #include "framework/GameExtensions.h"
 #include "framework/Log.h"
-#include "gameplay/EffectControl.h"
 #include "ui/UIMgr.h"
 #include "ui/UIRoot.h"
 
@@ -175,7 +174,12 @@ void WorldUIPanel::Update() {
     engine::Transform* probe = m_TestRoot.get();
     if (!scene || !uiCamera || !probe) return;
     const engine::Vector3 at = GameExtensions::GetScreenPosition2UIPosition(*scene, *uiCamera, engine::Input::mousePosition(), *probe);
-    if (EffectControl* effects = EffectControl::S()) effects->PlayEffect(m_EffectRoot.get(), at, kClickEffect, EffectType::Juice);
+    if (const ClickEffect& effect = ClickEffectHook()) effect(m_EffectRoot.get(), at);
+}
+
+WorldUIPanel::ClickEffect& WorldUIPanel::ClickEffectHook() {
+    static ClickEffect effect;
+    return effect;
 }
 
 } // namespace QX

@@ -2,13 +2,15 @@
 // UI elements kept over points of the 3D scene: a binding projects a followed world point
 // from the scene camera into the UI camera's space and moves the element there; the binders
 // follow a fixed position or a scene object. The world root names the scene's world camera;
-// the world UI panel plays a click effect at every press.
+// the world UI panel plays a click effect at every press, through the hook the play scene's
+// effect service sets.
 #include <memory>
 #include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "framework/Run.h"
 #include "framework/Singleton.h"
 #include "ui/AbstractPanel.h"
 
@@ -117,6 +119,9 @@ class WorldUIPanel : public AbstractPanel {
 public:
     static constexpr const char* kClickEffect = "Eff_Click";
     static WorldUIPanel* S() { return s_Instance.get(); }
+    // Plays kClickEffect under the effect root at a position in UI space.
+    using ClickEffect = Run<engine::Transform*, engine::Vector3>;
+    static void SetClickEffect(ClickEffect effect) { ClickEffectHook() = std::move(effect); }
 
     void OnUIInit() override;
 
@@ -127,6 +132,9 @@ protected:
     void Update() override;
 
 private:
+    // A function's own static: the effect service sets it while the game's library loads.
+    static ClickEffect& ClickEffectHook();
+
     static inline engine::Ref<WorldUIPanel> s_Instance;
     engine::Ref<engine::Camera> m_RootCamera;
 };

@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "framework/EngineEventID.h"
 #include "framework/EventSystem.h"
-#include "framework/GameMgr.h"
+#include "app/GameMgr.h"
 #include "framework/InputModule.h"
 #include "tests/support/HeadlessApp.h"
 #include "tests/support/CapturedLog.h"

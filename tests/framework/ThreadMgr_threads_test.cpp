@@ -11,7 +11,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "framework/ThreadTaskTester.h"
+#include "framework/extras/ThreadTaskTester.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/HeadlessApp.h"
 

@@ -13,7 +13,7 @@
 #include "engine/render/RenderSettings.h"
 #include "framework/AbstractActor.h"
 #include "framework/AudioMgr.h"
-#include "framework/DeveloperKeys.h"
+#include "app/DeveloperKeys.h"
 #include "framework/EventID.h"
 #include "framework/EventSystem.h"
 #include "framework/InputModule.h"

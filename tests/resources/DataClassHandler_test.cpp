@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "framework/ApplicationMgr.h"
+#include "app/ApplicationMgr.h"
 #include "resources/TypeNameHash.h"
 #include "tests/resources/NoteRecordFixture.h"
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "framework/ApplicationMgr.h"
+#include "app/ApplicationMgr.h"
 #include "tests/resources/NoteRecordFixture.h"
 
 namespace QX {

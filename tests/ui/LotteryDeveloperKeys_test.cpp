@@ -2,7 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
 #include "framework/AbstractActor.h"
-#include "framework/DeveloperKeys.h"
+#include "app/DeveloperKeys.h"
 #include "framework/InputModule.h"
 #include "tests/ui/PanelFixture.h"
 #include "ui/UIDefine.h"
