@@ -17,6 +17,7 @@ GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr)
 GameObject* Instantiate(const GameObject* original, Transform* parent, ReferenceContext& copies);
 
 // Copies the component's game object and returns the copy's matching component.
+// clang-format off: clang-format 14 runs a requires clause into the declaration
 template <class T>
     requires std::is_base_of_v<Component, T>
 T* Instantiate(const T* original, Transform* parent = nullptr) {
@@ -25,5 +26,6 @@ T* Instantiate(const T* original, Transform* parent = nullptr) {
     if (!Instantiate(&original->gameObject(), parent, copies)) return nullptr;
     return dynamic_cast<T*>(copies.CopyOf(original));
 }
+// clang-format on
 
 } // namespace engine
