@@ -79,7 +79,8 @@ public:
     BigInteger() = default;
     template <std::signed_integral T>
     BigInteger(T value) : BigInteger(FromInt64(value)) {}
-    // clang-format off: clang-format 14 runs a requires clause into the declaration
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <std::unsigned_integral T>
         requires(!std::same_as<T, bool>)
     BigInteger(T value) : BigInteger(FromUInt64(value)) {}

@@ -11,7 +11,8 @@ namespace QX {
 class ERunner {
 public:
     // Logging form: an exception is written to the error log.
-    // clang-format off: clang-format 14 runs a requires clause into the declaration
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <typename F, typename... A>
         requires std::is_invocable_v<F&, A&...>
     static bool Run(F&& run, A&&... args) {
@@ -23,7 +24,8 @@ public:
     // clang-format on
 
     // Reporting form: the exception is handed out and nothing is logged.
-    // clang-format off: clang-format 14 runs a requires clause into the declaration
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <typename F, typename... A>
         requires std::is_invocable_v<F&, A&...>
     static bool Run(std::exception_ptr& exception, F&& run, A&&... args) {

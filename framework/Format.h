@@ -22,7 +22,8 @@ class FormatArg {
 public:
     using Value = std::variant<std::int64_t, std::uint64_t, double, float, bool, std::string>;
 
-    // clang-format off: clang-format 14 runs a requires clause into the declaration
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <typename T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>)
     FormatArg(T value) : m_Value(static_cast<std::int64_t>(value)) {}
@@ -52,7 +53,8 @@ using FormatArgs = std::vector<FormatArg>;
 
 std::string Format(std::string_view format, const FormatArgs& args);
 
-// clang-format off: clang-format 14 runs a requires clause into the declaration
+// clang-format 14 would run the requires clause into the declaration.
+// clang-format off
 template <typename... Args>
     requires(sizeof...(Args) > 0 && !(std::is_same_v<std::remove_cvref_t<Args>, FormatArgs> || ...))
 std::string Format(std::string_view format, Args&&... args) {

@@ -89,7 +89,8 @@ public:
     Run(std::nullptr_t) {}
 
     // A method of the object's class or of one of its bases.
-    // clang-format off: clang-format 14 runs a requires clause into the declaration
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <typename C, typename Base>
         requires std::is_base_of_v<Base, C>
     Run(C* object, void (Base::*method)(Args...))
@@ -103,13 +104,15 @@ public:
 
     // A function object; one without captures is kept as its function, so it compares equal
     // to itself when added and removed again.
-    // clang-format off: clang-format 14 runs a requires clause into the declaration
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <typename F>
         requires(!std::is_same_v<std::decay_t<F>, Run> && std::is_invocable_v<const std::decay_t<F>&, Args...>)
     Run(F&& function) : Run(MakeTarget(std::forward<F>(function))) {}
     // clang-format on
 
-    // clang-format off: clang-format 14 runs a requires clause into the declaration
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <typename F>
         requires std::is_invocable_v<const std::decay_t<F>&, Args...>
     Run(CallbackKey key, F&& function)

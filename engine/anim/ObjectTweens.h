@@ -34,7 +34,8 @@ Tween TweenFade(const Component& owner, Colored& colored, float endAlpha, float 
 Tween TweenScrollHorizontal(const Component& owner, NormalizedScroll& scroll, float end, float duration);
 Tween TweenScrollVertical(const Component& owner, NormalizedScroll& scroll, float end, float duration);
 
-// clang-format off: clang-format 14 runs a requires clause into the declaration
+// clang-format 14 would run the requires clause into the declaration.
+// clang-format off
 template <class G>
     requires std::derived_from<G, Component> && std::derived_from<G, Colored>
 Tween TweenColor(G& graphic, Color end, float duration) {
