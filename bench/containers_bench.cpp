@@ -9,7 +9,7 @@
 namespace {
 
 struct Element : QX::IBinarySearchTreeElement {
-    explicit Element(float score) : score(score) {}
+    explicit Element(float sortScore) : score(sortScore) {}
     float SortScore() const override { return score; }
     float score;
 };

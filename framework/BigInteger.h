@@ -79,9 +79,12 @@ public:
     BigInteger() = default;
     template <std::signed_integral T>
     BigInteger(T value) : BigInteger(FromInt64(value)) {}
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <std::unsigned_integral T>
         requires(!std::same_as<T, bool>)
     BigInteger(T value) : BigInteger(FromUInt64(value)) {}
+    // clang-format on
     // Digits '0'-'9' and 'A'-'Z' in any case, blanks around the text, an optional leading '-'.
     explicit BigInteger(std::string_view digits, int radix = 10);
     // Bytes read as an unsigned big-endian number.

@@ -11,6 +11,8 @@ namespace QX {
 class ERunner {
 public:
     // Logging form: an exception is written to the error log.
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <typename F, typename... A>
         requires std::is_invocable_v<F&, A&...>
     static bool Run(F&& run, A&&... args) {
@@ -19,8 +21,11 @@ public:
         LogException(error);
         return false;
     }
+    // clang-format on
 
     // Reporting form: the exception is handed out and nothing is logged.
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <typename F, typename... A>
         requires std::is_invocable_v<F&, A&...>
     static bool Run(std::exception_ptr& exception, F&& run, A&&... args) {
@@ -33,6 +38,7 @@ public:
             return false;
         }
     }
+    // clang-format on
 
 private:
     static void LogException(const std::exception_ptr& error);

@@ -22,6 +22,8 @@ class FormatArg {
 public:
     using Value = std::variant<std::int64_t, std::uint64_t, double, float, bool, std::string>;
 
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <typename T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && std::is_signed_v<T>)
     FormatArg(T value) : m_Value(static_cast<std::int64_t>(value)) {}
@@ -31,6 +33,7 @@ public:
     template <typename T>
         requires std::is_enum_v<T>
     FormatArg(T value) : m_Value(static_cast<std::int64_t>(value)) {}
+    // clang-format on
     FormatArg(double value) : m_Value(value) {}
     FormatArg(float value) : m_Value(value) {}
     FormatArg(bool value) : m_Value(value) {}
@@ -50,11 +53,14 @@ using FormatArgs = std::vector<FormatArg>;
 
 std::string Format(std::string_view format, const FormatArgs& args);
 
+// clang-format 14 would run the requires clause into the declaration.
+// clang-format off
 template <typename... Args>
     requires(sizeof...(Args) > 0 && !(std::is_same_v<std::remove_cvref_t<Args>, FormatArgs> || ...))
 std::string Format(std::string_view format, Args&&... args) {
     return Format(format, FormatArgs{FormatArg(std::forward<Args>(args))...});
 }
+// clang-format on
 
 // The plain texts of numbers as the formatter writes them ("0.1", "1E+20", "True").
 std::string NumberText(double value);

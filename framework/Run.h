@@ -89,6 +89,8 @@ public:
     Run(std::nullptr_t) {}
 
     // A method of the object's class or of one of its bases.
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <typename C, typename Base>
         requires std::is_base_of_v<Base, C>
     Run(C* object, void (Base::*method)(Args...))
@@ -97,18 +99,25 @@ public:
         requires std::is_base_of_v<Base, C>
     Run(const C* object, void (Base::*method)(Args...) const)
         : Run(std::make_shared<MemberTarget<const Base, void (Base::*)(Args...) const>>(object, method)) {}
+    // clang-format on
     Run(void (*function)(Args...)) : Run(std::make_shared<FunctionTarget>(function)) {}
 
     // A function object; one without captures is kept as its function, so it compares equal
     // to itself when added and removed again.
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <typename F>
         requires(!std::is_same_v<std::decay_t<F>, Run> && std::is_invocable_v<const std::decay_t<F>&, Args...>)
     Run(F&& function) : Run(MakeTarget(std::forward<F>(function))) {}
+    // clang-format on
 
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <typename F>
         requires std::is_invocable_v<const std::decay_t<F>&, Args...>
     Run(CallbackKey key, F&& function)
         : Run(std::make_shared<KeyedObjectTarget<std::decay_t<F>>>(key, std::forward<F>(function))) {}
+    // clang-format on
 
     explicit operator bool() const { return m_Targets && !m_Targets->empty(); }
     std::size_t TargetCount() const { return m_Targets ? m_Targets->size() : 0; }

@@ -67,7 +67,7 @@ void CameraControl::PlaySpeedMax() {
                                  const RoadManager* road = RoadManager::S();
                                  if (road && road->m_SpeedLevel > 3 && held) return;
                                  if (engine::GameObject* done = held.get())
-                                     if (GameObjectPoolMgr* pools = GameObjectPoolMgr::S()) pools->Recycle(done);
+                                     if (GameObjectPoolMgr* pool = GameObjectPoolMgr::S()) pool->Recycle(done);
                                  Timer::Cancel(*id);
                              }),
                              kSpeedLineWatch, -1);

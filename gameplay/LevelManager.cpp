@@ -150,7 +150,7 @@ void LevelManager::Init(std::int32_t, const ObjectArray&) {
     if (BackGroundManager* backdrop = BackGroundManager::S()) backdrop->ChangeBg();
     player->SetIsStartGame(false);
     if (!m_Registered) {
-        ForEachHandler([](EventID key, const OnEvent& handler) { EventSystem::S().Register(key, handler); });
+        ForEachHandler([](EventID key, const OnEvent& listener) { EventSystem::S().Register(key, listener); });
         m_Registered = true;
     }
     InitMessage();
@@ -430,7 +430,7 @@ void LevelManager::OnApplicationPause(bool paused) {
 
 void LevelManager::OnDestroy() {
     m_Timers.Clear();
-    if (m_Registered) ForEachHandler([](EventID key, const OnEvent& handler) { EventSystem::S().UnRegister(key, handler); });
+    if (m_Registered) ForEachHandler([](EventID key, const OnEvent& listener) { EventSystem::S().UnRegister(key, listener); });
 }
 
 } // namespace QX

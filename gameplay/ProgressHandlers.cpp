@@ -46,7 +46,7 @@ void FlyGoldLight(engine::Transform& cell) {
     engine::Ref<engine::GameObject> held(light);
     engine::TweenMove(transform, target, TaskHandler::kGoldLightTime).OnComplete([held] {
         if (engine::GameObject* done = held.get())
-            if (GameObjectPoolMgr* pools = GameObjectPoolMgr::S()) pools->Recycle(done);
+            if (GameObjectPoolMgr* pool = GameObjectPoolMgr::S()) pool->Recycle(done);
     });
 }
 

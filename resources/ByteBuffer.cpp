@@ -14,13 +14,13 @@ constexpr std::int64_t kMaxLength = std::numeric_limits<int>::max();
 
 } // namespace
 
-ByteBuffer::ByteBuffer(int capacity) {
-    if (capacity < 0) {
-        Log::e("ByteBuffer Invalid Capacity:{0}", capacity);
-        capacity = 0;
+ByteBuffer::ByteBuffer(int requested) {
+    if (requested < 0) {
+        Log::e("ByteBuffer Invalid Capacity:{0}", requested);
+        requested = 0;
     }
-    buf.assign(static_cast<std::size_t>(capacity), 0);
-    this->capacity = capacity;
+    buf.assign(static_cast<std::size_t>(requested), 0);
+    capacity = requested;
 }
 
 ByteBuffer::ByteBuffer(std::vector<std::uint8_t> bytes) : buf(std::move(bytes)), capacity(static_cast<int>(buf.size())) {}

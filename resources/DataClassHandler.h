@@ -29,9 +29,12 @@ namespace QX {
 
 // A saved record: a record of named fields derived from IDataClass, with its full type
 // name ("QX.PlayerInfo") as kTypeName.
+// clang-format 14 would break the requires expression apart.
+// clang-format off
 template <typename T>
 concept SavedRecord = engine::Record<T> && std::is_base_of_v<IDataClass, T> && std::is_move_constructible_v<T> &&
                       requires { std::string_view(T::kTypeName); };
+// clang-format on
 
 // The record files, shared by every record type.
 class SavedRecordFiles {

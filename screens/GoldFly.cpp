@@ -25,7 +25,7 @@ bool FlyGoldLight(engine::Transform& screen, engine::Transform& from, const engi
         .SetUnscaledTime(!scaledTime)
         .OnComplete([held] {
             if (engine::GameObject* done = held.get())
-                if (GameObjectPoolMgr* pools = GameObjectPoolMgr::S()) pools->Recycle(done);
+                if (GameObjectPoolMgr* pool = GameObjectPoolMgr::S()) pool->Recycle(done);
         });
     return true;
 }

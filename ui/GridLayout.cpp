@@ -36,14 +36,14 @@ int GridLayout<List>::GetStartIndex() {
 template <class List>
 engine::Vector2 GridLayout<List>::GetContentSize() {
     const float w = m_ItemSize.x, h = m_ItemSize.y;
-    const engine::Vector2 spacing = this->spacing;
+    const engine::Vector2 gap = this->spacing;
     if (this->layout == Layout::Vertical) {
         const int rows = (this->lstCount + perRow() - 1) / perRow();
         return {this->scrollRectSize.x,
-                h * static_cast<float>(rows) + (rows > 0 ? spacing.y * static_cast<float>(rows - 1) : 0)};
+                h * static_cast<float>(rows) + (rows > 0 ? gap.y * static_cast<float>(rows - 1) : 0)};
     }
     const int columns = (this->lstCount + perColumn() - 1) / perColumn();
-    return {w * static_cast<float>(columns) + (columns > 0 ? spacing.x * static_cast<float>(columns - 1) : 0),
+    return {w * static_cast<float>(columns) + (columns > 0 ? gap.x * static_cast<float>(columns - 1) : 0),
             this->scrollRectSize.y};
 }
 
@@ -51,19 +51,19 @@ template <class List>
 engine::Vector2 GridLayout<List>::GetItemAnchorPos(int index) {
     const float w = m_ItemSize.x, h = m_ItemSize.y;
     const engine::Vector2 area = this->contentSize();
-    const engine::Vector2 spacing = this->spacing, padding = this->padding;
+    const engine::Vector2 gap = this->spacing, inset = this->padding;
     int column, row;
     float x;
     if (this->layout == Layout::Vertical) {
         column = index % perRow();
         row = index / perRow();
-        x = static_cast<float>(column) * (w + spacing.x) - (area.x - w) / 2 + padding.x;
+        x = static_cast<float>(column) * (w + gap.x) - (area.x - w) / 2 + inset.x;
     } else {
         column = index / perColumn();
         row = index % perColumn();
-        x = w / 2 - area.x / 2 + static_cast<float>(column) * (w + spacing.x) + padding.x;
+        x = w / 2 - area.x / 2 + static_cast<float>(column) * (w + gap.x) + inset.x;
     }
-    const float y = area.y / 2 - h / 2 - static_cast<float>(row) * (h + spacing.y) + padding.y;
+    const float y = area.y / 2 - h / 2 - static_cast<float>(row) * (h + gap.y) + inset.y;
     return {x, y};
 }
 

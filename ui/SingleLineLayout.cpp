@@ -46,11 +46,11 @@ template <class List>
 engine::Vector2 SingleLineLayout<List>::GetItemAnchorPos(int index) {
     const float w = m_ItemSize.x, h = m_ItemSize.y;
     const engine::Vector2 area = this->contentSize();
-    const engine::Vector2 spacing = this->spacing, padding = this->padding;
+    const engine::Vector2 gap = this->spacing, inset = this->padding;
     const auto i = static_cast<float>(index);
     if (this->layout == Layout::Vertical)
-        return {padding.x + AlignedOffset(alignment, this->layout, area.x, w), area.y / 2 - h / 2 - i * (h + spacing.y) + padding.y};
-    return {w / 2 - area.x / 2 + i * (w + spacing.x) + padding.x, padding.y + AlignedOffset(alignment, this->layout, area.y, h)};
+        return {inset.x + AlignedOffset(alignment, this->layout, area.x, w), area.y / 2 - h / 2 - i * (h + gap.y) + inset.y};
+    return {w / 2 - area.x / 2 + i * (w + gap.x) + inset.x, inset.y + AlignedOffset(alignment, this->layout, area.y, h)};
 }
 
 template <class List>

@@ -34,6 +34,8 @@ Tween TweenFade(const Component& owner, Colored& colored, float endAlpha, float 
 Tween TweenScrollHorizontal(const Component& owner, NormalizedScroll& scroll, float end, float duration);
 Tween TweenScrollVertical(const Component& owner, NormalizedScroll& scroll, float end, float duration);
 
+// clang-format 14 would run the requires clause into the declaration.
+// clang-format off
 template <class G>
     requires std::derived_from<G, Component> && std::derived_from<G, Colored>
 Tween TweenColor(G& graphic, Color end, float duration) {
@@ -54,5 +56,6 @@ template <class S>
 Tween TweenScrollVertical(S& scroll, float end, float duration) {
     return TweenScrollVertical(scroll, static_cast<NormalizedScroll&>(scroll), end, duration);
 }
+// clang-format on
 
 } // namespace engine

@@ -61,8 +61,8 @@ bool Body::Goto(float to, bool fire) {
     if (loopDuration > 0) {
         float local = to - lead;
         // A loop far shorter than the time passed would count past what an int holds.
-        const double loops = std::floor(static_cast<double>(local) / loopDuration);
-        loop = loops < static_cast<double>(std::numeric_limits<int>::max()) ? static_cast<int>(loops) : std::numeric_limits<int>::max();
+        const double passedLoops = std::floor(static_cast<double>(local) / loopDuration);
+        loop = passedLoops < static_cast<double>(std::numeric_limits<int>::max()) ? static_cast<int>(passedLoops) : std::numeric_limits<int>::max();
         within = local - static_cast<float>(loop) * loopDuration;
         // The clamped end counts as every loop done: (lead + d) - lead can round below d.
         if (count > 0 && (loop >= count || to >= full)) {

@@ -51,9 +51,12 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : handle_(object ? static_cast<const Object*>(object)->handle() : Handle{}) {}
+    // clang-format 14 would run the requires clause into the declaration.
+    // clang-format off
     template <class U>
         requires std::is_convertible_v<U*, T*>
     Ref(const Ref<U>& other) : Ref(other.get()) {}
+    // clang-format on
 
     T* get() const { return static_cast<T*>(Object::FromHandle(handle_)); }
     T* operator->() const { return get(); }

@@ -86,8 +86,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent, Reference
     to.set_localScale(from.localScale());
     Copies components;
     CopyTree(source, *copy, copies, components);
-    for (auto& [source, target] : components) {
-        Json fields = TypeRegistry::ReadFields(*source, copies);
+    for (auto& [originalComponent, target] : components) {
+        Json fields = TypeRegistry::ReadFields(*originalComponent, copies);
         TypeRegistry::WriteFields(*target, fields, copies, "Instantiate '" + original->name() + "'");
     }
     copy->SetActive(original->activeSelf());

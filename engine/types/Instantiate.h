@@ -17,6 +17,8 @@ GameObject* Instantiate(const GameObject* original, Transform* parent = nullptr)
 GameObject* Instantiate(const GameObject* original, Transform* parent, ReferenceContext& copies);
 
 // Copies the component's game object and returns the copy's matching component.
+// clang-format 14 would run the requires clause into the declaration.
+// clang-format off
 template <class T>
     requires std::is_base_of_v<Component, T>
 T* Instantiate(const T* original, Transform* parent = nullptr) {
@@ -25,5 +27,6 @@ T* Instantiate(const T* original, Transform* parent = nullptr) {
     if (!Instantiate(&original->gameObject(), parent, copies)) return nullptr;
     return dynamic_cast<T*>(copies.CopyOf(original));
 }
+// clang-format on
 
 } // namespace engine

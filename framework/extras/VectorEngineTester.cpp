@@ -14,7 +14,7 @@ ENGINE_CLASS(QX::VectorEngineTester, engine::MonoBehaviour) {
 
 namespace QX {
 
-VectorDataTester::VectorDataTester(std::string name, float a, float b, float c) : name(std::move(name)) {
+VectorDataTester::VectorDataTester(std::string dataName, float a, float b, float c) : name(std::move(dataName)) {
     Set(0, a);
     Set(1, b);
     Set(2, c);

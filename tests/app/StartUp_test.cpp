@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                                       r["m_UnlockWeaponCount"] = 36;
                                   },
                                   false}),
-    [](const ::testing::TestParamInfo<LaterLaunch>& info) { return std::string(info.param.what); });
+    [](const ::testing::TestParamInfo<LaterLaunch>& testCase) { return std::string(testCase.param.what); });
 
 } // namespace
 } // namespace QX

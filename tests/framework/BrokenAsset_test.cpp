@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Assets/gameplay/RoadMat0.mat: \"shader\": expected a text"},
                       BrokenAsset{"ItemShapeANumber", "AppleMesh.mesh", R"({"shape": 3, "length": 0.7})",
                                   "Assets/gameplay/AppleMesh.mesh: \"shape\": expected a text"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace QX

@@ -368,7 +368,7 @@ INSTANTIATE_TEST_SUITE_P(
                     EXPECT_EQ(p.m_WeaponInfoList->at(3)->GetIndex(), TDWeaponFuritTable::GetWeaponDataList().at(3)->index());
                 },
                 "m_WeaponInfoList[2]"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(PlayerRecordTest, ATextThatIsNoRecordIsKeptAsideAndANewRecordStarts) {
     std::filesystem::create_directories(std::filesystem::path(SavePath()).parent_path());

@@ -240,7 +240,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{"GoldOnAMultipleOfEightIsChocolate", 8, ItemType::GOLD, {"Chocolate1", "Chocolate2", "Chocolate3"}, {"Stone0"}},
                       RowCase{"GoldOtherwiseIsSushi", 12, ItemType::GOLD, {"Shousi1", "Shousi2", "Shousi3"}, {"Stone0"}},
                       RowCase{"AKindWithNoneOwnedShowsOwnedFruit", 9, ItemType::Vegetable, {}, kStones}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(RoadAndRowTest, AnOrderedGiftTakesTheNextRefillEvenOverAStone) {
     FruitManager& row = Row();

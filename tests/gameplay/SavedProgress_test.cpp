@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
         Gain{"TaskClaim",
              [](PlayerInfo& player) { player.GetTaskInfoHelper()->GetTaskHandlerByIndex(0)->ProcessClickAction(0, nullptr); },
              [](const PlayerInfo& player) { EXPECT_EQ(player.GetFinishTaskNum(), 1); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace QX

@@ -76,7 +76,7 @@ TEST_P(StorePage, Opens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StorePage, ::testing::ValuesIn(kStoreCases),
-                         [](const ::testing::TestParamInfo<StoreCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<StoreCase>& testCase) { return std::string(testCase.param.name); });
 
 class BridgeCalls : public AdsFixture {};
 

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"AnsweredPersonalised", "true", "false", std::nullopt, "true", "false", false, 0, false},
         StartCase{"AnsweredNonPersonalised", "true", "true", std::nullopt, "true", "true", false, 0, true},
         StartCase{"OddTextsCountAsTrue", "yes", {}, std::nullopt, "true", "<absent>", true, 0, true}),
-    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StartCase>& testCase) { return std::string(testCase.param.name); });
 
 struct AnswerCase {
     const char* name;
@@ -151,7 +151,7 @@ TEST_P(ConsentAnswerTest, AnAnswerIsStoredHandedToTheLibraryAndNeverAskedAgain) 
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConsentAnswerTest,
                          ::testing::Values(AnswerCase{"Yes", true, "false"}, AnswerCase{"No", false, "true"}),
-                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<AnswerCase>& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(ConsentTest, AboutOpensThePrivacyPageAndCloseStoresNothing) {
     Boot("true", {}, std::nullopt);

@@ -91,7 +91,7 @@ TEST_P(Continuation, RunsExactlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, Continuation, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<Path>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Path>& testCase) { return std::string(testCase.param.name); });
 
 class Interstitials : public AdsFixture {};
 

@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Nobody has said yes yet: neither personalised ads nor a consent report.
                       StoredCase{"InTheAreaNotAnswered", "true", std::nullopt, kRefuses, kNonPersonalised},
                       StoredCase{"PlaceNotKnownYet", std::nullopt, std::nullopt, kRefuses, kNonPersonalised}),
-    [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StoredCase>& testCase) { return std::string(testCase.param.name); });
 
 class Adapters : public AdsFixture {};
 
@@ -117,7 +117,7 @@ TEST_P(ConsentAnswer, ReachesTheNextRequestAndTheNetworks) {
 INSTANTIATE_TEST_SUITE_P(Cases, ConsentAnswer,
                          ::testing::Values(AnswerCase{"Yes", true, kConsents, {}},
                                            AnswerCase{"No", false, kRefuses, kNonPersonalised}),
-                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<AnswerCase>& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace adstest

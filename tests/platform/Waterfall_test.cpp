@@ -296,7 +296,7 @@ TEST_P(Waterfall, PlaysOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, Waterfall, ::testing::ValuesIn(kScenarios),
-                         [](const ::testing::TestParamInfo<Scenario>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Scenario>& testCase) { return std::string(testCase.param.name); });
 
 // A player known to be outside the area, who needs no answer of the game's own dialog.
 class AdRequests : public AdsFixture {

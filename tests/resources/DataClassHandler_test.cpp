@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Files, UnreadableRecordTest,
                                            BadFile{"PlainJson", [] { return std::string(R"({"m_Count":7,"m_Text":"read"})"); }},
                                            BadFile{"Empty", [] { return std::string(); }},
                                            BadFile{"FailsItsCompletion", [] { return SavedText(-1, "read"); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace QX

@@ -105,7 +105,7 @@ TEST_P(LayoutCheckTest, EveryTextFitsAndIsSeenAndEveryControlCanBeTapped) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckTest, ::testing::ValuesIn(kStacks),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 // The rules on small screens of their own, each with the fault it must find (or none).
 class LayoutRulesTest : public test::ScreenTest {

@@ -110,7 +110,7 @@ TEST_P(OfferWinTest, AWatchedAdWinsTheOfferedRecordOutrightAndTheRecordIsSaved) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, OfferWinTest, ::testing::Values(OfferedKind{"Item", false}, OfferedKind{"Weapon", true}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testCase) { return std::string(testCase.param.what); });
 
 TEST_F(PopPanelTest, ClosingTheOfferWinsNothing) {
     LeaveAndReturn();
@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OfferRule{"EveryItemOwnedAlwaysAKnife", {12, 35}, {}, false, {"Knife12", "Knife35"}},
                       OfferRule{"ItemsAskedFor", {7}, {0, 35}, true, {"Fruit0", "Fruit35"}},
                       OfferRule{"ItemsAskedForWhenAllOwned", {7}, {}, true, {"Knife7"}}),
-    [](const auto& info) { return std::string(info.param.what); });
+    [](const auto& testCase) { return std::string(testCase.param.what); });
 
 TEST_F(PopPanelTest, AKnifeWonThroughTheOfferStaysInTheHandAfterAnEarlierShopDraw) {
     OwnEveryItem();

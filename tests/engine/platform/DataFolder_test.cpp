@@ -66,7 +66,9 @@ TEST(DefaultDataFolder, NoneForAnAccountWithoutAHomeAndNoEnvironment) {
         unsetenv("HOME");
         if (setuid(kUnknownUser) != 0) return 2;
         if (Paths::DefaultDataFolder("choproad")) return 1;
-        Paths::Configure({.applicationId = "choproad"});
+        PathSettings settings;
+        settings.applicationId = "choproad";
+        Paths::Configure(settings);
         return Paths::hasDataFolder() ? 3 : 0;
     });
     EXPECT_EQ(status, 0);

@@ -109,8 +109,8 @@ TEST_F(Routines, StopWithTheirBehaviour) {
         {"disabled keeps running", [](Host& h) { h.set_enabled(false); }, 2},
     };
     for (const Case& c : cases) {
-        GameObject* object = GameObject::Create(c.name);
-        Host* h = object->AddComponent<Host>();
+        GameObject* caseObject = GameObject::Create(c.name);
+        Host* h = caseObject->AddComponent<Host>();
         StartCoroutine(*h, h->Forever());
         app.RunFrames(1);
         c.interrupt(*h);
@@ -120,7 +120,7 @@ TEST_F(Routines, StopWithTheirBehaviour) {
                                 [](const std::string& line) { return line.starts_with("tick"); }),
                   c.ticksAfter)
             << c.name;
-        Object::Destroy(object);
+        Object::Destroy(caseObject);
     }
 }
 

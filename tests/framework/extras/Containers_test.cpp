@@ -113,7 +113,7 @@ TEST(StackTest, PopsInReverseAndGivesDefaultsWhenEmpty) {
 }
 
 struct Scored : IBinarySearchTreeElement {
-    Scored(float score, std::string name) : score(score), name(std::move(name)) {}
+    Scored(float sortScore, std::string label) : score(sortScore), name(std::move(label)) {}
     float SortScore() const override { return score; }
     float score;
     std::string name;
@@ -277,7 +277,7 @@ TEST_P(DegenerateTreeTest, HundredThousandSortedElementsDoNotOverflowTheStack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, DegenerateTreeTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Ascending" : "Descending"; });
+                         [](const ::testing::TestParamInfo<bool>& testCase) { return testCase.param ? "Ascending" : "Descending"; });
 
 TEST(TreeOwnershipTest, SharedElementsAreReleasedWithTheTree) {
     auto element = std::make_shared<Scored>(1.0f, "one");
