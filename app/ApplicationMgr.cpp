@@ -30,9 +30,7 @@ void SendQuit() {
 
 } // namespace ApplicationEvents
 
-void ApplicationMgr::InitThirdLibConfig() {
-    engine::Tweens::Init(false, true, engine::TweenLogLevel::ErrorsOnly);
-}
+void ApplicationMgr::InitThirdLibConfig() { engine::Tweens::Init(false, true, engine::TweenLogLevel::ErrorsOnly); }
 
 void ApplicationMgr::InitAppEnvironment() { engine::Screen::set_sleepTimeout(engine::Screen::kNeverSleep); }
 

@@ -52,7 +52,8 @@ std::string CaptureHelper::SavePathOf(const std::string& text) {
 }
 
 std::string CaptureHelper::GetTextureSavePath(const engine::Camera& camera) {
-    return SavePathOf(Format("{0}{1}{2}", camera.gameObject().name(), engine::Time::frameCount(), engine::Paths::applicationId()));
+    return SavePathOf(
+        Format("{0}{1}{2}", camera.gameObject().name(), engine::Time::frameCount(), engine::Paths::applicationId()));
 }
 
 std::string CaptureHelper::GetTextureSavePath(std::string_view prefixName) {

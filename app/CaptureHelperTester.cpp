@@ -3,15 +3,13 @@
 #include "engine/types/TypeRegistry.h"
 #include "app/CaptureHelper.h"
 
-ENGINE_CLASS(QX::CaptureHelperTester, engine::MonoBehaviour) {
-    c.Field("m_Image", &QX::CaptureHelperTester::m_Image);
-}
+ENGINE_CLASS(QX::CaptureHelperTester, engine::MonoBehaviour) { c.Field("m_Image", &QX::CaptureHelperTester::m_Image); }
 
 namespace QX {
 
 void CaptureHelperTester::Awake() {
-    engine::StartCoroutine(*this,
-                           CaptureHelper::Capture(CaptureHelper::UICamera(), false, {this, &CaptureHelperTester::OnCaptured}));
+    engine::StartCoroutine(
+        *this, CaptureHelper::Capture(CaptureHelper::UICamera(), false, {this, &CaptureHelperTester::OnCaptured}));
 }
 
 void CaptureHelperTester::OnCaptured(std::shared_ptr<engine::Texture2D> texture, std::string) {

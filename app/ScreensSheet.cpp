@@ -36,7 +36,7 @@ struct SheetScreen {
     const char* label;
     UIID id;
     ObjectArray args;
-    bool overPlay = false;  // opened while a level is under way, over the HUD
+    bool overPlay = false; // opened while a level is under way, over the HUD
 };
 
 // Every screen and pop-up, in the order of the sheet after the home screen and the HUD.
@@ -114,7 +114,8 @@ bool ScreensSheet::Write(const std::filesystem::path& sheet) {
     };
 
     photograph("home");
-    if (PlayerInfo* player = PlayerInfoMgr::data(); player && player->GetCurrentLevel() == 1) player->SetCurrentLevel(2);
+    if (PlayerInfo* player = PlayerInfoMgr::data(); player && player->GetCurrentLevel() == 1)
+        player->SetCurrentLevel(2);
     if (LevelManager* level = LevelManager::S()) level->m_CurrentScore = 300;
     ShowPlayGroup(true);
     RunFor(0.3);
@@ -133,7 +134,8 @@ bool ScreensSheet::Write(const std::filesystem::path& sheet) {
         camera->MoveCamera(false);
         EffectControl* effects = EffectControl::S();
         if (engine::GameObject* displays = effects ? effects->m_CompleteEffect.get() : nullptr)
-            if (engine::Transform* shown = displays->transform().Find(effects->m_EffectName)) shown->gameObject().SetActive(false);
+            if (engine::Transform* shown = displays->transform().Find(effects->m_EffectName))
+                shown->gameObject().SetActive(false);
     }
     ShowPlayGroup(false);
     RunFor(0.3);
@@ -145,7 +147,8 @@ bool ScreensSheet::Write(const std::filesystem::path& sheet) {
         photograph(screen.label);
         if (screen.overPlay) ShowPlayGroup(false);
         UIMgr::S()->DestroyAllPanel([](std::int32_t, std::int32_t uiID) {
-            return uiID != ToUIID(UIID::HomePanel) && uiID != ToUIID(UIID::WorldUIPanel) && uiID < ToUIID(EngineUI::Engine);
+            return uiID != ToUIID(UIID::HomePanel) && uiID != ToUIID(UIID::WorldUIPanel) &&
+                   uiID < ToUIID(EngineUI::Engine);
         });
         RunFor(0.5);
     }
@@ -167,7 +170,7 @@ bool ScreensSheet::Write(const std::filesystem::path& sheet) {
             for (int x = 0; x < cellWidth; ++x)
                 out.SetPixel(left + x, bottom + y,
                              pictures[i].GetPixelBilinear((x + 0.5f) / static_cast<float>(cellWidth),
-                                                        (y + 0.5f) / static_cast<float>(cellHeight)));
+                                                          (y + 0.5f) / static_cast<float>(cellHeight)));
         std::cout << "screens sheet cell " << i + 1 << ": " << labels[i] << "\n";
     }
     const std::vector<std::uint8_t> png = out.EncodeToPNG();

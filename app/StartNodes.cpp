@@ -33,7 +33,8 @@ void InitEnvironmentNode::OnBegin() {
     // Without any settings asset (already logged as an error) the log level stays as it is.
     if (const std::shared_ptr<AppConfig> config = AppConfig::S()) config->InitAppConfig();
     // A run given a seed repeats itself, so a recorded run replays the same.
-    if (const std::optional<std::uint32_t> seed = engine::Application::randomSeed()) RandomHelper::SetSeed(static_cast<std::int32_t>(*seed));
+    if (const std::optional<std::uint32_t> seed = engine::Application::randomSeed())
+        RandomHelper::SetSeed(static_cast<std::int32_t>(*seed));
     else RandomHelper::SeedFromClock();
     set_isFinish(true);
 }

@@ -4,7 +4,6 @@
 #include "framework/Log.h"
 #include "app/StartNodes.h"
 
-
 namespace QX {
 
 void AbstractStartProcess::Append(std::shared_ptr<ExecuteNode> node) {

@@ -18,8 +18,8 @@ std::optional<std::string> StartUpFiles::FindMissing() {
         missing += (missing.empty() ? "" : ", ") + path;
     }
     if (missing.empty()) return std::nullopt;
-    return "Cannot start: the start-up tables " + missing + " are missing (looked in " + FilePath::persistentDataPath4Res() +
-           " and in " + package + ")";
+    return "Cannot start: the start-up tables " + missing + " are missing (looked in " +
+           FilePath::persistentDataPath4Res() + " and in " + package + ")";
 }
 
 } // namespace QX

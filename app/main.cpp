@@ -116,8 +116,9 @@ int Run(const Options& options) {
     }
     engine::Paths::Configure(paths);
     if (!engine::Paths::hasDataFolder()) {
-        engine::EngineLog::Error("No folder for the saved data: XDG_DATA_HOME and HOME are unset and the account has no "
-                                 "home folder; give one with --data-dir");
+        engine::EngineLog::Error(
+            "No folder for the saved data: XDG_DATA_HOME and HOME are unset and the account has no "
+            "home folder; give one with --data-dir");
         return 1;
     }
     // Held until the run's last save is written; two games on one folder would overwrite each other.
@@ -203,7 +204,7 @@ int Run(const Options& options) {
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
-    std::setlocale(LC_NUMERIC, "C");  // numbers are read and written the same everywhere
+    std::setlocale(LC_NUMERIC, "C"); // numbers are read and written the same everywhere
 
     CLI::App cli{"Chop Road"};
     Options options;
@@ -211,14 +212,16 @@ int main(int argc, char** argv) {
     cli.add_flag("--draw-every-frame", options.drawEveryFrame,
                  "Headless: draw every frame, not only those a screenshot looks at (to measure the drawing)");
     cli.add_option("--frames", options.frames, "Quit after this many frames")->check(CLI::PositiveNumber);
-    cli.add_option("--seconds", options.seconds, "Quit after this many seconds of game time")->check(CLI::PositiveNumber);
+    cli.add_option("--seconds", options.seconds, "Quit after this many seconds of game time")
+        ->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", options.dataDir, "Folder for saved data (default $XDG_DATA_HOME/choproad/data)");
     cli.add_option("--seed", options.seed, "Seed for the random sources");
     cli.add_option("--screenshot", options.screenshot, "Save a screenshot of the last frame to this file");
     cli.add_option("--lang", options.language, "Language code to use instead of the system's (for example de, zh_TW)");
     cli.add_option("--input", options.inputScript, "Play the timed pointer and key events of this script file")
         ->check(CLI::ExistingFile);
-    cli.add_option("--scene", options.scene, "Start in this scene instead of the game's (AdsTest: the ads test screens)");
+    cli.add_option("--scene", options.scene,
+                   "Start in this scene instead of the game's (AdsTest: the ads test screens)");
     cli.add_option("--record", options.recordFile, "Write the pointer and key events of this run to a script file");
     cli.add_option("--screens-sheet", options.screensSheet,
                    "Render every screen and pop-up headless into one contact-sheet PNG at this path, then quit");

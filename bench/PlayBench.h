@@ -36,8 +36,8 @@ inline double ThreadCpuSeconds() {
 // The game's tables and package on the app's data folder, and play started.
 inline void StartPlay(testsupport::HeadlessApp& app) {
     QX::FilePath::Reset();
-    for (const auto* meta : {&QX::TDWeaponFuritTable::metaData(), &QX::TDLevelTable::metaData(), &QX::TDTaskTable::metaData(),
-                             &QX::TDDrawTable::metaData()})
+    for (const auto* meta : {&QX::TDWeaponFuritTable::metaData(), &QX::TDLevelTable::metaData(),
+                             &QX::TDTaskTable::metaData(), &QX::TDDrawTable::metaData()})
         QX::test::ParseTable(*meta);
     QX::test::UseBuiltPackage(app);
     QX::ResMgr::S()->InitResMgr();
@@ -59,7 +59,8 @@ struct Measured {
     std::vector<double> frames;
     long long allocations = 0;
 };
-template <typename App, typename Each> Measured RunMeasured(App& app, int count, int warmUp, Each&& each) {
+template <typename App, typename Each>
+Measured RunMeasured(App& app, int count, int warmUp, Each&& each) {
     Measured measured;
     measured.frames.reserve(static_cast<std::size_t>(count));
     for (int frame = 0; frame < count; ++frame) {

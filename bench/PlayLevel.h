@@ -23,7 +23,8 @@ inline void PlayFirstLevel(benchmark::State& state, bool rendered) {
     }
     playbench::StartPlay(app);
     bool won = false;
-    QX::EventSystem::S().Register(QX::EventID::Success, QX::OnEvent([&won](std::int32_t, const QX::ObjectArray&) { won = true; }));
+    QX::EventSystem::S().Register(QX::EventID::Success,
+                                  QX::OnEvent([&won](std::int32_t, const QX::ObjectArray&) { won = true; }));
     constexpr int kMaxFrames = 60 * 120;
     std::vector<double> frames;
     frames.reserve(kMaxFrames);

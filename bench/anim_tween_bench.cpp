@@ -37,7 +37,8 @@ void AdvanceFrames(benchmark::State& state) {
 void BM_AdvanceValueTweens(benchmark::State& state) {
     std::vector<float> values(kTweens);
     for (float& value : values) {
-        engine::Tweens::To<float>({}, [&value] { return value; }, [&value](float v) { value = v; }, 1, 1)
+        engine::Tweens::To<float>(
+            {}, [&value] { return value; }, [&value](float v) { value = v; }, 1, 1)
             .SetLoops(-1, engine::LoopType::Yoyo);
     }
     AdvanceFrames(state);
@@ -45,7 +46,8 @@ void BM_AdvanceValueTweens(benchmark::State& state) {
 BENCHMARK(BM_AdvanceValueTweens);
 
 void BM_AdvanceTransformMoves(benchmark::State& state) {
-    for (engine::Transform* t : Objects()) engine::TweenLocalMove(*t, {1, 2, 3}, 1).SetLoops(-1, engine::LoopType::Yoyo);
+    for (engine::Transform* t : Objects())
+        engine::TweenLocalMove(*t, {1, 2, 3}, 1).SetLoops(-1, engine::LoopType::Yoyo);
     AdvanceFrames(state);
 }
 BENCHMARK(BM_AdvanceTransformMoves);

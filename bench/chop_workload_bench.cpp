@@ -123,7 +123,8 @@ void ChopWorkload3600Frames(benchmark::State& state) {
     playbench::Measured measured;
     for (auto _ : state) measured = playbench::RunMeasured(app, kFrames, kWarmUp, [] {});
     playbench::ReportFrames(state, measured.frames);
-    state.counters["allocations_per_frame"] = static_cast<double>(measured.allocations) / static_cast<double>(measured.frames.size());
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(measured.allocations) / static_cast<double>(measured.frames.size());
     std::sort(measured.frames.begin(), measured.frames.end());
     state.counters["cpu_per_item_median_us"] = measured.frames[measured.frames.size() / 2] * 1e6 / items;
     state.counters["hits"] = workload->m_Hits;

@@ -9,7 +9,9 @@ namespace {
 
 class Spinner : public engine::MonoBehaviour {
 protected:
-    void Update() override { transform().set_localPosition(transform().localPosition() + engine::Vector3(0, 0.01f, 0)); }
+    void Update() override {
+        transform().set_localPosition(transform().localPosition() + engine::Vector3(0, 0.01f, 0));
+    }
 };
 
 void EmptyFrame(benchmark::State& state) {
@@ -23,7 +25,7 @@ void FrameWithUpdatingBehaviours(benchmark::State& state) {
     engine::ManualClock clock;
     engine::Engine engine(clock);
     for (int i = 0; i < state.range(0); ++i) engine::GameObject::Create("Spinner")->AddComponent<Spinner>();
-    engine.Frame();  // every behaviour started
+    engine.Frame(); // every behaviour started
     for (auto _ : state) engine.Frame();
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }

@@ -57,7 +57,7 @@ testsupport::HeadlessApp& App() {
 // Frames per iteration, with the average heap allocations per frame as a counter.
 void RunFrames(benchmark::State& state) {
     testsupport::HeadlessApp& app = App();
-    app.RunFrames(3);  // settled
+    app.RunFrames(3); // settled
     long long before = allocations.load();
     for (auto _ : state) app.RunFrames(1);
     state.counters["allocs/frame"] =
@@ -117,7 +117,8 @@ std::vector<GameObject*> StillColliders(int count, float spacing) {
     std::vector<GameObject*> made;
     for (int i = 0; i < count; ++i) {
         GameObject* object = GameObject::Create("Still");
-        object->transform().set_position({static_cast<float>(i % 40) * spacing, 0, static_cast<float>(i / 40) * spacing});
+        object->transform().set_position(
+            {static_cast<float>(i % 40) * spacing, 0, static_cast<float>(i / 40) * spacing});
         object->AddComponent<BoxCollider>();
         made.push_back(object);
     }

@@ -35,7 +35,9 @@ double LoadAverage() {
 double ChildrenCpuSeconds() {
     rusage usage{};
     getrusage(RUSAGE_CHILDREN, &usage);
-    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    auto seconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -48,9 +50,11 @@ void PlayLevel(benchmark::State& state, bool drawEveryFrame) {
     state.counters["load_average"] = LoadAverage();
     const double cpuBefore = ChildrenCpuSeconds();
     for (auto _ : state) {
-        for (const auto& entry : std::filesystem::directory_iterator(app.dataDir())) std::filesystem::remove_all(entry.path());
-        std::vector<std::string> arguments = {"--headless", "--seed", "7", "--input", script,
-                                              "--seconds", std::to_string(kSeconds), "--screenshot", folder / "last.png"};
+        for (const auto& entry : std::filesystem::directory_iterator(app.dataDir()))
+            std::filesystem::remove_all(entry.path());
+        std::vector<std::string> arguments = {
+            "--headless",   "--seed",           "7", "--input", script, "--seconds", std::to_string(kSeconds),
+            "--screenshot", folder / "last.png"};
         if (drawEveryFrame) arguments.push_back("--draw-every-frame");
         const auto start = std::chrono::steady_clock::now();
         if (app.Launch(arguments, {}, true) != 0) {

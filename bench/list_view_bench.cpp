@@ -72,8 +72,8 @@ void BM_Grid1000Scrolling(benchmark::State& state) {
         scroll->content->set_anchoredPosition({0, along});
         world.app.RunFrames(1);
     }
-    state.SetLabel(std::to_string(static_cast<int>(step)) + " px per frame, " +
-                   std::to_string(grid->cells().size()) + " cells; " + world.label());
+    state.SetLabel(std::to_string(static_cast<int>(step)) + " px per frame, " + std::to_string(grid->cells().size()) +
+                   " cells; " + world.label());
     Object::DestroyImmediate(canvas);
 }
 BENCHMARK(BM_Grid1000Scrolling)->Arg(8)->Arg(90)->Unit(benchmark::kMicrosecond);

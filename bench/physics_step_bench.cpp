@@ -49,7 +49,7 @@ void BM_PhysicsFixedStep(benchmark::State& state) {
     static testsupport::HeadlessApp app(testsupport::HeadlessApp::Options{1, 50});
     static bool built = (BuildScene(), app.RunFrames(1), true);
     benchmark::DoNotOptimize(built);
-    for (auto _ : state) app.RunFrames(1);  // 50 frames per second: one fixed step per frame
+    for (auto _ : state) app.RunFrames(1); // 50 frames per second: one fixed step per frame
     state.SetLabel("10x10 kinematic pieces, 4 rays, 50 free pieces");
 }
 BENCHMARK(BM_PhysicsFixedStep)->Unit(benchmark::kMicrosecond);

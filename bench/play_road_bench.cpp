@@ -12,7 +12,7 @@ void RoadAndRowAtTopSpeed(benchmark::State& state) {
     testsupport::HeadlessApp app;
     playbench::StartPlay(app);
     QX::RoadManager& road = *QX::RoadManager::S();
-    QX::LevelManager::S()->m_AimScore = 1 << 30;  // the row refills for the whole minute
+    QX::LevelManager::S()->m_AimScore = 1 << 30; // the row refills for the whole minute
 
     constexpr int kFrames = 60 * 60;
     constexpr int kWarmUp = 60 * 5;

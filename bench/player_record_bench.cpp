@@ -15,7 +15,8 @@ namespace QX {
 namespace {
 
 void ParseTable(const TDTableMetaData& meta) {
-    std::ifstream in(std::filesystem::path(CHOPROAD_SOURCE_DIR) / "config" / (meta.tableName + ".txt"), std::ios::binary);
+    std::ifstream in(std::filesystem::path(CHOPROAD_SOURCE_DIR) / "config" / (meta.tableName + ".txt"),
+                     std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const TableBytes bytes(text.begin(), text.end());
     meta.onParse()(&bytes);
@@ -26,7 +27,7 @@ testsupport::HeadlessApp& App() {
     static testsupport::HeadlessApp* app = [] {
         engine::EngineLog::SetEcho(false);
         auto* made = new testsupport::HeadlessApp();
-        FilePath::Reset();  // the fixture's data folder
+        FilePath::Reset(); // the fixture's data folder
         for (const TDTableMetaData* meta : {&TDWeaponFuritTable::metaData(), &TDLevelTable::metaData(),
                                             &TDTaskTable::metaData(), &TDDrawTable::metaData()})
             ParseTable(*meta);

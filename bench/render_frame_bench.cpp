@@ -56,7 +56,8 @@ struct PlayScene {
         view->clearFlags = CameraClearFlags::SolidColor;
         view->backgroundColor = settings.fogColor;
 
-        auto road = std::make_shared<Mesh>(MeshBuilder::RoadStrip(2, 22, 0.15f, 0.2f, {90, 90, 100, 255}, {230, 230, 235, 255}));
+        auto road = std::make_shared<Mesh>(
+            MeshBuilder::RoadStrip(2, 22, 0.15f, 0.2f, {90, 90, 100, 255}, {230, 230, 235, 255}));
         for (int i = 0; i < 3; ++i) AddMesh("Road", nullptr, {0, 0, 7.f - 22.f * i}, road, Lit(Color::white()));
 
         GameObject* row = GameObject::Create("Row");
@@ -66,7 +67,8 @@ struct PlayScene {
             root->transform().set_localPosition({0, 0.2f, -1.f - 0.55f * item});
             auto material = Lit(Color(0.9f, 0.3f + 0.05f * item, 0.2f, 1));
             for (ItemPiece& piece : MeshBuilder::SlicedItem(shape, 8)) {
-                AddMesh("Piece", &root->transform(), piece.centre, std::make_shared<Mesh>(std::move(piece.mesh)), material);
+                AddMesh("Piece", &root->transform(), piece.centre, std::make_shared<Mesh>(std::move(piece.mesh)),
+                        material);
             }
         }
 
@@ -105,7 +107,7 @@ void BM_PlaySceneFrame(benchmark::State& state) {
     }
     for (auto _ : state) {
         scene.app.RunFrames(1);
-        glFinish();  // count the driver's work too: llvmpipe draws on the CPU
+        glFinish(); // count the driver's work too: llvmpipe draws on the CPU
     }
     state.SetLabel(scene.renderer->context().renderer());
 }

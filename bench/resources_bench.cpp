@@ -17,7 +17,8 @@ struct Progress {
     int m_Count = 0;
     bool m_New = true;
     std::string m_Extra = "";
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Id", self.m_Id);
         field("m_State", self.m_State);
         field("m_Count", self.m_Count);
@@ -32,7 +33,8 @@ struct PlayerRecord {
     int m_CurLevel = 1;
     std::vector<Progress> m_Levels, m_Fruits, m_Weapons, m_Tasks, m_Draws;
     std::vector<int> m_UsedFruits;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Gold", self.m_Gold);
         field("m_CurLevel", self.m_CurLevel);
         field("m_Levels", self.m_Levels);

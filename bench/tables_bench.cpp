@@ -23,11 +23,11 @@ TableBytes ReadConfig(const std::string& name) {
 void BM_ParseStartUpTables(benchmark::State& state) {
     engine::EngineLog::SetEcho(false);
     Log::SetLevel(LogLevel::Warning);
-    const std::vector<TDTableMetaData> tables = {
-        TDConstTable::metaData(),     TDLanguageTable::metaData(),     TDGuideTable::metaData(),
-        TDGuideStepTable::metaData(), TDUpgradeItemTable::metaData(),  TDWeaponFuritTable::metaData(),
-        TDRebornTable::metaData(),    TDLevelTable::metaData(),        TDTaskTable::metaData(),
-        TDDrawTable::metaData()};
+    const std::vector<TDTableMetaData> tables = {TDConstTable::metaData(),       TDLanguageTable::metaData(),
+                                                 TDGuideTable::metaData(),       TDGuideStepTable::metaData(),
+                                                 TDUpgradeItemTable::metaData(), TDWeaponFuritTable::metaData(),
+                                                 TDRebornTable::metaData(),      TDLevelTable::metaData(),
+                                                 TDTaskTable::metaData(),        TDDrawTable::metaData()};
     std::vector<TableBytes> files;
     for (const auto& table : tables) files.push_back(ReadConfig(table.tableName));
     for (auto _ : state)

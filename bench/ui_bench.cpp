@@ -1,6 +1,6 @@
-// UI costs per frame: rebuilding and drawing a screen of 200 graphics (all, one or none changed), a scrolled list of 100
-// cells laid out again each frame, and hit-testing among 500 graphics. Drawing happens on an
-// offscreen GL context when the machine has one (its renderer is in the label).
+// UI costs per frame: rebuilding and drawing a screen of 200 graphics (all, one or none changed), a scrolled list of
+// 100 cells laid out again each frame, and hit-testing among 500 graphics. Drawing happens on an offscreen GL context
+// when the machine has one (its renderer is in the label).
 #include <memory>
 #include <random>
 #include <string>
@@ -75,9 +75,9 @@ void BM_Screen200RebuildAndDraw(benchmark::State& state) {
     Canvas* canvas = MakeCanvas();
     std::vector<Graphic*> graphics;
     for (int i = 0; i < 200; ++i)
-        graphics.push_back(AddGraphic(canvas->transform(), i,
-                                      {-300.f + static_cast<float>(i % 10) * 64, -600.f + static_cast<float>(i / 10) * 60},
-                                      {60, 50}));
+        graphics.push_back(
+            AddGraphic(canvas->transform(), i,
+                       {-300.f + static_cast<float>(i % 10) * 64, -600.f + static_cast<float>(i / 10) * 60}, {60, 50}));
     Frame();
     // 0: nothing changes; 1: every mesh is rebuilt; 2: one image changes colour.
     const long mode = state.range(0);

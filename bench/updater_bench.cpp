@@ -24,7 +24,9 @@ void BM_ApplyUpdateRecord(benchmark::State& state) {
     testing_support::UsePlatformFolders(folder / "data", folder / "streaming", folder / "package.apk");
     ResPackage package("game", "Assets/");
     ResUpdateRecord writer(package);
-    for (int i = 0; i < 1000; ++i) writer.AddRecord("game/bundle" + std::to_string(i), "0123456789abcdef0123456789abcdef", 4096 + i, 600000000000000000 + i);
+    for (int i = 0; i < 1000; ++i)
+        writer.AddRecord("game/bundle" + std::to_string(i), "0123456789abcdef0123456789abcdef", 4096 + i,
+                         600000000000000000 + i);
     writer.Close();
     for (auto _ : state) {
         state.PauseTiming();
@@ -47,7 +49,8 @@ void BM_ExtractArchive(benchmark::State& state) {
     {
         engine::ZipWriter writer(zip);
         const std::string content(1024, 'x');
-        for (int i = 0; i < 200; ++i) writer.Add("dir" + std::to_string(i % 10) + "/file" + std::to_string(i), engine::AsBytes(content));
+        for (int i = 0; i < 200; ++i)
+            writer.Add("dir" + std::to_string(i % 10) + "/file" + std::to_string(i), engine::AsBytes(content));
         writer.Close();
     }
     for (auto _ : state) {

@@ -92,7 +92,7 @@ private:
     bool m_HasAwake = false;
     bool m_HasStart = false;
     std::vector<ComHandle> m_ComponentList;
-    std::vector<ComHandle> m_UpdateComList;  // plain components, by ascending comOrder
+    std::vector<ComHandle> m_UpdateComList; // plain components, by ascending comOrder
     std::shared_ptr<EventSystem> m_EventSystem;
 };
 

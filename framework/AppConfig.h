@@ -17,7 +17,8 @@ struct DebugSetting {
     bool m_DumpToScreen = false;
     bool m_DumpToFile = true;
 
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_DumpPath", self.m_DumpPath);
         field("m_DumpToScreen", self.m_DumpToScreen);
         field("m_DumpToFile", self.m_DumpToFile);
@@ -54,7 +55,8 @@ public:
     // Where the cross-promotion list comes from ("https://host[:port]"); empty: no request.
     const std::string& promoServer() const { return m_PromoServer; }
 
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_ServerIp", self.m_ServerIp);
         field("m_ServerPort", self.m_ServerPort);
         field("m_ServerMode", self.m_ServerMode);

@@ -9,7 +9,8 @@
 namespace QX {
 
 AudioClipData::Clip AudioClipData::GetRandomClip() const {
-    return m_AudioClips.at(static_cast<std::size_t>(RandomHelper::Range(0, static_cast<std::int32_t>(m_AudioClips.size()))));
+    return m_AudioClips.at(
+        static_cast<std::size_t>(RandomHelper::Range(0, static_cast<std::int32_t>(m_AudioClips.size()))));
 }
 
 AudioClipData::Clip AudioClipData::GetAudioClip(std::int32_t index) const {

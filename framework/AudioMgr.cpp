@@ -39,8 +39,9 @@ void Unit::SetAudio(engine::GameObject& root, const std::string& name, bool loop
     m_IsAdding = true;
     m_FailedWhileAdding = false;
     const bool added = m_Loader->Add2Load(name, ResListener{this, [weak](bool result, AbstractRes& res) {
-                                              if (auto unit = weak.lock()) unit->OnResLoadFinish(result, res);
-                                          }});
+                                                                if (auto unit = weak.lock())
+                                                                    unit->OnResLoadFinish(result, res);
+                                                            }});
     m_IsAdding = false;
     if (previous) previous->Recycle2Cache();
     // A name no kind accepts would never report; the unit is let go rather than kept idle.

@@ -13,7 +13,7 @@ namespace QX {
 void AutoDisableBehaviour::OnEnable() {
     if (m_DelayTime <= 0) return;
     Timer* timer = Timer::S();
-    if (!timer) return;  // quitting: nothing counts down any more
+    if (!timer) return; // quitting: nothing counts down any more
     engine::Ref<AutoDisableBehaviour> self(this);
     m_TimeItemID = timer->Post2Scale(
         [self](int tick) {

@@ -13,7 +13,7 @@ namespace QX {
 void AutoRecycleGameObject::OnEnable() {
     CancelTimer();
     Timer* timer = Timer::S();
-    if (!timer) return;  // quitting: nothing counts down any more
+    if (!timer) return; // quitting: nothing counts down any more
     engine::Ref<AutoRecycleGameObject> self(this);
     m_Timer = timer->Post2Scale(
         [self](int tick) {

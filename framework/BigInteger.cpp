@@ -80,11 +80,15 @@ void DivideMagnitudes(const Limbs& u, const Limbs& v, Limbs& quotient, Limbs& re
     const int shift = std::countl_zero(v.back());
     Limbs vn(n), un(u.size() + 1);
     for (std::size_t i = n; i-- > 0;) {
-        vn[i] = (v[i] << shift) | (shift && i > 0 ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(v[i - 1]) >> (32 - shift)) : 0u);
+        vn[i] =
+            (v[i] << shift) |
+            (shift && i > 0 ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(v[i - 1]) >> (32 - shift)) : 0u);
     }
     un[u.size()] = shift ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(u.back()) >> (32 - shift)) : 0u;
     for (std::size_t i = u.size(); i-- > 0;) {
-        un[i] = (u[i] << shift) | (shift && i > 0 ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(u[i - 1]) >> (32 - shift)) : 0u);
+        un[i] =
+            (u[i] << shift) |
+            (shift && i > 0 ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(u[i - 1]) >> (32 - shift)) : 0u);
     }
     quotient.assign(m + 1, 0);
     for (std::size_t j = m + 1; j-- > 0;) {
@@ -99,7 +103,8 @@ void DivideMagnitudes(const Limbs& u, const Limbs& v, Limbs& quotient, Limbs& re
         std::int64_t borrow = 0;
         for (std::size_t i = 0; i < n; ++i) {
             std::uint64_t product = qhat * vn[i];
-            std::int64_t t = static_cast<std::int64_t>(un[i + j]) - borrow - static_cast<std::int64_t>(product & 0xFFFFFFFFu);
+            std::int64_t t =
+                static_cast<std::int64_t>(un[i + j]) - borrow - static_cast<std::int64_t>(product & 0xFFFFFFFFu);
             un[i + j] = static_cast<std::uint32_t>(t);
             borrow = static_cast<std::int64_t>(product >> 32) - (t >> 32);
         }
@@ -119,7 +124,8 @@ void DivideMagnitudes(const Limbs& u, const Limbs& v, Limbs& quotient, Limbs& re
     }
     remainder.assign(n, 0);
     for (std::size_t i = 0; i < n; ++i) {
-        remainder[i] = (un[i] >> shift) | (shift ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(un[i + 1]) << (32 - shift)) : 0u);
+        remainder[i] = (un[i] >> shift) |
+                       (shift ? static_cast<std::uint32_t>(static_cast<std::uint64_t>(un[i + 1]) << (32 - shift)) : 0u);
     }
     Trim(quotient);
     Trim(remainder);
@@ -244,10 +250,12 @@ bool DigitsArray::operator==(const DigitsArray& other) const {
     return true;
 }
 
-void DigitsArray::CopyFrom(std::span<const std::uint32_t> source, std::size_t sourceOffset, std::size_t offset, std::size_t length) {
+void DigitsArray::CopyFrom(std::span<const std::uint32_t> source, std::size_t sourceOffset, std::size_t offset,
+                           std::size_t length) {
     if (sourceOffset > source.size() || length > source.size() - sourceOffset) throw std::out_of_range("sourceOffset");
     if (offset > m_Data.size() || length > m_Data.size() - offset) throw std::out_of_range("offset");
-    std::copy_n(source.begin() + static_cast<std::ptrdiff_t>(sourceOffset), length, m_Data.begin() + static_cast<std::ptrdiff_t>(offset));
+    std::copy_n(source.begin() + static_cast<std::ptrdiff_t>(sourceOffset), length,
+                m_Data.begin() + static_cast<std::ptrdiff_t>(offset));
     ResetDataUsed();
 }
 
@@ -281,7 +289,8 @@ int DigitsArray::ShiftRight(int bits) {
 
 int DigitsArray::MoveBits(std::int64_t bits) {
     const DigitsArray before = *this;
-    for (std::size_t j = 0; j < m_Data.size(); ++j) m_Data[j] = BitsAt(before, static_cast<std::int64_t>(j) * 32 - bits);
+    for (std::size_t j = 0; j < m_Data.size(); ++j)
+        m_Data[j] = BitsAt(before, static_cast<std::int64_t>(j) * 32 - bits);
     ResetDataUsed();
     return m_DataUsed;
 }
@@ -316,11 +325,13 @@ BigInteger::BigInteger(std::span<const std::uint8_t> array, int length) : BigInt
 BigInteger::BigInteger(std::span<const std::uint8_t> array, int offset, int length) {
     const auto size = static_cast<std::int64_t>(array.size());
     if (offset < 0 || offset > size) throw std::out_of_range("offset");
-    if (length < 0 || length > size || static_cast<std::int64_t>(offset) + length > size) throw std::out_of_range("length");
+    if (length < 0 || length > size || static_cast<std::int64_t>(offset) + length > size)
+        throw std::out_of_range("length");
     Limbs magnitude(static_cast<std::size_t>(length) / 4 + 1, 0);
     for (int i = 0; i < length; ++i) {
         int fromEnd = length - 1 - i; // byte position counted from the least significant end
-        magnitude[static_cast<std::size_t>(fromEnd / 4)] |= static_cast<std::uint32_t>(array[static_cast<std::size_t>(offset + i)]) << (8 * (fromEnd % 4));
+        magnitude[static_cast<std::size_t>(fromEnd / 4)] |=
+            static_cast<std::uint32_t>(array[static_cast<std::size_t>(offset + i)]) << (8 * (fromEnd % 4));
     }
     Trim(magnitude);
     m_digits = FromMagnitude(std::move(magnitude), false);
@@ -403,7 +414,8 @@ BigInteger BigInteger::Multiply(const BigInteger& leftSide, const BigInteger& ri
     return BigInteger(FromMagnitude(std::move(product), leftSide.IsNegative() != rightSide.IsNegative()));
 }
 
-void BigInteger::Divide(const BigInteger& leftSide, const BigInteger& rightSide, BigInteger& quotient, BigInteger& remainder) {
+void BigInteger::Divide(const BigInteger& leftSide, const BigInteger& rightSide, BigInteger& quotient,
+                        BigInteger& remainder) {
     if (rightSide.IsZero()) throw DivideByZeroError();
     Limbs q, r;
     DivideMagnitudes(Magnitude(leftSide.m_digits), Magnitude(rightSide.m_digits), q, r);

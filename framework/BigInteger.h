@@ -49,7 +49,8 @@ public:
 
     // Copies `length` digits of the source from sourceOffset into the store from offset, and
     // normalises; throws std::out_of_range past either end.
-    void CopyFrom(std::span<const std::uint32_t> source, std::size_t sourceOffset, std::size_t offset, std::size_t length);
+    void CopyFrom(std::span<const std::uint32_t> source, std::size_t sourceOffset, std::size_t offset,
+                  std::size_t length);
     // Copies the store's first `length` digits into the array from offset.
     void CopyTo(std::span<std::uint32_t> array, std::size_t offset, std::size_t length) const;
 
@@ -118,7 +119,8 @@ public:
     static BigInteger Divide(const BigInteger& leftSide, const BigInteger& rightSide);
     // Carries the dividend's sign, so that a == (a / b) * b + a % b.
     static BigInteger Modulus(const BigInteger& leftSide, const BigInteger& rightSide);
-    static void Divide(const BigInteger& leftSide, const BigInteger& rightSide, BigInteger& quotient, BigInteger& remainder);
+    static void Divide(const BigInteger& leftSide, const BigInteger& rightSide, BigInteger& quotient,
+                       BigInteger& remainder);
     static BigInteger BitwiseAnd(const BigInteger& leftSide, const BigInteger& rightSide);
     static BigInteger BitwiseOr(const BigInteger& leftSide, const BigInteger& rightSide);
     static BigInteger Xor(const BigInteger& leftSide, const BigInteger& rightSide);

@@ -103,10 +103,8 @@ public:
 
     void RebuildAtIndex(int index) {
         if (index < 1 || index > m_LastChildIndex) return;
-        if (index > 1 && IsBetter(At(index), At(index / 2)))
-            SiftUp(index);
-        else
-            SiftDown(index);
+        if (index > 1 && IsBetter(At(index), At(index / 2))) SiftUp(index);
+        else SiftDown(index);
     }
 
     void RemoveAt(int index) {

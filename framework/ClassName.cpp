@@ -9,7 +9,8 @@ namespace QX {
 
 std::string ClassName(const std::type_info& type) {
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
     const std::string full = status == 0 && demangled ? demangled.get() : type.name();
     // Cut after the last "::" outside template arguments and "(anonymous namespace)".
     std::size_t start = 0;

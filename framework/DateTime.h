@@ -17,7 +17,7 @@ public:
     static constexpr std::int64_t TicksPerMillisecond = 10'000;
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
     static constexpr std::int64_t TicksPerDay = TicksPerSecond * 86'400;
-    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999; // 9999-12-31 23:59:59.9999999
+    static constexpr std::int64_t MaxTicks = 3'155'378'975'999'999'999;     // 9999-12-31 23:59:59.9999999
     static constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000; // 1970-01-01
 
     constexpr DateTime() = default;
@@ -38,7 +38,9 @@ public:
     std::string ToShortDateText() const;
     static std::optional<DateTime> ParseShortDate(std::string_view text);
 
-    friend constexpr TimeSpan operator-(DateTime left, DateTime right) { return TimeSpan(left.m_Ticks - right.m_Ticks); }
+    friend constexpr TimeSpan operator-(DateTime left, DateTime right) {
+        return TimeSpan(left.m_Ticks - right.m_Ticks);
+    }
     friend constexpr DateTime operator+(DateTime time, TimeSpan span) { return DateTime(time.m_Ticks + span.count()); }
     friend constexpr auto operator<=>(DateTime, DateTime) = default;
 

@@ -104,8 +104,8 @@ void DebugLogger::OnGUI() {
     engine::GUI::set_color(engine::Color::red());
     const float lineHeight = static_cast<float>(engine::GUI::fontSize()) + 6;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        engine::GUI::Label(engine::Rect(0, lineHeight * static_cast<float>(i), static_cast<float>(engine::Screen::width()),
-                                        lineHeight),
+        engine::GUI::Label(engine::Rect(0, lineHeight * static_cast<float>(i),
+                                        static_cast<float>(engine::Screen::width()), lineHeight),
                            lines[i]);
     engine::GUI::set_color(previous);
 }

@@ -51,7 +51,7 @@ private:
 
     std::string m_DumpPath;
     bool m_Dump2Screen = true;
-    std::atomic<bool> m_Dump2File{true};  // read by the listener on any thread
+    std::atomic<bool> m_Dump2File{true}; // read by the listener on any thread
     std::string m_Outpath;
     int m_ListenerId = 0;
 };

@@ -21,7 +21,9 @@ concept StateKey = std::is_enum_v<K> || std::is_integral_v<K>;
 // (found by argument-dependent lookup); otherwise keys print their number.
 template <StateKey K>
 std::string StateKeyText(K key) {
-    if constexpr (requires { { EnumName(key) } -> std::convertible_to<std::string_view>; }) {
+    if constexpr (requires {
+                      { EnumName(key) } -> std::convertible_to<std::string_view>;
+                  }) {
         return std::string(std::string_view(EnumName(key)));
     } else if constexpr (std::is_enum_v<K>) {
         return std::to_string(static_cast<long long>(key));

@@ -145,10 +145,14 @@ std::string FormatDouble(double value, std::string_view spec) {
     if (spec.empty() || spec == "G" || spec == "g" || spec == "R" || spec == "r") return ShortestText(value);
     char kind = spec[0];
     switch (kind) {
-    case 'F': case 'f': return Fixed(value, SpecPrecision(spec, 2));
-    case 'N': case 'n': return Group(Fixed(value, SpecPrecision(spec, 2)));
-    case 'P': case 'p': return Group(Fixed(value * 100.0, SpecPrecision(spec, 2))) + " %";
-    case 'E': case 'e': return Scientific(value, SpecPrecision(spec, 6), kind == 'E');
+    case 'F':
+    case 'f': return Fixed(value, SpecPrecision(spec, 2));
+    case 'N':
+    case 'n': return Group(Fixed(value, SpecPrecision(spec, 2)));
+    case 'P':
+    case 'p': return Group(Fixed(value * 100.0, SpecPrecision(spec, 2))) + " %";
+    case 'E':
+    case 'e': return Scientific(value, SpecPrecision(spec, 6), kind == 'E');
     default: break;
     }
     if (spec.find_first_of("0#") != std::string_view::npos) return CustomPattern(value, spec);
@@ -252,8 +256,10 @@ std::string Format(std::string_view format, const FormatArgs& args) {
         auto parsed = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
         if (parsed.ec != std::errc() || parsed.ptr != indexText.data() + indexText.size() || index < 0 ||
             index >= static_cast<int>(args.size())) {
-            throw FormatError("Index (zero based) must be greater than or equal to zero and less than the size "
-                              "of the argument list: " + std::string(format));
+            throw FormatError(
+                "Index (zero based) must be greater than or equal to zero and less than the size "
+                "of the argument list: " +
+                std::string(format));
         }
         if (comma != std::string_view::npos) {
             std::string_view widthText = head.substr(comma + 1);

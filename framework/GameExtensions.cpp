@@ -115,9 +115,8 @@ void ForEachInTree(GameObject& obj, Change&& change) {
 } // namespace
 
 void SetRigidBodiesKinematic(GameObject& obj, bool state) {
-    ForEachInTree<engine::Rigidbody>(obj, [state](engine::Rigidbody& body) {
-        body.set_isKinematic(body.CompareTag("StayKinematic") || state);
-    });
+    ForEachInTree<engine::Rigidbody>(
+        obj, [state](engine::Rigidbody& body) { body.set_isKinematic(body.CompareTag("StayKinematic") || state); });
 }
 
 void SetColliderEnable(GameObject& obj, bool state) {
@@ -138,8 +137,8 @@ void SetRigidBodiesAngularDrag(GameObject& obj, float dragVal) {
 
 void SampleAnim(engine::Animator& animator, std::string_view stateName, float normalizedTime, int layer) {
     if (layer > 0) {
-        engine::EngineLog::Warning("SampleAnim: the animator of '" + animator.gameObject().name() +
-                                   "' has no layer " + std::to_string(layer));
+        engine::EngineLog::Warning("SampleAnim: the animator of '" + animator.gameObject().name() + "' has no layer " +
+                                   std::to_string(layer));
         return;
     }
     animator.StopPlayback();
@@ -163,8 +162,8 @@ void PlaceFlat(Transform& uiTarget, Vector3 world) {
 
 } // namespace
 
-void ScreenPosition2UIPosition(const engine::Camera& sceneCamera, const engine::Camera& uiCamera,
-                               Vector3 posInScreen, Transform& uiTarget) {
+void ScreenPosition2UIPosition(const engine::Camera& sceneCamera, const engine::Camera& uiCamera, Vector3 posInScreen,
+                               Transform& uiTarget) {
     PlaceFlat(uiTarget, uiCamera.ViewportToWorldPoint(sceneCamera.ScreenToViewportPoint(posInScreen)));
 }
 
@@ -176,8 +175,8 @@ Vector3 GetScreenPosition2UIPosition(const engine::Camera& sceneCamera, const en
     return local;
 }
 
-void ScenePosition2UIPosition(const engine::Camera& sceneCamera, const engine::Camera& uiCamera,
-                              Vector3 posInScene, Transform& uiTarget) {
+void ScenePosition2UIPosition(const engine::Camera& sceneCamera, const engine::Camera& uiCamera, Vector3 posInScene,
+                              Transform& uiTarget) {
     PlaceFlat(uiTarget, uiCamera.ViewportToWorldPoint(sceneCamera.WorldToViewportPoint(posInScene)));
 }
 
@@ -216,10 +215,8 @@ std::unique_ptr<BasicHandler> CreateHandler(std::string_view className) {
 namespace {
 
 engine::Routine DelayedCall(std::function<void()> call, float delay) {
-    if (delay > 0)
-        co_await engine::WaitForSecondsRealtime{delay};
-    else
-        co_await engine::NextFrame{};
+    if (delay > 0) co_await engine::WaitForSecondsRealtime{delay};
+    else co_await engine::NextFrame{};
     call();
 }
 

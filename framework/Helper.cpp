@@ -54,7 +54,10 @@ const T* ArgAt(const ObjectArray& args, std::int32_t index) {
 std::optional<std::int32_t> HexPair(std::string_view pair) {
     std::int32_t value = 0;
     for (char c : pair) {
-        int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
         if (digit < 0) return std::nullopt;
         value = value * 16 + digit;
     }
@@ -250,7 +253,9 @@ std::vector<T> Tail(const std::vector<T>& args, std::int32_t start) {
     return std::vector<T>(args.begin() + start, args.end());
 }
 
-std::vector<std::string> NewStringList(const std::vector<std::string>& args, std::int32_t start) { return Tail(args, start); }
+std::vector<std::string> NewStringList(const std::vector<std::string>& args, std::int32_t start) {
+    return Tail(args, start);
+}
 ObjectArray NewArgList(const ObjectArray& args, std::int32_t start) { return Tail(args, start); }
 
 std::int32_t QueryIntArgs(const ObjectArray& args, std::int32_t index) {
@@ -324,7 +329,8 @@ std::string StackTraceModelName(const std::vector<std::string>& frames) {
         name = name.substr(0, name.find('('));
         std::size_t methodStart = name.rfind("::");
         std::string_view method = methodStart == std::string_view::npos ? name : name.substr(methodStart + 2);
-        std::size_t typeStart = methodStart == std::string_view::npos ? std::string_view::npos : name.rfind("::", methodStart - 1);
+        std::size_t typeStart =
+            methodStart == std::string_view::npos ? std::string_view::npos : name.rfind("::", methodStart - 1);
         std::string_view typed = typeStart == std::string_view::npos ? name : name.substr(typeStart + 2);
         if (method.empty() || kLeftOut.find(std::string(method) + ",") != std::string_view::npos) continue;
         chain += std::string(typed) + "()->";

@@ -41,7 +41,8 @@ void InputModule::OnComAwake() {
     m_KeyCodeTracker = std::make_unique<KeyCodeTracker>();
     m_KeyboardInputter = std::make_unique<KeyboardInputter>();
     for (std::size_t i = 0; i < kDeveloperKeys.size(); ++i)
-        m_KeyboardInputter->RegisterKeyCodeMonitor(kDeveloperKeys[i], nullptr, [i] { RunDeveloperKey(i); }, nullptr);
+        m_KeyboardInputter->RegisterKeyCodeMonitor(
+            kDeveloperKeys[i], nullptr, [i] { RunDeveloperKey(i); }, nullptr);
 }
 
 void InputModule::OnComLateUpdate(float) {

@@ -3,8 +3,8 @@
 namespace QX {
 
 void KeyboardInputter::RegisterKeyCodeMonitor(engine::KeyCode key, Run<> begin, Run<> end, Run<> press) {
-    m_MonitorList.push_back(
-        std::make_shared<KeyMonitor>(KeyMonitor{key, KeyCodeMonitor(std::move(begin), std::move(end), std::move(press))}));
+    m_MonitorList.push_back(std::make_shared<KeyMonitor>(
+        KeyMonitor{key, KeyCodeMonitor(std::move(begin), std::move(end), std::move(press))}));
 }
 
 void KeyboardInputter::LateUpdate() {

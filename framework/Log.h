@@ -26,15 +26,18 @@ public:
     // Formatted forms: the text is formatted only when the line is written.
     template <typename A, typename... Rest>
     static void i(std::string_view format, A&& first, Rest&&... rest) {
-        WriteFormatted(LogLevel::Normal, format, {FormatArg(std::forward<A>(first)), FormatArg(std::forward<Rest>(rest))...});
+        WriteFormatted(LogLevel::Normal, format,
+                       {FormatArg(std::forward<A>(first)), FormatArg(std::forward<Rest>(rest))...});
     }
     template <typename A, typename... Rest>
     static void w(std::string_view format, A&& first, Rest&&... rest) {
-        WriteFormatted(LogLevel::Warning, format, {FormatArg(std::forward<A>(first)), FormatArg(std::forward<Rest>(rest))...});
+        WriteFormatted(LogLevel::Warning, format,
+                       {FormatArg(std::forward<A>(first)), FormatArg(std::forward<Rest>(rest))...});
     }
     template <typename A, typename... Rest>
     static void e(std::string_view format, A&& first, Rest&&... rest) {
-        WriteFormatted(LogLevel::Error, format, {FormatArg(std::forward<A>(first)), FormatArg(std::forward<Rest>(rest))...});
+        WriteFormatted(LogLevel::Error, format,
+                       {FormatArg(std::forward<A>(first)), FormatArg(std::forward<Rest>(rest))...});
     }
     static void i(std::string_view format, const FormatArgs& args) { WriteFormatted(LogLevel::Normal, format, args); }
     static void w(std::string_view format, const FormatArgs& args) { WriteFormatted(LogLevel::Warning, format, args); }

@@ -37,9 +37,7 @@ float AngleFit2(float angle) {
     return r;
 }
 
-engine::Vector3 EulerFit(engine::Vector3 euler) {
-    return {AngleFit(euler.x), AngleFit(euler.y), AngleFit(euler.z)};
-}
+engine::Vector3 EulerFit(engine::Vector3 euler) { return {AngleFit(euler.x), AngleFit(euler.y), AngleFit(euler.z)}; }
 
 engine::Vector3 GetSmoothEulerDest(engine::Vector3 begin, engine::Vector3 dest) {
     return begin + EulerFit(dest - begin);

@@ -7,7 +7,15 @@
 namespace QX {
 
 enum class eMovingDir : std::int32_t {
-    kNull = 0, kUp = 1, kDown = 2, kLeft = 3, kRight = 4, kUp_Right = 5, kUp_Left = 6, kDown_Right = 7, kDown_Left = 8
+    kNull = 0,
+    kUp = 1,
+    kDown = 2,
+    kLeft = 3,
+    kRight = 4,
+    kUp_Right = 5,
+    kUp_Left = 6,
+    kDown_Right = 7,
+    kDown_Left = 8
 };
 
 class MathHelper {

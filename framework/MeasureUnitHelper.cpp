@@ -49,7 +49,8 @@ bool MeasureUnitHelper::AddCount(std::int32_t BCount, std::int32_t MCount, std::
     return added;
 }
 
-bool MeasureUnitHelper::CompareToTotal(std::int32_t BCount, std::int32_t MCount, std::int32_t KCount, std::int32_t normal) {
+bool MeasureUnitHelper::CompareToTotal(std::int32_t BCount, std::int32_t MCount, std::int32_t KCount,
+                                       std::int32_t normal) {
     Init();
     const std::int32_t wanted[4] = {normal, KCount, MCount, BCount};
     for (int level = 3; level >= 0; --level) {
@@ -72,4 +73,3 @@ std::string MeasureUnitHelper::GetTotalCount() {
 }
 
 } // namespace QX
-

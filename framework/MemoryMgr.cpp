@@ -42,7 +42,8 @@ void MemoryMgr::MonitorMemorySize(const engine::ProcessMemory& memory) {
 }
 
 std::string MemoryMgr::MemoryLine(const engine::ProcessMemory& memory) {
-    return Format("Reserved：{0}M, TotalAllocated:{1}M", ByteToM(memory.residentBytes), ByteToM(memory.heapReservedBytes));
+    return Format("Reserved：{0}M, TotalAllocated:{1}M", ByteToM(memory.residentBytes),
+                  ByteToM(memory.heapReservedBytes));
 }
 
 std::string MemoryMgr::HeapLine(const engine::ProcessMemory& memory) {

@@ -25,8 +25,8 @@ public:
     static std::string HeapLine(const engine::ProcessMemory& memory);
     static std::string ResourceLine();
 
-    int m_MaxMemoryUse = 170;     // megabytes
-    int m_MaxHeapMemoryUse = 50;  // megabytes
+    int m_MaxMemoryUse = 170;    // megabytes
+    int m_MaxHeapMemoryUse = 50; // megabytes
     bool m_DisplayOnGUI = true;
 
     static inline bool s_isFreeMemory = false;

@@ -54,7 +54,8 @@ std::optional<T> ParseFloating(std::string_view text) {
         body.remove_prefix(1);
     }
     if (body.empty()) return std::nullopt;
-    if (EqualsIgnoringCase(body, "infinity")) return negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
+    if (EqualsIgnoringCase(body, "infinity"))
+        return negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
     if (EqualsIgnoringCase(body, "nan")) return std::numeric_limits<T>::quiet_NaN();
     // Only digits, one point and an exponent: from_chars alone would take "inf" or "1e".
     if (!((body[0] >= '0' && body[0] <= '9') || body[0] == '.')) return std::nullopt;

@@ -14,10 +14,22 @@ public:
     float y() const { return m_Y; }
     float width() const { return m_Width; }
     float height() const { return m_Height; }
-    void SetX(float x) { m_X = x; UpdateValue(); }
-    void SetY(float y) { m_Y = y; UpdateValue(); }
-    void SetWidth(float width) { m_Width = width; UpdateValue(); }
-    void SetHeight(float height) { m_Height = height; UpdateValue(); }
+    void SetX(float x) {
+        m_X = x;
+        UpdateValue();
+    }
+    void SetY(float y) {
+        m_Y = y;
+        UpdateValue();
+    }
+    void SetWidth(float width) {
+        m_Width = width;
+        UpdateValue();
+    }
+    void SetHeight(float height) {
+        m_Height = height;
+        UpdateValue();
+    }
 
     float xMin() const { return m_MinX; }
     float xMax() const { return m_MaxX; }

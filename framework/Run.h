@@ -170,8 +170,7 @@ private:
     static std::shared_ptr<const Target> MakeTarget(F&& function) {
         if constexpr (std::is_convertible_v<F, void (*)(Args...)>)
             return std::make_shared<FunctionTarget>(static_cast<void (*)(Args...)>(function));
-        else
-            return std::make_shared<ObjectTarget<std::decay_t<F>>>(std::forward<F>(function));
+        else return std::make_shared<ObjectTarget<std::decay_t<F>>>(std::forward<F>(function));
     }
 
     explicit Run(std::shared_ptr<const Target> target)

@@ -21,12 +21,14 @@ std::string MethodName(const Dl_info& info, const void* address) {
     const char* symbol = info.dli_sname;
     if (!symbol) {
         char offset[32];
-        std::snprintf(offset, sizeof offset, "+0x%zx",
-                      static_cast<std::size_t>(static_cast<const char*>(address) - static_cast<const char*>(info.dli_fbase)));
+        std::snprintf(
+            offset, sizeof offset, "+0x%zx",
+            static_cast<std::size_t>(static_cast<const char*>(address) - static_cast<const char*>(info.dli_fbase)));
         return offset;
     }
     int status = 0;
-    std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(symbol, nullptr, nullptr, &status), &std::free);
+    std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(symbol, nullptr, nullptr, &status),
+                                                      &std::free);
     return status == 0 && plain ? std::string(plain.get()) : std::string(symbol);
 }
 

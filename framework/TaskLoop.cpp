@@ -11,7 +11,8 @@ namespace {
 
 // Moves the pending items behind the run list's own, keeping both lists' storage.
 template <typename Item>
-void TakePending(std::mutex& lock, std::atomic<std::size_t>& count, std::vector<Item>& pending, std::vector<Item>& run) {
+void TakePending(std::mutex& lock, std::atomic<std::size_t>& count, std::vector<Item>& pending,
+                 std::vector<Item>& run) {
     if (count.load(std::memory_order_relaxed) == 0) return;
     std::lock_guard guard(lock);
     run.insert(run.end(), std::make_move_iterator(pending.begin()), std::make_move_iterator(pending.end()));

@@ -40,7 +40,7 @@ private:
     TaskLoop m_TaskLoop;
     std::atomic<bool> m_IsRunning{true};
     AutoResetEvent m_ResetEvent;
-    std::thread m_Thread;  // last: starts once everything it uses exists
+    std::thread m_Thread; // last: starts once everything it uses exists
 };
 
 } // namespace QX

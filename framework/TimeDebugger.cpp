@@ -42,7 +42,9 @@ std::string TimeDebugger::DumpText(std::int64_t min) const {
     std::string text = "Begin Dump Time Debugger :" + m_Name + "\n\n";
     for (const auto& item : m_EndTimeLists)
         if (item->passTime() > min)
-            text += Format("#      {2}: [PassTime:{0}, PassTicks:{1}]", item->passTime(), item->passTicks(), item->name) + "\n";
+            text +=
+                Format("#      {2}: [PassTime:{0}, PassTicks:{1}]", item->passTime(), item->passTicks(), item->name) +
+                "\n";
     text += "\nEnd Dump Time Debugger :" + m_Name;
     return text;
 }

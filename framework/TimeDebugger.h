@@ -12,7 +12,7 @@ class TimeDebugger {
 public:
     struct TimeItem {
         std::string name;
-        std::int64_t beginTime = 0;  // 100 ns ticks of a steady clock
+        std::int64_t beginTime = 0; // 100 ns ticks of a steady clock
         std::int64_t endTime = 0;
         std::int64_t passTicks() const { return endTime - beginTime; }
         // Whole milliseconds, cut.

@@ -47,17 +47,23 @@ std::int32_t TimeHelper::PassSecond(std::string_view target, const WallClock& cl
     return static_cast<std::int32_t>(seconds);
 }
 
-TimeSpan TimeHelper::GetSurplusTime(DateTime targetTime, const WallClock& clock) { return targetTime - LocalNow(clock); }
+TimeSpan TimeHelper::GetSurplusTime(DateTime targetTime, const WallClock& clock) {
+    return targetTime - LocalNow(clock);
+}
 
 TimeSpan TimeHelper::GetPastTime(DateTime targetTime, const WallClock& clock) { return LocalNow(clock) - targetTime; }
 
-bool TimeHelper::IsToday(DateTime targetTime, const WallClock& clock) { return targetTime.Date() == LocalNow(clock).Date(); }
+bool TimeHelper::IsToday(DateTime targetTime, const WallClock& clock) {
+    return targetTime.Date() == LocalNow(clock).Date();
+}
 
 bool TimeHelper::IsYesterday(DateTime targetTime, const WallClock& clock) {
     return LocalNow(clock).Date() - targetTime.Date() == TimeSpan(DateTime::TicksPerDay);
 }
 
-std::int64_t Helper::GetCurrentTimeSecond(const WallClock& clock) { return clock.UtcTicks() / DateTime::TicksPerSecond; }
+std::int64_t Helper::GetCurrentTimeSecond(const WallClock& clock) {
+    return clock.UtcTicks() / DateTime::TicksPerSecond;
+}
 
 namespace GameExtensions {
 

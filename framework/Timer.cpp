@@ -23,10 +23,8 @@ int Timer::Post2Really(Run<int> callback, float delay, int repeat) {
 int Timer::Post2Really(Run<int> callback, DateTime toTime) {
     const TimeSpan difference = toTime - DateTime(s_WallClock->LocalTicks());
     float delay = 0;
-    if (difference.count() <= -DateTime::TicksPerSecond)
-        Log::w("Timer Set Pass Time...");
-    else
-        delay = static_cast<float>(difference.count() / DateTime::TicksPerSecond);
+    if (difference.count() <= -DateTime::TicksPerSecond) Log::w("Timer Set Pass Time...");
+    else delay = static_cast<float>(difference.count() / DateTime::TicksPerSecond);
     return Post2Really(std::move(callback), delay, 1);
 }
 

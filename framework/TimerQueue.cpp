@@ -29,10 +29,8 @@ void TimerQueue::Update(float now) {
 }
 
 void TimerQueue::Settle(TimeItem* item) {
-    if (item->isEnable() && item->NeedRepeat())
-        Schedule(item);
-    else
-        item->Recycle2Cache();
+    if (item->isEnable() && item->NeedRepeat()) Schedule(item);
+    else item->Recycle2Cache();
 }
 
 void TimerQueue::Clear() {

@@ -20,7 +20,10 @@ struct Vector2Int {
     constexpr Vector2Int() = default;
     constexpr Vector2Int(std::int32_t x_, std::int32_t y_) : x(x_), y(y_) {}
     static constexpr Vector2Int zero() { return {}; }
-    constexpr void Set(std::int32_t x_, std::int32_t y_) { x = x_; y = y_; }
+    constexpr void Set(std::int32_t x_, std::int32_t y_) {
+        x = x_;
+        y = y_;
+    }
     constexpr bool operator==(const Vector2Int&) const = default;
 
     constexpr Vector2Int operator+(Vector2Int o) const {
@@ -48,7 +51,11 @@ struct Vector3Int {
     constexpr Vector3Int() = default;
     constexpr Vector3Int(std::int32_t x_, std::int32_t y_, std::int32_t z_) : x(x_), y(y_), z(z_) {}
     static constexpr Vector3Int zero() { return {}; }
-    constexpr void Set(std::int32_t x_, std::int32_t y_, std::int32_t z_) { x = x_; y = y_; z = z_; }
+    constexpr void Set(std::int32_t x_, std::int32_t y_, std::int32_t z_) {
+        x = x_;
+        y = y_;
+        z = z_;
+    }
     constexpr bool operator==(const Vector3Int&) const = default;
 
     constexpr Vector3Int operator+(Vector3Int o) const {

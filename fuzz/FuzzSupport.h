@@ -33,6 +33,8 @@ inline engine::Engine& Engine() {
 // Millions of runs would bury the fuzzer's own output under the readers' lines about bad input.
 inline void QuietLog() { engine::EngineLog::SetEcho(false); }
 
-inline std::string_view Text(const std::uint8_t* data, std::size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
 
 } // namespace fuzzing

@@ -12,9 +12,11 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path file = [] {
         fuzzing::QuietLog();
-        return std::filesystem::temp_directory_path() / ("choproad-fuzz-settings-" + std::to_string(getpid()) + ".json");
+        return std::filesystem::temp_directory_path() /
+               ("choproad-fuzz-settings-" + std::to_string(getpid()) + ".json");
     }();
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     host::PhoneSettings::Read(file);
     return 0;
 }

@@ -14,7 +14,8 @@
 namespace {
 
 void ParseTable(const QX::TDTableMetaData& meta) {
-    std::ifstream in(std::filesystem::path(CHOPROAD_SOURCE_DIR) / "config" / (meta.tableName + ".txt"), std::ios::binary);
+    std::ifstream in(std::filesystem::path(CHOPROAD_SOURCE_DIR) / "config" / (meta.tableName + ".txt"),
+                     std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const QX::TableBytes bytes(text.begin(), text.end());
     meta.onParse()(&bytes);
@@ -35,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const bool ready = Ready();
     (void)ready;
     try {
-        QX::PlayerInfo player = engine::JsonRecord::FromText<QX::PlayerInfo>(fuzzing::Text(data, size),
-                                                                             [](const std::string&, const std::string&) {});
+        QX::PlayerInfo player = engine::JsonRecord::FromText<QX::PlayerInfo>(
+            fuzzing::Text(data, size), [](const std::string&, const std::string&) {});
         player.OnDataLoadFinish();
     } catch (const engine::RecordError&) {
     }

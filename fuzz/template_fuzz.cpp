@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static engine::Engine& engine = (fuzzing::QuietLog(), fuzzing::Engine());
-    std::shared_ptr<const engine::Template> parsed = engine::Template::Parse(std::string(fuzzing::Text(data, size)), "fuzz.json");
+    std::shared_ptr<const engine::Template> parsed =
+        engine::Template::Parse(std::string(fuzzing::Text(data, size)), "fuzz.json");
     if (!parsed) return 0;
     engine::Object::Destroy(parsed->Instantiate(nullptr, false));
     engine.Frame();

@@ -8,7 +8,9 @@
 #include "engine/types/TypeRegistry.h"
 #include "gameplay/CameraControl.h"
 
-ENGINE_CLASS(QX::BackGroundManager, engine::MonoBehaviour) { c.Field("m_Background", &QX::BackGroundManager::m_Background); }
+ENGINE_CLASS(QX::BackGroundManager, engine::MonoBehaviour) {
+    c.Field("m_Background", &QX::BackGroundManager::m_Background);
+}
 
 ENGINE_CLASS(QX::CollisionEnterCreate, engine::MonoBehaviour) {
     c.Field("createGameObject", &QX::CollisionEnterCreate::createGameObject);
@@ -16,7 +18,9 @@ ENGINE_CLASS(QX::CollisionEnterCreate, engine::MonoBehaviour) {
     c.Field("desTime", &QX::CollisionEnterCreate::desTime);
 }
 
-ENGINE_CLASS(QX::DesGameObject, engine::MonoBehaviour) { c.Field("createGameObject", &QX::DesGameObject::createGameObject); }
+ENGINE_CLASS(QX::DesGameObject, engine::MonoBehaviour) {
+    c.Field("createGameObject", &QX::DesGameObject::createGameObject);
+}
 
 namespace QX {
 namespace {

@@ -25,7 +25,8 @@ void CameraControl::MoveCamera(bool b) {
     if (!camera) return;
     engine::TweenLocalMoveAxis(camera->transform(), engine::Axis::X, b ? kDisplayX : kRoadX, b ? kPanTime : 0);
     if (!b) return;
-    if (Timer* timer = Timer::S()) m_Timers.Add(timer->Post2Really(Run<int>(this, &CameraControl::OnDisplayDelay), kDisplayDelay));
+    if (Timer* timer = Timer::S())
+        m_Timers.Add(timer->Post2Really(Run<int>(this, &CameraControl::OnDisplayDelay), kDisplayDelay));
 }
 
 void CameraControl::OnDisplayDelay(int) {

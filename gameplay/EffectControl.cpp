@@ -53,9 +53,9 @@ void PlayClickEffect(engine::Transform* effectRoot, engine::Vector3 at) {
 } // namespace
 
 const std::vector<TemplatePool>& EffectControl::FixedPools() {
-    static const std::vector<TemplatePool> pools = {{"TremblingPre", 10, 2}, {"Bloom", 10, 2}, {"BloomEffect", 10, 2},
-                                                 {"GlassCrackPre", 20, 2}, {"Cai", 10, 2},   {"SpeedLine_01", 10, 2},
-                                                 {"GoldlightGolw", 10, 2}};
+    static const std::vector<TemplatePool> pools = {{"TremblingPre", 10, 2},  {"Bloom", 10, 2}, {"BloomEffect", 10, 2},
+                                                    {"GlassCrackPre", 20, 2}, {"Cai", 10, 2},   {"SpeedLine_01", 10, 2},
+                                                    {"GoldlightGolw", 10, 2}};
     return pools;
 }
 
@@ -76,10 +76,12 @@ void EffectControl::InitMgr() {
     }
     for (const auto* names : {&m_EFJuiceNames, &m_EFSpargingNames, &m_EFClasticNames})
         for (const std::string& name : *names) AddTemplatePool(*m_ResLoader, name, 10, 2);
-    for (const TemplatePool& pool : FixedPools()) AddTemplatePool(*m_ResLoader, pool.name, pool.maxIdle, pool.initCount);
+    for (const TemplatePool& pool : FixedPools())
+        AddTemplatePool(*m_ResLoader, pool.name, pool.maxIdle, pool.initCount);
 }
 
-void EffectControl::PlayEffect(engine::Transform* parentTrs, engine::Vector3, const std::string& effectname, EffectType type) {
+void EffectControl::PlayEffect(engine::Transform* parentTrs, engine::Vector3, const std::string& effectname,
+                               EffectType type) {
     if (effectname == "0") {
         Log::e(effectname + "is not Exist");
         return;
@@ -103,9 +105,14 @@ EffectControl::Display EffectControl::DisplayFor(const std::optional<std::string
     const Display juicer{"Juicer", Display::Sound::Juicer};
     if (*type == "Gold") return {"Gift box", Display::Sound::GiftBox};
     if (*type == "Fruit") return juicer;
-    if (*type == "Vegetable") return player && collected(player->m_UsedVegetableInfoList) ? Display{"The seasoning bottle", Display::Sound::Salad} : juicer;
-    if (*type == "Pizza") return player && collected(player->m_UsedPizzaInfoList) ? Display{"SnackBox", Display::Sound::None} : juicer;
-    if (*type == "Sweet") return player && collected(player->m_UsedSweetInfoList) ? Display{"Gift box", Display::Sound::GiftBox} : juicer;
+    if (*type == "Vegetable")
+        return player && collected(player->m_UsedVegetableInfoList)
+                   ? Display{"The seasoning bottle", Display::Sound::Salad}
+                   : juicer;
+    if (*type == "Pizza")
+        return player && collected(player->m_UsedPizzaInfoList) ? Display{"SnackBox", Display::Sound::None} : juicer;
+    if (*type == "Sweet")
+        return player && collected(player->m_UsedSweetInfoList) ? Display{"Gift box", Display::Sound::GiftBox} : juicer;
     return {"Juicer", Display::Sound::None};
 }
 
@@ -119,16 +126,24 @@ void EffectControl::PlayCompleteAnim(const std::optional<std::string>& type) {
     m_EffectName = display.name;
     Timer* timer = Timer::S();
     switch (display.sound) {
-        case Display::Sound::GiftBox:
-            if (timer) timer->Post2Really(Run<int>([](int) { if (SoundControl* s = SoundControl::S()) s->PlayGiftBox(true); }), kGiftBoxSoundDelay);
-            break;
-        case Display::Sound::Juicer:
-            if (timer) timer->Post2Really(Run<int>([](int) { if (SoundControl* s = SoundControl::S()) s->PlayJuicer(true); }), kJuicerSoundDelay);
-            break;
-        case Display::Sound::Salad:
-            if (sounds) sounds->PlaySalad(true);
-            break;
-        case Display::Sound::None: break;
+    case Display::Sound::GiftBox:
+        if (timer)
+            timer->Post2Really(Run<int>([](int) {
+                                   if (SoundControl* s = SoundControl::S()) s->PlayGiftBox(true);
+                               }),
+                               kGiftBoxSoundDelay);
+        break;
+    case Display::Sound::Juicer:
+        if (timer)
+            timer->Post2Really(Run<int>([](int) {
+                                   if (SoundControl* s = SoundControl::S()) s->PlayJuicer(true);
+                               }),
+                               kJuicerSoundDelay);
+        break;
+    case Display::Sound::Salad:
+        if (sounds) sounds->PlaySalad(true);
+        break;
+    case Display::Sound::None: break;
     }
     if (engine::GameObject* root = m_CompleteEffect.get())
         if (engine::Transform* child = root->transform().Find(m_EffectName)) child->gameObject().SetActive(true);
@@ -167,7 +182,8 @@ void EffectControl::PlayCai() {
     if (!marker) return;
     m_CaiEffect = engine::Ref<engine::GameObject>(marker);
     marker->transform().SetParent(&transform(), true);
-    if (const engine::GameObject* pillow = row ? row->m_Pillow.get() : nullptr) marker->transform().set_position(pillow->transform().position());
+    if (const engine::GameObject* pillow = row ? row->m_Pillow.get() : nullptr)
+        marker->transform().set_position(pillow->transform().position());
     if (m_CaiTimer > 0) Timer::Cancel(m_CaiTimer);
     Timer* timer = Timer::S();
     m_CaiTimer = timer ? timer->Post2Really(Run<int>(this, &EffectControl::OnCaiFollow), kFollowTick, -1) : -1;
@@ -195,15 +211,16 @@ void EffectControl::RecycleCai() {
     m_CaiTimer = -1;
 }
 
-void EffectControl::PlayParticleSystem(engine::GameObject& effect, engine::Vector3 position, engine::Transform* parent) {
+void EffectControl::PlayParticleSystem(engine::GameObject& effect, engine::Vector3 position,
+                                       engine::Transform* parent) {
     effect.transform().SetParent(parent);
     effect.transform().set_position(position);
     effect.SetActive(true);
     Restart(effect, true);
 }
 
-void EffectControl::PlayParticleSystem(engine::GameObject& effect, engine::Vector3 position, engine::Quaternion rotation,
-                                       engine::Transform* parent) {
+void EffectControl::PlayParticleSystem(engine::GameObject& effect, engine::Vector3 position,
+                                       engine::Quaternion rotation, engine::Transform* parent) {
     PlayParticleSystem(effect, position, parent);
     effect.transform().set_rotation(rotation);
 }

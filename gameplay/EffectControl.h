@@ -23,7 +23,8 @@ public:
     void InitMgr();
     // One pooled effect under the parent (none: at the top), just in front of the knife line;
     // a splash sits at the road's item height. The local position argument is not used.
-    void PlayEffect(engine::Transform* parentTrs, engine::Vector3 localPosition, const std::string& effectname, EffectType type);
+    void PlayEffect(engine::Transform* parentTrs, engine::Vector3 localPosition, const std::string& effectname,
+                    EffectType type);
     // The display of the won level's kind (none: the juicer).
     void PlayCompleteAnim(const std::optional<std::string>& type);
     void PlayGiftFrac(engine::GameObject* gift);

@@ -19,8 +19,9 @@
 #include "gameplay/PlayerInfo.h"
 
 ENGINE_ENUM(QX::ItemType, ENGINE_ENUM_VALUE(QX::ItemType, FRUIT), ENGINE_ENUM_VALUE(QX::ItemType, PILLOW),
-            ENGINE_ENUM_VALUE(QX::ItemType, GOLD), ENGINE_ENUM_VALUE(QX::ItemType, STONE), ENGINE_ENUM_VALUE(QX::ItemType, BANK),
-            ENGINE_ENUM_VALUE(QX::ItemType, SPECIAL), ENGINE_ENUM_VALUE(QX::ItemType, Gift), ENGINE_ENUM_VALUE(QX::ItemType, Pizza),
+            ENGINE_ENUM_VALUE(QX::ItemType, GOLD), ENGINE_ENUM_VALUE(QX::ItemType, STONE),
+            ENGINE_ENUM_VALUE(QX::ItemType, BANK), ENGINE_ENUM_VALUE(QX::ItemType, SPECIAL),
+            ENGINE_ENUM_VALUE(QX::ItemType, Gift), ENGINE_ENUM_VALUE(QX::ItemType, Pizza),
             ENGINE_ENUM_VALUE(QX::ItemType, Vegetable), ENGINE_ENUM_VALUE(QX::ItemType, Sweet));
 
 ENGINE_CLASS(QX::Fruit, engine::MonoBehaviour) {
@@ -60,7 +61,8 @@ void FruitItemRootObj::Init() {
     m_isCutFruit = false;
     m_ItemChildTransform.assign(static_cast<std::size_t>(std::max(m_ChildCount, 0)), engine::Vector3{});
     for (std::size_t i = 0; i < m_ItemChildTransform.size() && i < m_ItemChild.size(); ++i)
-        if (engine::GameObject* piece = m_ItemChild[i].get()) m_ItemChildTransform[i] = piece->transform().localPosition();
+        if (engine::GameObject* piece = m_ItemChild[i].get())
+            m_ItemChildTransform[i] = piece->transform().localPosition();
     const std::string& name = gameObject().name();
     if (name == "Special" || name == "Gold") return;
     const Fruit* fruit = gameObject().GetComponent<Fruit>();
@@ -68,7 +70,9 @@ void FruitItemRootObj::Init() {
     if (!fruit || !player || !player->m_FruitInfoList) return;
     // A saved index is never trusted unchecked: outside the list the names stay as they are.
     const auto& list = *player->m_FruitInfoList;
-    if (fruit->m_DataIndex < 0 || static_cast<std::size_t>(fruit->m_DataIndex) >= list.size() || !list[fruit->m_DataIndex]) return;
+    if (fruit->m_DataIndex < 0 || static_cast<std::size_t>(fruit->m_DataIndex) >= list.size() ||
+        !list[fruit->m_DataIndex])
+        return;
     const FruitInfo& info = *list[fruit->m_DataIndex];
     effectJuiceName = info.GetJuiceEffect();
     effectSparging = info.GetSpargingEffect();
@@ -90,7 +94,8 @@ void FruitItemRootObj::Recycle() {
             engine::GameObject* piece = m_ItemChild[i].get();
             if (!piece) continue;
             engine::Transform& transform = piece->transform();
-            if (static_cast<std::size_t>(i) < m_ItemChildTransform.size()) transform.set_localPosition(m_ItemChildTransform[i]);
+            if (static_cast<std::size_t>(i) < m_ItemChildTransform.size())
+                transform.set_localPosition(m_ItemChildTransform[i]);
             transform.set_localEulerAngles(special ? kSpecialPieceRest : engine::Vector3{});
             engine::KillTweens(transform);
             transform.set_localScale({1, 1, 1});
@@ -199,9 +204,7 @@ void FruitItemRootObj::PlayCutEffects() {
             effects->PlayEffect(nullptr, {}, chocolate ? "Clastic_01" : "Clastic_02", EffectType::Clastic);
         }
         return;
-    case ItemType::SPECIAL:
-        effects->PlayEffect(nullptr, {}, "Juice_08", EffectType::Juice);
-        return;
+    case ItemType::SPECIAL: effects->PlayEffect(nullptr, {}, "Juice_08", EffectType::Juice); return;
     default:
         if (!EffectDue(m_EfeectNum, times)) return;
         if (named(effectJuiceName)) effects->PlayEffect(nullptr, {}, effectJuiceName, EffectType::Juice);

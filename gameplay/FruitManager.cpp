@@ -45,10 +45,10 @@ const std::vector<std::shared_ptr<FruitInfo>>* Owned(const std::optional<PlayerI
 } // namespace
 
 const std::vector<TemplatePool>& FruitManager::FixedPools() {
-    static const std::vector<TemplatePool> pools = {
-        {kPillow, 3, 2},   {"Chocolate1", 10, 2}, {"Chocolate2", 10, 2}, {"Chocolate3", 10, 2}, {"Shousi1", 10, 2},
-        {"Shousi2", 10, 2}, {"Shousi3", 10, 2},    {"Stone0", 10, 2},     {"Stone1", 10, 2},     {"Stone2", 10, 2},
-        {kSpecial, 10, 2}, {kGift, 10, 2}};
+    static const std::vector<TemplatePool> pools = {{kPillow, 3, 2},       {"Chocolate1", 10, 2}, {"Chocolate2", 10, 2},
+                                                    {"Chocolate3", 10, 2}, {"Shousi1", 10, 2},    {"Shousi2", 10, 2},
+                                                    {"Shousi3", 10, 2},    {"Stone0", 10, 2},     {"Stone1", 10, 2},
+                                                    {"Stone2", 10, 2},     {kSpecial, 10, 2},     {kGift, 10, 2}};
     return pools;
 }
 
@@ -84,10 +84,13 @@ void FruitManager::Init() {
     const PlayerInfo* player = Player();
     if (!player) return;
     m_FruitNum = player->GetAllFruitCount();
-    for (int i = 0; i < m_FruitNum; ++i) AddTemplatePool(*m_ResLoader, player->m_FruitInfoList->at(i)->GetFruitName(), 10, 2);
+    for (int i = 0; i < m_FruitNum; ++i)
+        AddTemplatePool(*m_ResLoader, player->m_FruitInfoList->at(i)->GetFruitName(), 10, 2);
     for (const TemplatePool& pool : FixedPools())
-        if (!std::string(pool.name).starts_with("Stone")) AddTemplatePool(*m_ResLoader, pool.name, pool.maxIdle, pool.initCount);
-    for (std::size_t i = 0; i < m_StoneList.size(); ++i) AddTemplatePool(*m_ResLoader, "Stone" + std::to_string(i), 10, 2);
+        if (!std::string(pool.name).starts_with("Stone"))
+            AddTemplatePool(*m_ResLoader, pool.name, pool.maxIdle, pool.initCount);
+    for (std::size_t i = 0; i < m_StoneList.size(); ++i)
+        AddTemplatePool(*m_ResLoader, "Stone" + std::to_string(i), 10, 2);
 }
 
 std::string FruitManager::DrawOwned(const std::vector<std::shared_ptr<FruitInfo>>* list) const {
@@ -106,21 +109,22 @@ std::string FruitManager::NameOf(ItemType kind, bool refill, ItemType* counted) 
     const PlayerInfo* player = Player();
     if (!player) return {};
     switch (kind) {
-        case ItemType::GOLD:
-            return std::string(CurrentLevel() % 8 == 0 ? "Chocolate" : "Shousi") + std::to_string(RandomHelper::Range(1, 4));
-        case ItemType::FRUIT: return DrawOwned(Owned(player->m_UsedFruitsInfoList));
-        case ItemType::Pizza:
-        case ItemType::Vegetable:
-        case ItemType::Sweet: {
-            const auto& list = kind == ItemType::Pizza       ? player->m_UsedPizzaInfoList
-                               : kind == ItemType::Vegetable ? player->m_UsedVegetableInfoList
-                                                             : player->m_UsedSweetInfoList;
-            if ((!list || list->empty()) && counted) *counted = ItemType::FRUIT;
-            return DrawOwned(Owned(list));
-        }
-        case ItemType::SPECIAL: return refill ? kSpecial : std::string();
-        case ItemType::PILLOW: return refill ? kPillow : std::string();
-        default: return {};
+    case ItemType::GOLD:
+        return std::string(CurrentLevel() % 8 == 0 ? "Chocolate" : "Shousi") +
+               std::to_string(RandomHelper::Range(1, 4));
+    case ItemType::FRUIT: return DrawOwned(Owned(player->m_UsedFruitsInfoList));
+    case ItemType::Pizza:
+    case ItemType::Vegetable:
+    case ItemType::Sweet: {
+        const auto& list = kind == ItemType::Pizza       ? player->m_UsedPizzaInfoList
+                           : kind == ItemType::Vegetable ? player->m_UsedVegetableInfoList
+                                                         : player->m_UsedSweetInfoList;
+        if ((!list || list->empty()) && counted) *counted = ItemType::FRUIT;
+        return DrawOwned(Owned(list));
+    }
+    case ItemType::SPECIAL: return refill ? kSpecial : std::string();
+    case ItemType::PILLOW: return refill ? kPillow : std::string();
+    default: return {};
     }
 }
 
@@ -129,7 +133,8 @@ std::string FruitManager::InitialStone(std::string name) const {
     if (!m_isStone || RandomHelper::Range(0, m_StoneRate) != 1 || level < 2) return name;
     if (GentleLevel(level)) return engine::Random::Range(0, 4) == 0 ? "Stone0" : name;
     if (engine::Random::Range(0, 2) != 0 || m_StoneList.empty()) return name;
-    return m_StoneList[static_cast<std::size_t>(RandomHelper::Range(0, std::min(m_StoneNum, static_cast<int>(m_StoneList.size()))))];
+    return m_StoneList[static_cast<std::size_t>(
+        RandomHelper::Range(0, std::min(m_StoneNum, static_cast<int>(m_StoneList.size()))))];
 }
 
 std::string FruitManager::RefillStone(std::string name) const {
@@ -140,7 +145,8 @@ std::string FruitManager::RefillStone(std::string name) const {
     if (before && IsStoneName(before->name())) return name;
     if (GentleLevel(level)) return engine::Random::Range(0, 2) == 0 ? "Stone0" : name;
     if (m_StoneList.empty()) return name;
-    return m_StoneList[static_cast<std::size_t>(RandomHelper::Range(0, std::min(m_StoneNum, static_cast<int>(m_StoneList.size()))))];
+    return m_StoneList[static_cast<std::size_t>(
+        RandomHelper::Range(0, std::min(m_StoneNum, static_cast<int>(m_StoneList.size()))))];
 }
 
 float FruitManager::LengthOf(const engine::GameObject* item) const {
@@ -245,8 +251,10 @@ void FruitManager::OneSpawn(int kind) {
     if (type == ItemType::PILLOW) m_Pillow = engine::Ref<engine::GameObject>(item);
     if (type != ItemType::SPECIAL && name == kSpecial)
         if (engine::Transform* shield = item->transform().Find("Shield_B")) shield->gameObject().SetActive(true);
-    const engine::GameObject* rearmost = m_FruitList[static_cast<std::size_t>((m_index + m_FirstNum - 1) % m_FirstNum)].get();
-    const float z = (rearmost ? rearmost->transform().localPosition().z : 0) - LengthOf(rearmost) * 0.5f - LengthOf(item) * 0.5f - gap;
+    const engine::GameObject* rearmost =
+        m_FruitList[static_cast<std::size_t>((m_index + m_FirstNum - 1) % m_FirstNum)].get();
+    const float z = (rearmost ? rearmost->transform().localPosition().z : 0) - LengthOf(rearmost) * 0.5f -
+                    LengthOf(item) * 0.5f - gap;
     Place(*item, name, z);
     const bool piecesHeld = type == ItemType::FRUIT || type == ItemType::GOLD || type == ItemType::SPECIAL ||
                             type == ItemType::Pizza || type == ItemType::Vegetable || type == ItemType::Sweet;
@@ -288,7 +296,8 @@ void FruitManager::ChangeFruit(int, const ObjectArray&) {
 }
 
 void FruitManager::FixedUpdate() {
-    transform().Translate(engine::Vector3{0, 0, 1} * (engine::Time::fixedDeltaTime() * (RoadManager::S() ? RoadManager::S()->m_RoadSpeed : 0)));
+    transform().Translate(engine::Vector3{0, 0, 1} *
+                          (engine::Time::fixedDeltaTime() * (RoadManager::S() ? RoadManager::S()->m_RoadSpeed : 0)));
 }
 
 } // namespace QX

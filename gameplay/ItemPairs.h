@@ -19,10 +19,11 @@ public:
     void AddItemCount(int count);
     bool GetIsEmpty() const { return b <= 0; }
 
-    int a = 0;  // the item id
-    int b = 0;  // the count
+    int a = 0; // the item id
+    int b = 0; // the count
 
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("a", self.a);
         field("b", self.b);
     }
@@ -40,7 +41,10 @@ public:
 
     std::vector<std::shared_ptr<ItemPair>> a;
 
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) { field("a", self.a); }
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
+        field("a", self.a);
+    }
 
 private:
     std::optional<std::map<int, std::shared_ptr<ItemPair>>> m_ItemMap;

@@ -146,7 +146,8 @@ void KnifeManager::OnPoll(int) {
         if (ui && ui->IsPointerOverGameObject()) return;
         if (!GameManager::IsEditor()) {
             const int touches = engine::Input::touchCount();
-            const bool firstOverUi = touches > 0 && ui && ui->IsPointerOverGameObject(engine::Input::GetTouch(0).fingerId);
+            const bool firstOverUi =
+                touches > 0 && ui && ui->IsPointerOverGameObject(engine::Input::GetTouch(0).fingerId);
             if (!TouchesAllowChop(touches, firstOverUi)) return;
         }
         Cut();
@@ -226,7 +227,8 @@ void KnifeManager::KnifeCut() {
     Stroke(knife->transform(), [this] {
         m_isTouch = false;
         const LevelManager* level = LevelManager::S();
-        if (PlayerInfo* record = PlayerInfoMgr::data(); record && level) record->AddScore(level->m_AimScore, level->m_GiftScore);
+        if (PlayerInfo* record = PlayerInfoMgr::data(); record && level)
+            record->AddScore(level->m_AimScore, level->m_GiftScore);
     });
     if (m_DurCutTime < 2 * m_CutTime) {
         m_TimerKnifeId = Post(Run<int>(this, &KnifeManager::OnExtraStroke), 2 * m_CutTime, 2);
@@ -353,15 +355,18 @@ void KnifeManager::Clamp(engine::GameObject& stone) {
     EventSystem::S().Send(EventID::Pause);
     engine::Ref<engine::GameObject> heldStone(&stone);
     if (engine::Transform* holder = m_parent.get()) {
-        engine::TweenLocalRotate(*holder, kClampedArm, m_CutTime).SetEase(engine::Ease::Linear).OnComplete([this, heldStone] {
-            if (SoundControl* sounds = SoundControl::S()) sounds->PlayJiaziSound();
-            if (engine::GameObject* frac = m_Frac.get()) frac->SetActive(true);
-            Show(Blade(), false);
-            engine::Transform* piece = Child(Child(Model(), 1), 1);
-            if (piece && !piece->gameObject().GetComponent<engine::Rigidbody>()) piece->gameObject().AddComponent<engine::Rigidbody>();
-            Show(transform().Find("Explosion"), true);
-            if (engine::GameObject* clamped = heldStone.get()) Show(clamped->transform().Find("GameObject"), true);
-        });
+        engine::TweenLocalRotate(*holder, kClampedArm, m_CutTime)
+            .SetEase(engine::Ease::Linear)
+            .OnComplete([this, heldStone] {
+                if (SoundControl* sounds = SoundControl::S()) sounds->PlayJiaziSound();
+                if (engine::GameObject* frac = m_Frac.get()) frac->SetActive(true);
+                Show(Blade(), false);
+                engine::Transform* piece = Child(Child(Model(), 1), 1);
+                if (piece && !piece->gameObject().GetComponent<engine::Rigidbody>())
+                    piece->gameObject().AddComponent<engine::Rigidbody>();
+                Show(transform().Find("Explosion"), true);
+                if (engine::GameObject* clamped = heldStone.get()) Show(clamped->transform().Find("GameObject"), true);
+            });
     }
     PostFailure(stone, true);
 }
@@ -392,7 +397,8 @@ void KnifeManager::OnFailure(bool clamped) {
     engine::Ref<engine::Transform> camera = m_CameraTransform;
     Post(Run<int>([crack, camera](int) {
              engine::GameObject* shown = crack.get();
-             if (shown && shown->activeInHierarchy() && shown->transform().parent() == camera.get()) engine::Object::Destroy(shown);
+             if (shown && shown->activeInHierarchy() && shown->transform().parent() == camera.get())
+                 engine::Object::Destroy(shown);
          }),
          kGlassCrackLife);
 }

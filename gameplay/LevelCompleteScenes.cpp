@@ -73,9 +73,11 @@ void Show(engine::GameObject& item, const engine::Transform* at) {
 }
 
 // The item's look: its mesh, its material and a convex collider around it.
-void Dress(engine::GameObject& item, const std::shared_ptr<engine::Mesh>& mesh, const std::shared_ptr<engine::Material>& material) {
+void Dress(engine::GameObject& item, const std::shared_ptr<engine::Mesh>& mesh,
+           const std::shared_ptr<engine::Material>& material) {
     if (auto* filter = item.GetComponent<engine::MeshFilter>(); filter && mesh) filter->set_sharedMesh(mesh);
-    if (auto* renderer = item.GetComponent<engine::MeshRenderer>(); renderer && material) renderer->set_sharedMaterial(material);
+    if (auto* renderer = item.GetComponent<engine::MeshRenderer>(); renderer && material)
+        renderer->set_sharedMaterial(material);
     auto* collider = item.GetComponent<engine::MeshCollider>();
     if (!collider) collider = item.AddComponent<engine::MeshCollider>();
     if (mesh) collider->set_points(mesh->vertices());
@@ -155,14 +157,16 @@ void GiftBox::OnEnable() {
         } else if (won % 4 == 0) {
             if (!gold) continue;
             Show(*gold, At(m_Transform, i));
-            if (auto* filter = gold->GetComponent<engine::MeshFilter>(); filter && MeshAt(m_Mesh, 1)) filter->set_sharedMesh(MeshAt(m_Mesh, 1));
+            if (auto* filter = gold->GetComponent<engine::MeshFilter>(); filter && MeshAt(m_Mesh, 1))
+                filter->set_sharedMesh(MeshAt(m_Mesh, 1));
             if (auto* renderer = gold->GetComponent<engine::MeshRenderer>())
                 if (auto material = MaterialNamed(*m_ResLoader, "shousi")) renderer->set_sharedMaterial(material);
         } else {
             std::shared_ptr<FruitInfo> drawn = DrawOwned(&PlayerInfo::m_UsedSweetInfoList);
             if (!sweet || !drawn) continue;
             Show(*sweet, At(m_Transform, i));
-            Dress(*sweet, MeshAt(m_SweetMesh, drawn->GetIndex() - 27), MaterialNamed(*m_ResLoader, drawn->GetFruitName()));
+            Dress(*sweet, MeshAt(m_SweetMesh, drawn->GetIndex() - 27),
+                  MaterialNamed(*m_ResLoader, drawn->GetFruitName()));
             sweets = true;
         }
     }
@@ -180,10 +184,16 @@ engine::Routine GiftBox::CleanUp() {
 void Carton::OnEnable() {
     Timer* timer = Timer::S();
     if (!timer) return;
-    timer->Post2Really(Run<int>([](int) { if (SoundControl* s = SoundControl::S()) s->PlayDrop2Sound(); }), kCartonSoundDelay);
+    timer->Post2Really(Run<int>([](int) {
+                           if (SoundControl* s = SoundControl::S()) s->PlayDrop2Sound();
+                       }),
+                       kCartonSoundDelay);
     m_ResLoader = ResLoader::Allocate("Juicer");
     engine::Ref<Carton> self(this);
-    timer->Post2Really(Run<int>([self](int) { if (Carton* carton = self.get()) carton->DropItems(); }), kCartonDropDelay);
+    timer->Post2Really(Run<int>([self](int) {
+                           if (Carton* carton = self.get()) carton->DropItems();
+                       }),
+                       kCartonDropDelay);
 }
 
 void Carton::DropItems() {
@@ -217,7 +227,11 @@ void DessertPlate::OnEnable() {
     m_Sweet.clear();
     Timer* timer = Timer::S();
     engine::Ref<DessertPlate> self(this);
-    if (timer) timer->Post2Really(Run<int>([self](int) { if (DessertPlate* plate = self.get()) plate->PlaceSweets(); }), kPlateDelay);
+    if (timer)
+        timer->Post2Really(Run<int>([self](int) {
+                               if (DessertPlate* plate = self.get()) plate->PlaceSweets();
+                           }),
+                           kPlateDelay);
 }
 
 void DessertPlate::PlaceSweets() {
@@ -233,7 +247,8 @@ void DessertPlate::PlaceSweets() {
         transform.set_localPosition(rest + engine::Vector3{0, 0, kPlateDrop});
         transform.set_localRotation(slot->localRotation());
         transform.set_localScale(slot->localScale());
-        engine::TweenLocalMoveAxis(transform, engine::Axis::Z, rest.z, engine::Random::Range(0.1f, 0.4f)).SetEase(engine::Ease::OutBounce);
+        engine::TweenLocalMoveAxis(transform, engine::Axis::Z, rest.z, engine::Random::Range(0.1f, 0.4f))
+            .SetEase(engine::Ease::OutBounce);
         m_Sweet.emplace_back(sweet);
     }
 }

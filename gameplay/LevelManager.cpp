@@ -61,11 +61,14 @@ void OpenReward(const RecordPtr<TDWeaponFurit>& row, bool freeFruit) {
     ui->OpenPanel(UIID::GetPanel, args);
 }
 
-const std::string* TabWord(const ObjectArray& param) { return param.size() == 1 ? std::any_cast<std::string>(&param[0]) : nullptr; }
+const std::string* TabWord(const ObjectArray& param) {
+    return param.size() == 1 ? std::any_cast<std::string>(&param[0]) : nullptr;
+}
 
 // A reward's unlock: the first locked record gets its flag alone and is shown; its index,
 // or -1 when every record is unlocked.
-template <typename List> int UnlockFirstLocked(const List& all) {
+template <typename List>
+int UnlockFirstLocked(const List& all) {
     for (std::size_t i = 0; i < all.size(); ++i) {
         if (!all[i] || all[i]->GetIsUnlock()) continue;
         all[i]->m_IsUnlock = true;
@@ -77,12 +80,14 @@ template <typename List> int UnlockFirstLocked(const List& all) {
 
 // A shop's draw from a tab: the records it may show are the locked ones sold for gold the
 // player has now, so that the claim can grant the prize; one of them is shown.
-template <typename List> void DrawFrom(const List& all, const List& tab, std::vector<int>& drawable, int& at) {
+template <typename List>
+void DrawFrom(const List& all, const List& tab, std::vector<int>& drawable, int& at) {
     const PlayerInfo* player = PlayerInfoMgr::data();
     const int gold = player ? player->GetGoldCount() : 0;
     drawable.clear();
     for (const auto& record : tab)
-        if (record && !record->GetIsUnlock() && record->GetIsNeedGold() && record->GetGoldCost() <= gold) drawable.push_back(record->GetIndex());
+        if (record && !record->GetIsUnlock() && record->GetIsNeedGold() && record->GetGoldCost() <= gold)
+            drawable.push_back(record->GetIndex());
     if (drawable.empty()) return;
     at = engine::Random::Range(0, static_cast<int>(drawable.size()));
     const int drawn = drawable[static_cast<std::size_t>(at)];
@@ -113,7 +118,8 @@ std::shared_ptr<LevelHandler> LevelManager::HandlerOf(int level) {
 
 int LevelManager::GiftScoreOf(int aimScore) { return 10 * RandomHelper::Range(4, aimScore / 10 - 2); }
 
-template <typename Visit> void LevelManager::ForEachHandler(Visit&& visit) {
+template <typename Visit>
+void LevelManager::ForEachHandler(Visit&& visit) {
     visit(EventID::Success, OnEvent(this, &LevelManager::Success));
     visit(EventID::SuccessAnim, OnEvent(this, &LevelManager::SuccessAnim));
     visit(EventID::False, OnEvent(this, &LevelManager::False));
@@ -263,7 +269,8 @@ void LevelManager::FreeFruit(std::int32_t, const ObjectArray&) {
     for (const auto& [next, item] : kFirstFreeItems)
         if (level == next) chosen = item;
     if (chosen < 0) {
-        if (level % kFreeItemEvery != 0 || (player->m_UsedFruitInfoList && player->m_UsedFruitInfoList->size() >= kItems)) {
+        if (level % kFreeItemEvery != 0 ||
+            (player->m_UsedFruitInfoList && player->m_UsedFruitInfoList->size() >= kItems)) {
             OpenSuccess();
             return;
         }
@@ -359,10 +366,10 @@ void LevelManager::UnlockWeapon(std::int32_t, const ObjectArray& param) {
     }
     const std::string* word = TabWord(param);
     if (!word) return;
-    const PlayerInfo::WeaponList& tab = *word == "Common" ? player->m_CommonInfoList
-                                      : *word == "Survival" ? player->m_SurvivalInfoList
-                                      : *word == "Epic"     ? player->m_EpicInfoList
-                                                            : player->m_LegendaryInfoList;
+    const PlayerInfo::WeaponList& tab = *word == "Common"     ? player->m_CommonInfoList
+                                        : *word == "Survival" ? player->m_SurvivalInfoList
+                                        : *word == "Epic"     ? player->m_EpicInfoList
+                                                              : player->m_LegendaryInfoList;
     DrawFrom(weapons, tab, UnlockIndexList, m_UnlockIndexIndex);
 }
 
@@ -392,10 +399,10 @@ void LevelManager::UnlockFruit(std::int32_t, const ObjectArray& param) {
     }
     const std::string* word = TabWord(param);
     if (!word) return;
-    const PlayerInfo::FruitList& tab = *word == "Fruit" ? player->m_FruitsInfoList
-                                     : *word == "Vegetable" ? player->m_VegetableList
-                                     : *word == "Pizza"     ? player->m_PizzaList
-                                                            : player->m_SweetList;
+    const PlayerInfo::FruitList& tab = *word == "Fruit"       ? player->m_FruitsInfoList
+                                       : *word == "Vegetable" ? player->m_VegetableList
+                                       : *word == "Pizza"     ? player->m_PizzaList
+                                                              : player->m_SweetList;
     DrawFrom(items, tab, UnlockFruitIndexList, m_UnlockFruitIndexIndex);
 }
 
@@ -430,7 +437,8 @@ void LevelManager::OnApplicationPause(bool paused) {
 
 void LevelManager::OnDestroy() {
     m_Timers.Clear();
-    if (m_Registered) ForEachHandler([](EventID key, const OnEvent& listener) { EventSystem::S().UnRegister(key, listener); });
+    if (m_Registered)
+        ForEachHandler([](EventID key, const OnEvent& listener) { EventSystem::S().UnRegister(key, listener); });
 }
 
 } // namespace QX

@@ -94,7 +94,8 @@ private:
     void Dress();
     void Post(Run<int> callback, float delay);
     void OpenSuccess();
-    template <typename Visit> void ForEachHandler(Visit&& visit);
+    template <typename Visit>
+    void ForEachHandler(Visit&& visit);
 
     TimerHelper m_Timers;
     bool m_Registered = false;

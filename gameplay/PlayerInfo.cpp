@@ -25,11 +25,12 @@ std::vector<std::shared_ptr<Info>> OnePerRow(const std::vector<Row>& rows) {
 // and a row past the list's end get fresh records of their rows (their positions are
 // returned); records past the table's end are kept for the day the table grows again.
 template <typename Info, typename Row>
-std::vector<std::size_t> JoinToRows(std::optional<std::vector<std::shared_ptr<Info>>>& saved, const std::vector<Row>& rows,
-                                    const char* name) {
+std::vector<std::size_t> JoinToRows(std::optional<std::vector<std::shared_ptr<Info>>>& saved,
+                                    const std::vector<Row>& rows, const char* name) {
     if (!saved) saved.emplace();
     auto& list = *saved;
-    if (list.empty() && !rows.empty()) Log::w("{0} missing from the saved record: one fresh record per table row", name);
+    if (list.empty() && !rows.empty())
+        Log::w("{0} missing from the saved record: one fresh record per table row", name);
     std::vector<std::size_t> fresh;
     for (std::size_t p = 0; p < list.size() && p < rows.size(); ++p) {
         if (list[p]) continue;
@@ -41,7 +42,8 @@ std::vector<std::size_t> JoinToRows(std::optional<std::vector<std::shared_ptr<In
     if (std::erase_if(list, [](const std::shared_ptr<Info>& info) { return !info; }) > 0)
         Log::w("{0}: empty records past the table's end dropped", name);
     if (list.size() < rows.size()) {
-        if (!list.empty()) Log::i("{0}: {1} saved records for {2} table rows, fresh records added", name, list.size(), rows.size());
+        if (!list.empty())
+            Log::i("{0}: {1} saved records for {2} table rows, fresh records added", name, list.size(), rows.size());
         for (std::size_t p = list.size(); p < rows.size(); ++p) {
             list.push_back(std::make_shared<Info>());
             list.back()->Init(rows[p], true);
@@ -147,7 +149,8 @@ void PlayerInfo::OnDataLoadFinish() {
 
 std::vector<std::size_t> PlayerInfo::JoinListsToTables() {
     JoinToRows(m_LevelInfoList, TDLevelTable::GetLevelDataList(), "m_LevelInfoList");
-    std::vector<std::size_t> freshItems = JoinToRows(m_FruitInfoList, TDWeaponFuritTable::GetFruitDataList(), "m_FruitInfoList");
+    std::vector<std::size_t> freshItems =
+        JoinToRows(m_FruitInfoList, TDWeaponFuritTable::GetFruitDataList(), "m_FruitInfoList");
     JoinToRows(m_WeaponInfoList, TDWeaponFuritTable::GetWeaponDataList(), "m_WeaponInfoList");
     RepairDuplicateWeaponIndexes();
     JoinToRows(m_TaskInfoList, TDTaskTable::GetTaskDataList(), "m_TaskInfoList");
@@ -166,7 +169,8 @@ void PlayerInfo::RepairDuplicateWeaponIndexes() {
     for (std::size_t p = 0; p < joined; ++p) {
         int& index = weapons[p]->m_Index;
         if (uses[index] < 2 || index == rows[p]->index()) continue;
-        WarnRepaired("m_WeaponInfoList", "weapon " + std::to_string(weapons[p]->m_Id) + " index " + std::to_string(index),
+        WarnRepaired("m_WeaponInfoList",
+                     "weapon " + std::to_string(weapons[p]->m_Id) + " index " + std::to_string(index),
                      std::to_string(rows[p]->index()));
         --uses[index];
         index = rows[p]->index();
@@ -196,7 +200,10 @@ void PlayerInfo::MakeHelpers() {
 
 void PlayerInfo::RebuildKindLists() {
     SortByKind(*m_FruitInfoList, TDWeaponFuritTable::GetFruitDataList().size(),
-               {{"Fruit", &m_FruitsInfoList}, {"Vegetable", &m_VegetableList}, {"Pizza", &m_PizzaList}, {"Sweet", &m_SweetList}});
+               {{"Fruit", &m_FruitsInfoList},
+                {"Vegetable", &m_VegetableList},
+                {"Pizza", &m_PizzaList},
+                {"Sweet", &m_SweetList}});
     SortByKind(*m_WeaponInfoList, TDWeaponFuritTable::GetWeaponDataList().size(),
                {{"Common", &m_CommonInfoList},
                 {"Survival", &m_SurvivalInfoList},
@@ -218,12 +225,14 @@ void PlayerInfo::RepairSavedValues() {
             m_CurrentTaskList.assign(static_cast<std::size_t>(m_TaskShowNum), -1);
         }
     }
-    for (int& slot : m_CurrentTaskList) RepairInt("m_CurrentTaskList", slot, slot == -1 || InRange(slot, 0, taskRows - 1), -1);
+    for (int& slot : m_CurrentTaskList)
+        RepairInt("m_CurrentTaskList", slot, slot == -1 || InRange(slot, 0, taskRows - 1), -1);
     if (m_TaskCount.size() < static_cast<std::size_t>(taskRows)) {
         Log::i("m_TaskCount: {0} saved counters for {1} tasks, counters from 0 added", m_TaskCount.size(), taskRows);
         m_TaskCount.resize(static_cast<std::size_t>(taskRows), 0);
     } else if (m_TaskCount.size() > static_cast<std::size_t>(taskRows)) {
-        Log::w("m_TaskCount: {0} saved counters for {1} tasks, the extra counters are kept", m_TaskCount.size(), taskRows);
+        Log::w("m_TaskCount: {0} saved counters for {1} tasks, the extra counters are kept", m_TaskCount.size(),
+               taskRows);
     }
     RepairInt("m_TaskIndex", m_TaskIndex, InRange(m_TaskIndex, 0, std::max(taskRows - 1, 0)), 0);
     RepairInt("m_SigninDay", m_SigninDay, InRange(m_SigninDay, 0, 6), 0);
@@ -257,7 +266,8 @@ void PlayerInfo::RepairUsedItems(std::optional<FruitList>& list, const char* nam
             return true;
         }
         if (!copy->SameTableValues(*record)) {
-            WarnRepaired(name, "item " + std::to_string(copy->GetId()) + " " + copy->GetFruitName(), record->GetFruitName());
+            WarnRepaired(name, "item " + std::to_string(copy->GetId()) + " " + copy->GetFruitName(),
+                         record->GetFruitName());
             copy->TakeTableValues(*record);
         }
         return false;
@@ -265,7 +275,8 @@ void PlayerInfo::RepairUsedItems(std::optional<FruitList>& list, const char* nam
 }
 
 int PlayerInfo::UnlockedCount(const WeaponList& list) {
-    return static_cast<int>(std::count_if(list.begin(), list.end(), [](const auto& info) { return info->GetIsUnlock(); }));
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [](const auto& info) { return info->GetIsUnlock(); }));
 }
 
 void PlayerInfo::AddGoldCount(int count) {
@@ -277,8 +288,9 @@ void PlayerInfo::AddGoldCount(int count) {
                          (SizeOf(m_UsedPizzaInfoList) <= 8 && m_GoldCount >= 1500) ||
                          (SizeOf(m_UsedSweetInfoList) <= 8 && m_GoldCount >= 2000);
     if (itemTip) bus.Send(EventID::ShowFruitPoint);
-    const bool weaponTip = (GetCommonCount() <= 8 && m_GoldCount >= 500) || (GetSurvivalCount() <= 8 && m_GoldCount >= 1000) ||
-                           (GetEpicCount() <= 8 && m_GoldCount >= 1500) || (GetLegendaryCount() <= 8 && m_GoldCount >= 2000);
+    const bool weaponTip =
+        (GetCommonCount() <= 8 && m_GoldCount >= 500) || (GetSurvivalCount() <= 8 && m_GoldCount >= 1000) ||
+        (GetEpicCount() <= 8 && m_GoldCount >= 1500) || (GetLegendaryCount() <= 8 && m_GoldCount >= 2000);
     if (weaponTip) bus.Send(EventID::ShowWeaponPoint);
     bus.Send(EventID::RefreshGold);
     SetProgressDirty();
@@ -325,7 +337,8 @@ std::optional<std::string> PlayerInfo::GetCurrentType() {
     const int position = m_CurrentLevel - 2;
     Log::e(std::to_string(position));
     const auto& levels = *m_LevelInfoList;
-    if (position >= 0 && static_cast<std::size_t>(position) < levels.size()) m_CurrentType = levels[position]->GetType();
+    if (position >= 0 && static_cast<std::size_t>(position) < levels.size())
+        m_CurrentType = levels[position]->GetType();
     return m_CurrentType;
 }
 
@@ -419,7 +432,9 @@ void PlayerInfo::SetTaskObj(int index, engine::GameObject* obj) {
     SetDataDirty();
 }
 
-engine::GameObject* PlayerInfo::GetTaskObj(int index) const { return m_TaskObj.at(static_cast<std::size_t>(index)).get(); }
+engine::GameObject* PlayerInfo::GetTaskObj(int index) const {
+    return m_TaskObj.at(static_cast<std::size_t>(index)).get();
+}
 
 void PlayerInfo::SetUseWeaponId(int useWeaponId) {
     m_UseWeaponId = useWeaponId;
@@ -445,9 +460,9 @@ void PlayerInfo::AddUsedFruitInfo(const std::shared_ptr<FruitInfo>& info) {
     if (!known) {
         m_UsedFruitInfoList->push_back(info);
         const std::pair<std::string_view, std::optional<FruitList>*> kinds[] = {{"Fruit", &m_UsedFruitsInfoList},
-                                                                               {"Vegetable", &m_UsedVegetableInfoList},
-                                                                               {"Pizza", &m_UsedPizzaInfoList},
-                                                                               {"Sweet", &m_UsedSweetInfoList}};
+                                                                                {"Vegetable", &m_UsedVegetableInfoList},
+                                                                                {"Pizza", &m_UsedPizzaInfoList},
+                                                                                {"Sweet", &m_UsedSweetInfoList}};
         for (const auto& [kind, list] : kinds) {
             if (info->GetType() != kind) continue;
             if (!*list) list->emplace();

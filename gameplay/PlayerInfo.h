@@ -127,9 +127,13 @@ public:
     int GetEpicCount() const { return UnlockedCount(m_EpicInfoList); }
     int GetLegendaryCount() const { return UnlockedCount(m_LegendaryInfoList); }
     // Records joined to table rows (a saved list may keep records past its table's end).
-    int GetAllWeaponCount() const { return m_WeaponInfoHelper ? m_WeaponInfoHelper->JoinedCount() : SizeOf(m_WeaponInfoList); }
+    int GetAllWeaponCount() const {
+        return m_WeaponInfoHelper ? m_WeaponInfoHelper->JoinedCount() : SizeOf(m_WeaponInfoList);
+    }
 
-    int GetAllFruitCount() const { return m_FruitInfoHelper ? m_FruitInfoHelper->JoinedCount() : SizeOf(m_FruitInfoList); }
+    int GetAllFruitCount() const {
+        return m_FruitInfoHelper ? m_FruitInfoHelper->JoinedCount() : SizeOf(m_FruitInfoList);
+    }
     int GetAllVegetableCount() const { return Count(m_VegetableList); }
     int GetPizzaCount() const { return Count(m_PizzaList); }
     int GetSweetCount() const { return Count(m_SweetList); }
@@ -199,7 +203,8 @@ public:
     std::optional<std::vector<std::shared_ptr<TaskInfo>>> m_TaskInfoList{std::in_place};
     std::optional<std::vector<std::shared_ptr<DrawInfo>>> m_DrawInfoList{std::in_place};
 
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_LeaveTime", self.m_LeaveTime);
         field("m_OfflineTime", self.m_OfflineTime);
         field("m_UseWeaponId", self.m_UseWeaponId);
@@ -265,7 +270,8 @@ public:
 private:
     // A scene object has no saved form: each is written as null, and a read list keeps its
     // length with empty slots.
-    template <typename Field, typename List> static void SceneObjects(Field& field, std::string_view name, List& list) {
+    template <typename Field, typename List>
+    static void SceneObjects(Field& field, std::string_view name, List& list) {
         std::vector<std::optional<int>> slots(list.size());
         field(name, slots);
         if constexpr (!std::is_const_v<List>) list.assign(slots.size(), {});
@@ -284,7 +290,10 @@ private:
         int m_Id = -1;
     };
 
-    template <typename List> static int SizeOf(const std::optional<List>& list) { return list ? static_cast<int>(list->size()) : 0; }
+    template <typename List>
+    static int SizeOf(const std::optional<List>& list) {
+        return list ? static_cast<int>(list->size()) : 0;
+    }
     static int Count(const FruitList& list) { return static_cast<int>(list.size()); }
     static int UnlockedCount(const WeaponList& list);
 

@@ -82,19 +82,21 @@ std::shared_ptr<T> Shared(const std::string& key, const std::function<std::share
 }
 
 engine::ItemShape ShapeOf(const ItemModel& model) {
-    ItemMeshRecipe recipe{model.m_Shape, model.m_Length, model.m_Width, model.m_Height, model.m_Front, model.m_Roundness,
-                          model.m_Outer, model.m_Inner};
+    ItemMeshRecipe recipe{model.m_Shape, model.m_Length,    model.m_Width, model.m_Height,
+                          model.m_Front, model.m_Roundness, model.m_Outer, model.m_Inner};
     return recipe.Shape();
 }
 
-std::ostream& operator<<(std::ostream& out, const engine::Color& c) { return out << c.r << ',' << c.g << ',' << c.b << ',' << c.a; }
+std::ostream& operator<<(std::ostream& out, const engine::Color& c) {
+    return out << c.r << ',' << c.g << ',' << c.b << ',' << c.a;
+}
 
 } // namespace
 
 std::string ItemModel::Key() const {
     std::ostringstream key;
-    key << m_Shape << ' ' << m_Length << ' ' << m_Width << ' ' << m_Height << ' ' << m_Front << ' ' << m_Roundness << ' '
-        << m_Pieces << ' ' << m_Outer << ' ' << m_Inner;
+    key << m_Shape << ' ' << m_Length << ' ' << m_Width << ' ' << m_Height << ' ' << m_Front << ' ' << m_Roundness
+        << ' ' << m_Pieces << ' ' << m_Outer << ' ' << m_Inner;
     return key.str();
 }
 
@@ -144,13 +146,14 @@ void ProceduralMesh::Awake() {
     const engine::Color32 colour = engine::Color32::From(m_Colour);
     m_Mesh = Shared<engine::Mesh>(Key(), [this, colour] {
         const engine::Vector3 s = m_Size;
-        engine::Mesh mesh = m_Kind == "Ellipsoid" ? build::Ellipsoid(s * 0.5f, 24, 16, colour)
-                          : m_Kind == "Cylinder"  ? build::Cylinder(s.x * 0.5f, s.y, 24, colour)
-                          : m_Kind == "Capsule"   ? build::Capsule(s.x * 0.5f, s.y, 24, colour)
-                          : m_Kind == "Quad"      ? build::Quad(s.x, s.y, colour)
-                          : m_Kind == "Road"      ? build::RoadStrip(s.x, s.z, m_RailWidth, m_RailHeight, colour, engine::Color32::From(m_Colour2))
-                          : m_Kind == "Rock"      ? build::Rock(s.x * 0.5f, static_cast<std::uint32_t>(m_Seed), colour)
-                                                  : build::Box(s, colour);
+        engine::Mesh mesh = m_Kind == "Ellipsoid"  ? build::Ellipsoid(s * 0.5f, 24, 16, colour)
+                            : m_Kind == "Cylinder" ? build::Cylinder(s.x * 0.5f, s.y, 24, colour)
+                            : m_Kind == "Capsule"  ? build::Capsule(s.x * 0.5f, s.y, 24, colour)
+                            : m_Kind == "Quad"     ? build::Quad(s.x, s.y, colour)
+                            : m_Kind == "Road"     ? build::RoadStrip(s.x, s.z, m_RailWidth, m_RailHeight, colour,
+                                                                      engine::Color32::From(m_Colour2))
+                            : m_Kind == "Rock"     ? build::Rock(s.x * 0.5f, static_cast<std::uint32_t>(m_Seed), colour)
+                                                   : build::Box(s, colour);
         return std::make_shared<engine::Mesh>(std::move(mesh));
     });
     auto* filter = gameObject().GetComponent<engine::MeshFilter>();
@@ -160,9 +163,9 @@ void ProceduralMesh::Awake() {
 
 std::string KnifeModel::Key() const {
     std::ostringstream key;
-    key << m_BladeLength << ' ' << m_BladeWidth << ' ' << m_Thickness << ' ' << m_Tip << ' ' << m_Curve << ' ' << m_Serrations << ' '
-        << m_HandleLength << ' ' << m_HandleRadius << ' ' << m_GuardWidth << ' ' << m_Blade << ' ' << m_Edge << ' ' << m_Handle << ' '
-        << m_Guard;
+    key << m_BladeLength << ' ' << m_BladeWidth << ' ' << m_Thickness << ' ' << m_Tip << ' ' << m_Curve << ' '
+        << m_Serrations << ' ' << m_HandleLength << ' ' << m_HandleRadius << ' ' << m_GuardWidth << ' ' << m_Blade
+        << ' ' << m_Edge << ' ' << m_Handle << ' ' << m_Guard;
     return key.str();
 }
 

@@ -21,12 +21,12 @@ class ItemModel : public engine::MonoBehaviour {
 public:
     void Awake() override;
 
-    std::string m_Shape = "Rounded";  // Rounded, Tapered, Bar or Slab
+    std::string m_Shape = "Rounded"; // Rounded, Tapered, Bar or Slab
     float m_Length = 0.8f;
     float m_Width = 0.35f;
     float m_Height = 0.35f;
-    float m_Front = 0.35f;      // Tapered: the radius at the front end (m_Width is the back's)
-    float m_Roundness = 6;      // Bar
+    float m_Front = 0.35f; // Tapered: the radius at the front end (m_Width is the back's)
+    float m_Roundness = 6; // Bar
     int m_Pieces = 6;
     engine::Color m_Outer{0.8f, 0.2f, 0.2f, 1};
     engine::Color m_Inner{1, 0.95f, 0.8f, 1};
@@ -44,7 +44,7 @@ class ProceduralMesh : public engine::MonoBehaviour {
 public:
     void Awake() override;
 
-    std::string m_Kind = "Box";  // Box, Ellipsoid, Cylinder, Capsule, Quad, Road or Rock
+    std::string m_Kind = "Box"; // Box, Ellipsoid, Cylinder, Capsule, Quad, Road or Rock
     engine::Vector3 m_Size{1, 1, 1};
     int m_Seed = 1;
     float m_RailWidth = 0.12f;

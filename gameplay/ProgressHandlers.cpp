@@ -135,7 +135,8 @@ void TaskHandler::ProcessClickAction(int i, engine::Transform* button) {
         player->AddGoldCount(m_Info->GetReward());
         if (SoundControl* sounds = Sounds()) sounds->PlayGoldFlySound();
     } else if (kind == "Weapon") {
-        if (auto weapon = player->GetWeaponInfoHelper()->GetWeaponHandlerByIndex(m_Info->GetReward())) weapon->info()->m_IsUnlock = true;
+        if (auto weapon = player->GetWeaponInfoHelper()->GetWeaponHandlerByIndex(m_Info->GetReward()))
+            weapon->info()->m_IsUnlock = true;
     } else if (kind == "Fruit") {
         if (auto item = player->GetFruitInfoHelper()->GetFruitHandlerByIndex(m_Info->GetReward())) {
             item->info()->m_IsUnlock = true;
@@ -164,7 +165,8 @@ void DrawHandler::ProcessClickAction() {
             weapon->info()->SetDataDirty();
         }
     } else if (kind == "Fruit") {
-        if (auto item = player->GetFruitInfoHelper()->GetFruitHandlerByIndex(m_Info->GetNum())) item->info()->Unlock(false);
+        if (auto item = player->GetFruitInfoHelper()->GetFruitHandlerByIndex(m_Info->GetNum()))
+            item->info()->Unlock(false);
     }
 }
 

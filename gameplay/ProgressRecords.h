@@ -31,7 +31,8 @@ public:
     std::string m_Type;
     int m_Gold = 0;
 
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Id", self.m_Id);
         field("m_Level", self.m_Level);
         field("m_Score", self.m_Score);
@@ -96,7 +97,8 @@ public:
     int m_UnlockAdCost = 0;
     std::string m_Name;
 
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Id", self.m_Id);
         field("m_Index", self.m_Index);
         field("m_IsUnlock", self.m_IsUnlock);
@@ -157,7 +159,8 @@ public:
     std::string m_Type;
     std::string m_UIname;
 
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Id", self.m_Id);
         field("m_Index", self.m_Index);
         field("m_IsUnlock", self.m_IsUnlock);
@@ -202,7 +205,8 @@ public:
     std::string m_UiName;
     int m_WeaponId = 0;
 
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Index", self.m_Index);
         field("m_Id", self.m_Id);
         field("m_Description", self.m_Description);
@@ -237,7 +241,8 @@ public:
     int m_Num = 0;
     int m_Level = 0;
 
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Index", self.m_Index);
         field("m_Reward", self.m_Reward);
         field("m_Num", self.m_Num);

@@ -55,11 +55,13 @@ bool RaycastCutControl::Raycast(int i) {
         const float delay = hit->name() == "Stone0" ? kBounceStoneFlag : kStoneFlag;
         if (Timer* timer = Timer::S())
             m_Timers.Add(timer->Post2Really(Run<int>([](int) {
-                                                if (PlayerInfo* player = PlayerInfoMgr::data()) player->SetIsCutStone(false);
+                                                if (PlayerInfo* player = PlayerInfoMgr::data())
+                                                    player->SetIsCutStone(false);
                                             }),
                                             delay));
         engine::Transform* parent = transform().parent();
-        if (KnifeManager* knife = parent ? parent->gameObject().GetComponent<KnifeManager>() : nullptr) knife->TouchStone(*hit);
+        if (KnifeManager* knife = parent ? parent->gameObject().GetComponent<KnifeManager>() : nullptr)
+            knife->TouchStone(*hit);
         return true;
     }
     auto* item = hit->GetComponent<FruitItemRootObj>();

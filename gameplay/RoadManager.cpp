@@ -56,11 +56,11 @@ RoadManager::Dressing RoadManager::DressingOf(int level, bool aggressive) {
         return dressing;
     }
     switch (slot) {
-        case 2: dressing.background = 0, dressing.length = 11; break;
-        case 3: dressing.background = 1, dressing.length = 16.842f; break;
-        case 6: dressing.background = 2, dressing.length = 20.38f; break;
-        case 7: dressing.background = 3, dressing.length = 14.873f; break;
-        default: break;
+    case 2: dressing.background = 0, dressing.length = 11; break;
+    case 3: dressing.background = 1, dressing.length = 16.842f; break;
+    case 6: dressing.background = 2, dressing.length = 20.38f; break;
+    case 7: dressing.background = 3, dressing.length = 14.873f; break;
+    default: break;
     }
     return dressing;
 }
@@ -95,7 +95,8 @@ void RoadManager::Move() {
     engine::GameObject* front = m_RoadList[m_RoadId % m_RoadList.size()].get();
     if (!front || front->transform().position().z < m_RoadLenth) return;
     const engine::GameObject* last = m_RoadList[(m_RoadId + 2) % m_RoadNum].get();
-    const float behind = (last ? last->transform().localPosition().z : front->transform().localPosition().z) - m_RoadLenth;
+    const float behind =
+        (last ? last->transform().localPosition().z : front->transform().localPosition().z) - m_RoadLenth;
     front->transform().set_localPosition({0, 0, behind});
     CheckRoadMat(m_RoadId);
     m_RoadId = (m_RoadId + 1) % m_RoadNum;
@@ -126,9 +127,10 @@ void RoadManager::CreateBg() {
     m_BgId = 0;
     m_Level = CurrentLevel();
     const Dressing dressing = DressingOf(m_Level, Aggressive());
-    const engine::GameObject* form = dressing.background >= 0 && dressing.background < static_cast<int>(m_Background.size())
-                                         ? m_Background[dressing.background].get()
-                                         : nullptr;
+    const engine::GameObject* form =
+        dressing.background >= 0 && dressing.background < static_cast<int>(m_Background.size())
+            ? m_Background[dressing.background].get()
+            : nullptr;
     engine::Transform* holder = transform().Find("BackGround");
     if (form && holder) {
         m_BgLength = dressing.length;
@@ -148,7 +150,8 @@ void RoadManager::CheckRoadMat(int i) {
     engine::GameObject* segment = m_RoadList[i].get();
     const int material = DressingOf(m_Level, false).roadMaterial;
     if (!segment || material >= static_cast<int>(m_RoadMat.size()) || !m_RoadMat[material]) return;
-    if (auto* renderer = segment->GetComponent<engine::MeshRenderer>()) renderer->set_sharedMaterial(m_RoadMat[material]);
+    if (auto* renderer = segment->GetComponent<engine::MeshRenderer>())
+        renderer->set_sharedMaterial(m_RoadMat[material]);
 }
 
 void RoadManager::AddSpeed(int num, bool b) {

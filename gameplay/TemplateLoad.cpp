@@ -16,7 +16,8 @@ std::shared_ptr<const engine::Template> LoadTemplate(ResLoader& loader, const st
 }
 
 void AddTemplatePool(ResLoader& loader, const std::string& name, int maxIdle, int initCount) {
-    if (GameObjectPoolMgr* pools = GameObjectPoolMgr::S()) pools->AddPool(name, LoadTemplate(loader, name), maxIdle, initCount);
+    if (GameObjectPoolMgr* pools = GameObjectPoolMgr::S())
+        pools->AddPool(name, LoadTemplate(loader, name), maxIdle, initCount);
 }
 
 } // namespace QX

@@ -92,7 +92,7 @@ bool AdOverlay::Ensure() {
     notice_ = notice;
 
     GameObject* full = Child(*root, "FullScreen", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    Fill(*full, kBackdrop);  // takes every tap: nothing under the ad is reached
+    Fill(*full, kBackdrop); // takes every tap: nothing under the ad is reached
     GameObject* badge = Child(*full, "Badge", {0, 1}, {0, 1}, {0, 1}, {32, -32}, {112, 56});
     Fill(*badge, kOrange)->set_raycastTarget(false);
     Label(*badge, "Text", {0, 0}, {112, 56}, "Ad", 34, Color::white(), engine::FontStyle::Bold);
@@ -162,7 +162,7 @@ GameObject* AdOverlay::BannerStrip(AdPosition position) {
     case AdPosition::Center: min = max = pivot = {0.5f, 0.5f}; break;
     }
     GameObject* strip = Child(*root_, "Banner", min, max, pivot, offset, size);
-    strip->transform().SetSiblingIndex(0);  // under the full-screen ad
+    strip->transform().SetSiblingIndex(0); // under the full-screen ad
     Fill(*strip, kBlue);
     GameObject* badge = Child(*strip, "Badge", {0, 0.5f}, {0, 0.5f}, {0, 0.5f}, {16, 0}, {72, 44});
     Fill(*badge, kOrange)->set_raycastTarget(false);
@@ -183,7 +183,8 @@ void AdOverlay::ShowBanners(const std::vector<Strip>& strips, std::function<void
     }
     for (const Strip& strip : strips) {
         GameObject* object = BannerStrip(strip.position);
-        object->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->set_text("Sponsored \u00B7 banner unit " + strip.unitId);
+        object->transform().Find("Text")->gameObject().GetComponent<engine::Text>()->set_text(
+            "Sponsored \u00B7 banner unit " + strip.unitId);
         object->SetActive(true);
     }
 }

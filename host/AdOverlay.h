@@ -14,7 +14,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+} // namespace engine
 
 namespace host {
 
@@ -26,7 +26,8 @@ public:
     AdOverlay& operator=(const AdOverlay&) = delete;
 
     // `close` hears the close button, `click` a tap on the ad's picture.
-    void ShowFullScreen(AdKind kind, const std::string& unitId, std::function<void()> close, std::function<void()> click);
+    void ShowFullScreen(AdKind kind, const std::string& unitId, std::function<void()> close,
+                        std::function<void()> click);
     // Seconds left before the ad may be closed; at 0 the close button comes up.
     void SetCountdown(int secondsLeft, bool rewarded);
     void HideFullScreen();
@@ -41,7 +42,7 @@ public:
     void Pump(double now);
 
     static constexpr const char* kRootName = "PhoneOverlay";
-    static constexpr int kSortingOrder = 2000000000;  // above every screen of the game
+    static constexpr int kSortingOrder = 2000000000; // above every screen of the game
     static constexpr double kNoticeSeconds = 2.5;
 
 private:
@@ -55,7 +56,7 @@ private:
     engine::Ref<engine::Text> countdownText_;
     engine::Ref<engine::GameObject> notice_;
     engine::Ref<engine::Text> noticeText_;
-    std::vector<engine::Ref<engine::GameObject>> strips_;  // one per position, made when first needed
+    std::vector<engine::Ref<engine::GameObject>> strips_; // one per position, made when first needed
     std::function<void()> close_;
     std::function<void()> click_;
     std::function<void(AdPosition)> tapBanner_;

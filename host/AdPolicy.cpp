@@ -35,11 +35,14 @@ AdPolicy AdPolicy::With(const nlohmann::json& members, std::string& problems) co
     for (const auto& [key, value] : members.items()) {
         bool ok = true;
         if (key == "fill") {
-            ok = ReadChoice(value, {{"fill", FillMode::Fill}, {"nofill", FillMode::NoFill}, {"never", FillMode::NeverAnswers}},
+            ok = ReadChoice(value,
+                            {{"fill", FillMode::Fill}, {"nofill", FillMode::NoFill}, {"never", FillMode::NeverAnswers}},
                             policy.fill);
         } else if (key == "reward") {
             ok = ReadChoice(value,
-                            {{"beforeClose", RewardMode::BeforeClose}, {"onClose", RewardMode::OnClose}, {"never", RewardMode::Never}},
+                            {{"beforeClose", RewardMode::BeforeClose},
+                             {"onClose", RewardMode::OnClose},
+                             {"never", RewardMode::Never}},
                             policy.reward);
         } else if (key == "noFillMessage" || key == "showFailMessage") {
             ok = value.is_string();
@@ -48,14 +51,14 @@ AdPolicy AdPolicy::With(const nlohmann::json& members, std::string& problems) co
             ok = value.is_number_integer() && value.get<int>() >= 0;
             if (ok) policy.failFirst = value.get<int>();
         } else {
-            double* number = key == "loadDelay"      ? &policy.loadDelay
-                             : key == "openDelay"    ? &policy.openDelay
-                             : key == "watchSeconds" ? &policy.watchSeconds
-                             : key == "closeAfter"   ? &policy.closeAfter
-                             : key == "expireAfter"  ? &policy.expireAfter
+            double* number = key == "loadDelay"        ? &policy.loadDelay
+                             : key == "openDelay"      ? &policy.openDelay
+                             : key == "watchSeconds"   ? &policy.watchSeconds
+                             : key == "closeAfter"     ? &policy.closeAfter
+                             : key == "expireAfter"    ? &policy.expireAfter
                              : key == "refreshSeconds" ? &policy.refreshSeconds
-                             : key == "awaySeconds"  ? &policy.awaySeconds
-                                                     : nullptr;
+                             : key == "awaySeconds"    ? &policy.awaySeconds
+                                                       : nullptr;
             bool* flag = key == "failToShow"      ? &policy.failToShow
                          : key == "spendUnopened" ? &policy.spendUnopened
                          : key == "clickThrough"  ? &policy.clickThrough
@@ -66,7 +69,8 @@ AdPolicy AdPolicy::With(const nlohmann::json& members, std::string& problems) co
             if (ok && flag) *flag = value.get<bool>();
             // The countdown counts whole seconds in an int.
             if (ok && number == &policy.watchSeconds && policy.watchSeconds > kLongestWatchSeconds) {
-                problems += " \"watchSeconds\": " + value.dump() + " bounded to " + std::to_string(static_cast<int>(kLongestWatchSeconds));
+                problems += " \"watchSeconds\": " + value.dump() + " bounded to " +
+                            std::to_string(static_cast<int>(kLongestWatchSeconds));
                 policy.watchSeconds = kLongestWatchSeconds;
             }
         }

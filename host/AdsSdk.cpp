@@ -102,7 +102,9 @@ void AdsSdk::Initialize(const std::string& appId) {
 
 void AdsSdk::InitializeMopub(const std::string& unitId) { mopubUnitId_ = unitId; }
 
-void AdsSdk::SetAppLovinHasUserConsent(bool consent) { consent_["AppLovin.hasUserConsent"] = consent ? "true" : "false"; }
+void AdsSdk::SetAppLovinHasUserConsent(bool consent) {
+    consent_["AppLovin.hasUserConsent"] = consent ? "true" : "false";
+}
 void AdsSdk::SetChartboostRestrictDataCollection(bool restrict) {
     consent_["Chartboost.restrictDataCollection"] = restrict ? "true" : "false";
 }
@@ -142,7 +144,8 @@ void AdsSdk::Pump(double now) {
             ++it;
         }
     }
-    std::sort(ready.begin(), ready.end(), [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
+    std::sort(ready.begin(), ready.end(),
+              [](const Due& a, const Due& b) { return a.at != b.at ? a.at < b.at : a.order < b.order; });
     for (Due& event : ready) {
         if (std::shared_ptr<AdObject> target = event.target.lock()) event.deliver(*target);
     }
@@ -173,7 +176,7 @@ void AdsSdk::Load(AdObject& ad, const AdRequest& request) {
         if (target.loadSerial_ != serial) return;
         if (fails) {
             if (target.kind() != AdKind::Banner) target.loaded_ = false;
-            if (target.kind() == AdKind::Banner) ScheduleRefresh(target);  // a failed refresh keeps its ad
+            if (target.kind() == AdKind::Banner) ScheduleRefresh(target); // a failed refresh keeps its ad
             Fire(target.OnAdFailedToLoad, message);
             return;
         }
@@ -197,9 +200,9 @@ void AdsSdk::ScheduleRefresh(AdObject& banner) {
     int serial = banner.loadSerial_;
     After(every, banner, [this, serial](AdObject& target) {
         auto& view = static_cast<BannerView&>(target);
-        if (view.loadSerial_ != serial || view.destroyed()) return;  // loaded anew meanwhile, or gone
+        if (view.loadSerial_ != serial || view.destroyed()) return; // loaded anew meanwhile, or gone
         if (!view.onScreen()) {
-            ScheduleRefresh(view);  // a hidden banner waits for its next turn
+            ScheduleRefresh(view); // a hidden banner waits for its next turn
             return;
         }
         const std::vector<AdRequest>& requests = records_[view.unitId()].requests;
@@ -221,11 +224,12 @@ void AdsSdk::ShowFullScreen(AdObject& ad) {
     const bool keptUnopened = ad.kind() == AdKind::Interstitial && neverOpens && !policy.spendUnopened;
     if (!busy && !keptUnopened) ad.loaded_ = false;
     if (!refusal.empty()) {
-        engine::EngineLog::Info(std::string("Ads SDK: ") + KindName(ad.kind()) + " " + ad.unitId() + " not shown: " + refusal);
+        engine::EngineLog::Info(std::string("Ads SDK: ") + KindName(ad.kind()) + " " + ad.unitId() +
+                                " not shown: " + refusal);
         After(0, ad, [refusal](AdObject& target) { FireShowFailed(target, refusal); });
         return;
     }
-    if (policy.openDelay < 0) return;  // an ad that never comes up
+    if (policy.openDelay < 0) return; // an ad that never comes up
     shown_ = Shown{ad.weak_from_this(), policy, ++showSerial_};
     int serial = shown_->serial;
     After(policy.openDelay, ad, [this, serial](AdObject& target) { Open(target, serial); });
@@ -240,13 +244,15 @@ void AdsSdk::Open(AdObject& ad, int serial) {
     shown_->opened = true;
     shown_->openedAt = now_;
     bool rewarded = ad.kind() == AdKind::Rewarded;
-    overlay_.ShowFullScreen(ad.kind(), ad.unitId(), [this] { CloseShown(); }, [this] { ClickShown(); });
+    overlay_.ShowFullScreen(
+        ad.kind(), ad.unitId(), [this] { CloseShown(); }, [this] { ClickShown(); });
     GoAway(true);
     const AdPolicy& policy = shown_->policy;
     if (rewarded && policy.reward == RewardMode::BeforeClose) {
         After(policy.WatchSecondsFor(true), ad, [this, serial](AdObject& target) { EarnReward(target, serial); });
     }
-    if (policy.closeAfter >= 0) After(policy.closeAfter, ad, [this, serial](AdObject& target) { Close(target, serial); });
+    if (policy.closeAfter >= 0)
+        After(policy.closeAfter, ad, [this, serial](AdObject& target) { Close(target, serial); });
     Fire(ad.OnAdOpening);
 }
 

@@ -19,7 +19,7 @@ namespace host {
 class AdOverlay;
 
 struct AdRequest {
-    std::map<std::string, std::string> extras;  // "npa" = "1": non-personalised ads
+    std::map<std::string, std::string> extras; // "npa" = "1": non-personalised ads
 };
 
 // Banner positions, in the SDK's own order.
@@ -58,7 +58,7 @@ private:
     AdKind kind_;
     std::string unitId_;
     bool loaded_ = false;
-    int loadSerial_ = 0;  // answers of an older load are ignored
+    int loadSerial_ = 0; // answers of an older load are ignored
 };
 
 class BannerView : public AdObject {
@@ -79,7 +79,8 @@ public:
     bool destroyed() const { return destroyed_; }
 
 private:
-    BannerView(std::string unitId, AdPosition position) : AdObject(AdKind::Banner, std::move(unitId)), position_(position) {}
+    BannerView(std::string unitId, AdPosition position)
+        : AdObject(AdKind::Banner, std::move(unitId)), position_(position) {}
     void Changed();
     AdPosition position_;
     bool visible_ = true;

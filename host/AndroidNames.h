@@ -32,13 +32,13 @@ inline constexpr std::string_view kLoadNative = "loadNative";
 inline constexpr std::string_view kIsNativeReady = "isNativeReady";
 inline constexpr std::string_view kShowConsentDialog = "showConsentDialog";
 inline constexpr std::array<std::string_view, 15> kAdsManagerMethods = {
-    kHasRewardAds, kHasInterstitialAds, kShowRewardedVideoAd, kShowInterstitialAd, kShowInterstitialAdOnly,
-    kDisplayBanner, kHideBanner, kShowNetworkError, kShowAdsQv, kShowAdsExitQv,
-    kShowNative, kHideNative, kLoadNative, kIsNativeReady, kShowConsentDialog};
+    kHasRewardAds,  kHasInterstitialAds, kShowRewardedVideoAd, kShowInterstitialAd, kShowInterstitialAdOnly,
+    kDisplayBanner, kHideBanner,         kShowNetworkError,    kShowAdsQv,          kShowAdsExitQv,
+    kShowNative,    kHideNative,         kLoadNative,          kIsNativeReady,      kShowConsentDialog};
 
 // qv.qvsdk.ads.AdsId (static text fields).
 inline constexpr std::array<std::string_view, 11> kAdIdFields = {
-    "appId", "admobBannerHId", "admobBannerMId", "admobBannerLId", "admobFullHId", "admobFullMId",
+    "appId",        "admobBannerHId", "admobBannerMId", "admobBannerLId", "admobFullHId", "admobFullMId",
     "admobFullLId", "admobRewardHId", "admobRewardMId", "admobRewardLId", "mopubUnitId"};
 inline constexpr std::string_view kPrivacyPolicyUrl = "privacyPolicyUrl";
 inline constexpr std::string_view kDeveloper = "developer";

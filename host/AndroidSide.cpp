@@ -28,7 +28,8 @@ std::string Key(std::string_view className, std::string_view member) {
 AndroidSettings::AndroidSettings() {
     // The ids a build without the publisher's account carries.
     const char* placeholders[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "1111"};
-    for (std::size_t i = 0; i < android::kAdIdFields.size(); ++i) adsIds[std::string(android::kAdIdFields[i])] = placeholders[i];
+    for (std::size_t i = 0; i < android::kAdIdFields.size(); ++i)
+        adsIds[std::string(android::kAdIdFields[i])] = placeholders[i];
     adsIds[std::string(android::kPrivacyPolicyUrl)] = "";
     adsIds[std::string(android::kDeveloper)] = "";
 }
@@ -53,7 +54,9 @@ std::string Intent::Describe() const {
     return text + "}";
 }
 
-void Vibrator::vibrate(long long milliseconds) { side_.Called("android.os.Vibrator.vibrate", std::to_string(milliseconds)); }
+void Vibrator::vibrate(long long milliseconds) {
+    side_.Called("android.os.Vibrator.vibrate", std::to_string(milliseconds));
+}
 void Vibrator::vibrate() { side_.Called("android.os.Vibrator.vibrate"); }
 void Vibrator::vibrate(const std::vector<long long>& pattern, int repeat) {
     std::string values;
@@ -79,8 +82,11 @@ Vibrator* Activity::getSystemService(std::string_view name) {
 
 AndroidSide::AndroidSide(AndroidSettings settings, MessagesBack& messages, std::filesystem::path consentFile,
                          std::function<void(const std::string&)> notice)
-    : settings_(std::move(settings)), messages_(messages), consentFile_(std::move(consentFile)),
-      notice_(std::move(notice)), activity_(*this) {
+    : settings_(std::move(settings)),
+      messages_(messages),
+      consentFile_(std::move(consentFile)),
+      notice_(std::move(notice)),
+      activity_(*this) {
     using namespace android;
     auto query = [this](std::string_view method, bool AndroidSettings::*flag) {
         Define(kAdsManager, method, [this, method, flag](const BridgeArgs&) -> Value {
@@ -94,7 +100,8 @@ AndroidSide::AndroidSide(AndroidSettings settings, MessagesBack& messages, std::
     for (std::string_view method : kAdsManagerMethods) {
         if (members_.contains(Key(kAdsManager, method))) continue;
         Define(kAdsManager, method, [this, method](const BridgeArgs&) -> Value {
-            if (method == kShowNetworkError && notice_) notice_("No ad is available right now. Please try again later.");
+            if (method == kShowNetworkError && notice_)
+                notice_("No ad is available right now. Please try again later.");
             Reply(method);
             return {};
         });
@@ -113,7 +120,9 @@ AndroidSide::AndroidSide(AndroidSettings settings, MessagesBack& messages, std::
     }
     // The analytics class keeps what it is sent, whichever way it is reached.
     Define(kFirebaseQv, kEvent, [](const BridgeArgs& args) -> Value {
-        if (args.empty() || args.size() > 2) throw BridgeException("java.lang.NoSuchMethodError: event with " + std::to_string(args.size()) + " arguments");
+        if (args.empty() || args.size() > 2)
+            throw BridgeException("java.lang.NoSuchMethodError: event with " + std::to_string(args.size()) +
+                                  " arguments");
         if (args.size() == 1) {
             FirebaseQv::Class().event(args[0]);
         } else {
@@ -122,7 +131,8 @@ AndroidSide::AndroidSide(AndroidSettings settings, MessagesBack& messages, std::
         return {};
     });
     Define(kConsent, kCheckConsentStatus, [this](const BridgeArgs&) -> Value {
-        if (settings_.consentLocation != ConsentLocation::NeverAnswers) consentAnswerAt_ = now_ + settings_.consentAnswerDelay;
+        if (settings_.consentLocation != ConsentLocation::NeverAnswers)
+            consentAnswerAt_ = now_ + settings_.consentAnswerDelay;
         return {};
     });
     Define(kConsent, kSetConsentStatusP, [this](const BridgeArgs&) -> Value {
@@ -167,13 +177,15 @@ AndroidSide::Value AndroidSide::Dispatch(std::string_view className, std::string
     calls_.push_back(shown);
     engine::EngineLog::Info("Android: " + shown);
     if (settings_.throwOn.contains(key)) throw BridgeException("java.lang.RuntimeException: " + key + " failed");
-    if (!classes_.contains(className)) throw BridgeException("java.lang.ClassNotFoundException: " + std::string(className));
+    if (!classes_.contains(className))
+        throw BridgeException("java.lang.ClassNotFoundException: " + std::string(className));
     auto found = members_.find(key);
     if (found == members_.end()) throw BridgeException("java.lang.NoSuchMethodError: " + key);
     return found->second(args);
 }
 
-AndroidSide::Value AndroidSide::CallStatic(std::string_view className, std::string_view method, const BridgeArgs& args) {
+AndroidSide::Value AndroidSide::CallStatic(std::string_view className, std::string_view method,
+                                           const BridgeArgs& args) {
     return Dispatch(className, method, args, Key(className, method) + "(" + Joined(args) + ")");
 }
 
@@ -185,7 +197,8 @@ void AndroidSide::Construct(std::string_view className) {
     std::string shown = "new " + std::string(className) + "()";
     calls_.push_back(shown);
     engine::EngineLog::Info("Android: " + shown);
-    if (!classes_.contains(className)) throw BridgeException("java.lang.ClassNotFoundException: " + std::string(className));
+    if (!classes_.contains(className))
+        throw BridgeException("java.lang.ClassNotFoundException: " + std::string(className));
 }
 
 void AndroidSide::CallInstance(std::string_view className, std::string_view method, const BridgeArgs& args) {
@@ -238,7 +251,8 @@ void AndroidSide::RestoreConsent() {
     nlohmann::json kept = nlohmann::json::parse(in, nullptr, false);
     auto found = kept.is_object() ? kept.find(std::string(android::kIsShowNonPersonalizedAdRequests)) : kept.end();
     if (!kept.is_object() || found == kept.end() || !found->is_boolean()) {
-        engine::EngineLog::Warning("The kept consent answer in " + consentFile_.string() + " cannot be read; none is used");
+        engine::EngineLog::Warning("The kept consent answer in " + consentFile_.string() +
+                                   " cannot be read; none is used");
         return;
     }
     nonPersonalized_ = found->get<bool>();

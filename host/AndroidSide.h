@@ -36,7 +36,7 @@ struct AndroidSettings {
     // Packages with a launch intent; the store app is not installed on a desktop.
     std::set<std::string, std::less<>> installedPackages;
     ConsentLocation consentLocation = ConsentLocation::NotInEea;
-    double consentAnswerDelay = 1;  // seconds of real time after checkConsentStatus
+    double consentAnswerDelay = 1; // seconds of real time after checkConsentStatus
     // Calls ("qv.qvsdk.AdsManager.hasRewardAds") that throw BridgeException.
     std::set<std::string, std::less<>> throwOn;
     // The scene object of the game's bridge receiver.
@@ -53,7 +53,7 @@ struct Intent {
     std::vector<std::pair<std::string, std::string>> extras;
     int flags = 0;
     std::string chooserTitle;
-    std::shared_ptr<const Intent> target;  // the intent a chooser offers
+    std::shared_ptr<const Intent> target; // the intent a chooser offers
 
     static Intent CreateChooser(Intent target, std::string title);
     std::string Describe() const;
@@ -126,7 +126,8 @@ public:
 private:
     using Handler = std::function<Value(const BridgeArgs&)>;
     void Define(std::string_view className, std::string_view member, Handler handler);
-    Value Dispatch(std::string_view className, std::string_view member, const BridgeArgs& args, const std::string& shown);
+    Value Dispatch(std::string_view className, std::string_view member, const BridgeArgs& args,
+                   const std::string& shown);
     void Reply(std::string_view method);
     void SetNonPersonalized(bool nonPersonalized);
     void RestoreConsent();
@@ -135,7 +136,7 @@ private:
     MessagesBack& messages_;
     std::filesystem::path consentFile_;
     std::function<void(const std::string&)> notice_;
-    std::map<std::string, Handler, std::less<>> members_;  // "class.member"
+    std::map<std::string, Handler, std::less<>> members_; // "class.member"
     std::set<std::string, std::less<>> classes_;
     std::vector<std::string> calls_;
     Activity activity_;

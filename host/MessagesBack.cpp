@@ -27,8 +27,8 @@ void MessagesBack::Deliver() {
         engine::GameObject* receiver = engine::GameObject::Find(message.objectName);
         int reached = receiver ? engine::SendMessage(*receiver, message.method, message.text) : 0;
         if (reached == 0) {
-            engine::EngineLog::Warning("Message " + message.method + "(\"" + message.text + "\") for '" + message.objectName +
-                                       "' dropped: no such receiver");
+            engine::EngineLog::Warning("Message " + message.method + "(\"" + message.text + "\") for '" +
+                                       message.objectName + "' dropped: no such receiver");
         }
     }
 }

@@ -9,7 +9,9 @@
 namespace host {
 namespace {
 
-std::filesystem::path InDataFolder(const char* name) { return std::filesystem::path(engine::Paths::persistentDataPath()) / name; }
+std::filesystem::path InDataFolder(const char* name) {
+    return std::filesystem::path(engine::Paths::persistentDataPath()) / name;
+}
 
 } // namespace
 

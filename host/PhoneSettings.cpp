@@ -13,9 +13,11 @@ namespace {
 using nlohmann::json;
 
 void ReadAds(const json& ads, const engine::JsonFields& fields, AdsSettings& settings, std::string& problems) {
-    if (auto found = ads.find("default"); found != ads.end()) settings.defaultPolicy = settings.defaultPolicy.With(*found, problems);
+    if (auto found = ads.find("default"); found != ads.end())
+        settings.defaultPolicy = settings.defaultPolicy.With(*found, problems);
     if (auto found = ads.find("units"); found != ads.end() && found->is_object()) {
-        for (const auto& [unit, policy] : found->items()) settings.units[unit] = settings.defaultPolicy.With(policy, problems);
+        for (const auto& [unit, policy] : found->items())
+            settings.units[unit] = settings.defaultPolicy.With(policy, problems);
     }
     settings.pauseAroundFullScreen = fields.Get(ads, "pauseAroundFullScreen", settings.pauseAroundFullScreen);
 }
@@ -31,7 +33,8 @@ void ReadTexts(const json& list, Set& out, std::string& problems, const char* wh
     }
 }
 
-void ReadAndroid(const json& android, const engine::JsonFields& fields, AndroidSettings& settings, std::string& problems) {
+void ReadAndroid(const json& android, const engine::JsonFields& fields, AndroidSettings& settings,
+                 std::string& problems) {
     for (auto [key, flag] : {std::pair{"hasRewardAds", &AndroidSettings::hasRewardAds},
                              std::pair{"hasInterstitialAds", &AndroidSettings::hasInterstitialAds},
                              std::pair{"isNativeReady", &AndroidSettings::isNativeReady}}) {
@@ -50,8 +53,10 @@ void ReadAndroid(const json& android, const engine::JsonFields& fields, AndroidS
             }
         }
     }
-    if (auto found = android.find("installed"); found != android.end()) ReadTexts(*found, settings.installedPackages, problems, "installed");
-    if (auto found = android.find("throw"); found != android.end()) ReadTexts(*found, settings.throwOn, problems, "throw");
+    if (auto found = android.find("installed"); found != android.end())
+        ReadTexts(*found, settings.installedPackages, problems, "installed");
+    if (auto found = android.find("throw"); found != android.end())
+        ReadTexts(*found, settings.throwOn, problems, "throw");
     settings.receiverObject = fields.Get(android, "receiver", settings.receiverObject);
     if (auto consent = android.find("consent"); consent != android.end() && consent->is_object()) {
         const engine::JsonFields consentFields = fields.In("consent");
@@ -59,7 +64,8 @@ void ReadAndroid(const json& android, const engine::JsonFields& fields, AndroidS
         settings.consentLocation = location == "InEea"          ? ConsentLocation::InEea
                                    : location == "NeverAnswers" ? ConsentLocation::NeverAnswers
                                                                 : ConsentLocation::NotInEea;
-        if (location != "InEea" && location != "NeverAnswers" && location != "NotInEea") problems += " consent location " + location;
+        if (location != "InEea" && location != "NeverAnswers" && location != "NotInEea")
+            problems += " consent location " + location;
         settings.consentAnswerDelay = consentFields.Get(*consent, "answerDelay", settings.consentAnswerDelay);
     }
 }
@@ -72,16 +78,20 @@ PhoneSettings PhoneSettings::Read(const std::filesystem::path& file) {
     std::ifstream in(file);
     json root = json::parse(in, nullptr, false);
     if (!root.is_object()) {
-        engine::EngineLog::Error("The phone settings " + file.string() + " are not a JSON object; the defaults are used");
+        engine::EngineLog::Error("The phone settings " + file.string() +
+                                 " are not a JSON object; the defaults are used");
         return settings;
     }
     std::string problems;
     const engine::JsonFields fields("The phone settings " + file.string());
     settings.editor = fields.Get(root, "editor", settings.editor);
-    if (auto found = root.find("ads"); found != root.end() && found->is_object()) ReadAds(*found, fields.In("ads"), settings.ads, problems);
+    if (auto found = root.find("ads"); found != root.end() && found->is_object())
+        ReadAds(*found, fields.In("ads"), settings.ads, problems);
     if (auto found = root.find("android"); found != root.end() && found->is_object())
         ReadAndroid(*found, fields.In("android"), settings.android, problems);
-    if (!problems.empty()) engine::EngineLog::Warning("The phone settings " + file.string() + " have values left at their defaults:" + problems);
+    if (!problems.empty())
+        engine::EngineLog::Warning("The phone settings " + file.string() +
+                                   " have values left at their defaults:" + problems);
     engine::EngineLog::Info("Phone settings read from " + file.string());
     return settings;
 }

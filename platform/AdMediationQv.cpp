@@ -42,6 +42,6 @@ void TapjoyQv::Init() {
 
 std::vector<std::shared_ptr<AdMediationQv>> CreateMediationAdapters() {
     return {std::make_shared<ApplovinQv>(), std::make_shared<ChartboostQv>(), std::make_shared<IronSourceQv>(),
-            std::make_shared<OrbitAdsQv>(),  std::make_shared<VungleQv>(),     std::make_shared<TapjoyQv>(),
-            std::make_shared<MopubQv>(),     std::make_shared<FacebookQv>()};
+            std::make_shared<OrbitAdsQv>(), std::make_shared<VungleQv>(),     std::make_shared<TapjoyQv>(),
+            std::make_shared<MopubQv>(),    std::make_shared<FacebookQv>()};
 }

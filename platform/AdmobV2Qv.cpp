@@ -32,17 +32,20 @@ void AdmobV2Qv::InitIds() {
 }
 
 void AdmobV2Qv::CreateBanners() {
-    AdUnitWaterfall<BannerQv>::Build(bannerArray, {AdsId::admobBannerHId, AdsId::admobBannerMId, AdsId::admobBannerLId});
+    AdUnitWaterfall<BannerQv>::Build(bannerArray,
+                                     {AdsId::admobBannerHId, AdsId::admobBannerMId, AdsId::admobBannerLId});
     bannerArray.front()->loadBanner();
 }
 
 void AdmobV2Qv::CreateInterstitialAds() {
-    AdUnitWaterfall<InterstitialQv>::Build(interstitialQvArray1, {AdsId::admobFullHId, AdsId::admobFullMId, AdsId::admobFullLId});
+    AdUnitWaterfall<InterstitialQv>::Build(interstitialQvArray1,
+                                           {AdsId::admobFullHId, AdsId::admobFullMId, AdsId::admobFullLId});
     interstitialQvArray1.front()->loadInterstitialAd();
 }
 
 void AdmobV2Qv::CreateRewardedVideoAds() {
-    AdUnitWaterfall<RewardNewQv>::Build(rewardArray1, {AdsId::admobRewardHId, AdsId::admobRewardMId, AdsId::admobRewardLId});
+    AdUnitWaterfall<RewardNewQv>::Build(rewardArray1,
+                                        {AdsId::admobRewardHId, AdsId::admobRewardMId, AdsId::admobRewardLId});
     rewardArray1.front()->loadRewardedVideoAd();
 }
 

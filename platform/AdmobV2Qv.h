@@ -34,8 +34,12 @@ public:
     bool showInterstitial();
     bool showReward();
 
-    int hasInterstitialAdsAtPosFrom1() const { return FirstReady(interstitialQvArray1, &InterstitialQv::hasInterstitialAd); }
-    int hasInterstitialAdsAtPosFrom2() const { return FirstReady(interstitialQvArray2, &InterstitialQv::hasInterstitialAd); }
+    int hasInterstitialAdsAtPosFrom1() const {
+        return FirstReady(interstitialQvArray1, &InterstitialQv::hasInterstitialAd);
+    }
+    int hasInterstitialAdsAtPosFrom2() const {
+        return FirstReady(interstitialQvArray2, &InterstitialQv::hasInterstitialAd);
+    }
     int hasRewardAdsAtPosFrom1() const { return FirstReady(rewardArray1, &RewardNewQv::hasRewardAds2); }
     int hasRewardAdsAtPosFrom2() const { return FirstReady(rewardArray2, &RewardNewQv::hasRewardAds2); }
     bool showInterstitial1() { return ShowFirst(interstitialQvArray1, &InterstitialQv::showInterstitial); }

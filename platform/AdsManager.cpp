@@ -43,7 +43,8 @@ bool AdsManager::HasInterstitialAds() {
     return ads && ads->hasInterstitialAds();
 }
 
-void AdsManager::ShowRewardAds(QX::Run<> action, const std::string& pos, int i, const std::optional<std::string>& rewardItem) {
+void AdsManager::ShowRewardAds(QX::Run<> action, const std::string& pos, int i,
+                               const std::optional<std::string>& rewardItem) {
     AnalysisAds::strRewardPos = pos;
     GameInterface::rewardAction = std::move(action);
     GameInterface::fr = i;
@@ -88,7 +89,9 @@ void AdsManager::ShowFullAds(QX::Run<> action, const std::string& pos, bool bNoA
     }
 }
 
-void AdsManager::ShowFullAdsNoAdQv(QX::Run<> action, const std::string& pos) { ShowFullAds(std::move(action), pos, true); }
+void AdsManager::ShowFullAdsNoAdQv(QX::Run<> action, const std::string& pos) {
+    ShowFullAds(std::move(action), pos, true);
+}
 
 void AdsManager::ShowBanner() {
     if (GameManager::IsEditorOrTestMode()) return;

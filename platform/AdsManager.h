@@ -20,7 +20,8 @@ public:
     static bool HasRewardAds();
     static bool HasInterstitialAds();
     // The screens' form: the action runs when the reward is earned (pass -1 and no item).
-    static void ShowRewardAds(QX::Run<> action, const std::string& pos, int i, const std::optional<std::string>& rewardItem);
+    static void ShowRewardAds(QX::Run<> action, const std::string& pos, int i,
+                              const std::optional<std::string>& rewardItem);
     // As above, keeping whatever reward action is stored.
     static void ShowRewardAds(int i, const std::string& pos, const std::optional<std::string>& rewardItem);
     static void ShowRewardAds(const std::string& pos, const std::optional<std::string>& rewardItem);

@@ -42,7 +42,8 @@ void ReadPosition(const pugi::xml_node& node, engine::Vector2& position) {
     position.x = static_cast<float>(*x);
     if (comma == std::string::npos) return;
     const std::size_t next = text.find(',', comma + 1);
-    std::optional<std::int32_t> y = QX::TryParseInt32(text.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1));
+    std::optional<std::int32_t> y =
+        QX::TryParseInt32(text.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1));
     if (y) position.y = static_cast<float>(*y);
 }
 
@@ -165,7 +166,8 @@ std::shared_ptr<RMD> AdsWL::getRMD(const std::string& text) {
 
 bool AdsWL::getAdsRet(const std::string& text) {
     std::shared_ptr<RMD> envelope = getRMD(text);
-    Log::i(QX::Helper::LogExcerpt("rc:" + std::to_string(envelope->rc) + " msg:" + envelope->msg + " data:" + envelope->data.dump()));
+    Log::i(QX::Helper::LogExcerpt("rc:" + std::to_string(envelope->rc) + " msg:" + envelope->msg +
+                                  " data:" + envelope->data.dump()));
     ret = envelope->rc;
     if (envelope->rc != 0 || !envelope->data.is_string()) return false;
     const std::string document = envelope->data.get<std::string>();
@@ -205,13 +207,14 @@ bool AdsWL::ParseWeaponsXml(const std::string& text) {
         } else if (name == "ads") {
             for (pugi::xml_node ad : child.children("ad")) {
                 if (++entries > kMaxEntries) {
-                    Log::w("The promotion list has more than " + std::to_string(kMaxEntries) + " entries; the rest are ignored.");
+                    Log::w("The promotion list has more than " + std::to_string(kMaxEntries) +
+                           " entries; the rest are ignored.");
                     break;
                 }
                 std::shared_ptr<GameWL> entry = ReadEntry(ad);
                 if (!Acceptable(*entry)) {
-                    Log::w("Refused promotion entry " + entry->name + ": file " + entry->filename + ", image " + entry->img +
-                           ", package " + entry->package);
+                    Log::w("Refused promotion entry " + entry->name + ": file " + entry->filename + ", image " +
+                           entry->img + ", package " + entry->package);
                     continue;
                 }
                 Log::i("ad:" + entry->name + " " + entry->package);

@@ -24,7 +24,9 @@ void AnalysisAds::LoadedReward() { Raise(Str_LoadedReward, strRewardPos); }
 void AnalysisAds::RewardRequest() { Raise(Str_RewardRequest, strRewardPos); }
 void AnalysisAds::CompleteReward() { Raise(Str_CompleteReward, strRewardPos); }
 void AnalysisAds::RewardShowFail() { Raise(Str_RewardShowFail, strRewardPos); }
-void AnalysisAds::RewardLoadFail(const std::string& error) { Raise(std::string(Str_RewardLoadFail) + "_error:" + error, strRewardPos); }
+void AnalysisAds::RewardLoadFail(const std::string& error) {
+    Raise(std::string(Str_RewardLoadFail) + "_error:" + error, strRewardPos);
+}
 void AnalysisAds::ShouldShowNative() { Raise(Str_ShouldShowNative, strNativePos); }
 void AnalysisAds::ShowNative() { Raise(Str_ShowNative, strNativePos); }
 void AnalysisAds::NativeRequest() { Raise(Str_NativeRequest, strNativePos); }

@@ -5,7 +5,9 @@
 #include "platform/Ads.h"
 #include "platform/GameInterface.h"
 
-ENGINE_CLASS(AndroidRecMsg, engine::MonoBehaviour) { c.Method("ReceiveFromAndroid", &AndroidRecMsg::ReceiveFromAndroid); }
+ENGINE_CLASS(AndroidRecMsg, engine::MonoBehaviour) {
+    c.Method("ReceiveFromAndroid", &AndroidRecMsg::ReceiveFromAndroid);
+}
 
 void AndroidRecMsg::EndInterstitial() {
     Ads::bShowAdmobIng = false;

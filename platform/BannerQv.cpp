@@ -82,7 +82,7 @@ void BannerQv::OnLoaded() {
 
 void BannerQv::OnFailedToLoad(const std::string& message) {
     QX::Log::i("banner " + std::to_string(id) + " load fail " + message);
-    if (bBannerLoaded) return;  // a failed refresh keeps the banner on screen
+    if (bBannerLoaded) return; // a failed refresh keeps the banner on screen
     if (!nextBanner || nextBanner->bBannerLoaded) return;
     if (adView) {
         bBannerLoaded = false;

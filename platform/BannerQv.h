@@ -11,14 +11,14 @@
 class BannerQv {
 public:
     std::string bannerId;
-    int id = 0;  // a lower number is a higher priority, and the unit's index in the waterfall
+    int id = 0; // a lower number is a higher priority, and the unit's index in the waterfall
     BannerQv* nextBanner = nullptr;
     BannerQv* highestBanner = nullptr;
     std::shared_ptr<host::BannerView> adView;
     bool bBannerLoaded = false;
 
     static inline std::shared_ptr<host::BannerView> curAdView;
-    static inline int curAdViewId = 10000;  // no banner placed
+    static inline int curAdViewId = 10000; // no banner placed
     static inline int sId = 0;
 
     void init(const std::string& adUnitId, BannerQv* next, BannerQv* highest);

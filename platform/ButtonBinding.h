@@ -6,5 +6,6 @@
 
 template <class Owner>
 void BindButton(Owner& owner, const engine::Ref<engine::Button>& button, void (Owner::*operation)()) {
-    if (engine::Button* target = button.get()) target->onClick.AddListener([&owner, operation] { (owner.*operation)(); });
+    if (engine::Button* target = button.get())
+        target->onClick.AddListener([&owner, operation] { (owner.*operation)(); });
 }

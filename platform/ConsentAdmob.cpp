@@ -24,7 +24,8 @@ void AskInDialog() {
 } // namespace
 
 bool ConsentAdmob::RequestsNonPersonalized() {
-    if (engine::Preferences::HasKey(isShowNonPersonalizedAdRequestsStr)) return StoredFlag(isShowNonPersonalizedAdRequestsStr);
+    if (engine::Preferences::HasKey(isShowNonPersonalizedAdRequestsStr))
+        return StoredFlag(isShowNonPersonalizedAdRequestsStr);
     return !engine::Preferences::HasKey(isLocationInEeaStr) || StoredFlag(isLocationInEeaStr);
 }
 

@@ -11,10 +11,12 @@ namespace {
 
 void LogVibration(const CustomVibration::Call& call) {
     switch (call.kind) {
-        case CustomVibration::Call::Kind::Duration: Log::i("Vibrate {0} ms", call.milliseconds); break;
-        case CustomVibration::Call::Kind::Default: Log::i("Vibrate"); break;
-        case CustomVibration::Call::Kind::Pattern: Log::i("Vibrate pattern of {0} steps, repeat {1}", call.pattern.size(), call.repeat); break;
-        case CustomVibration::Call::Kind::Cancel: Log::i("Vibrate cancel"); break;
+    case CustomVibration::Call::Kind::Duration: Log::i("Vibrate {0} ms", call.milliseconds); break;
+    case CustomVibration::Call::Kind::Default: Log::i("Vibrate"); break;
+    case CustomVibration::Call::Kind::Pattern:
+        Log::i("Vibrate pattern of {0} steps, repeat {1}", call.pattern.size(), call.repeat);
+        break;
+    case CustomVibration::Call::Kind::Cancel: Log::i("Vibrate cancel"); break;
     }
 }
 
@@ -26,12 +28,12 @@ host::Vibrator* PhoneVibrator() {
 
 void SendToPhone(host::Vibrator& vibrator, const CustomVibration::Call& call) {
     switch (call.kind) {
-        case CustomVibration::Call::Kind::Duration: vibrator.vibrate(call.milliseconds); break;
-        case CustomVibration::Call::Kind::Default: vibrator.vibrate(); break;
-        case CustomVibration::Call::Kind::Pattern:
-            vibrator.vibrate(std::vector<long long>(call.pattern.begin(), call.pattern.end()), call.repeat);
-            break;
-        case CustomVibration::Call::Kind::Cancel: vibrator.cancel(); break;
+    case CustomVibration::Call::Kind::Duration: vibrator.vibrate(call.milliseconds); break;
+    case CustomVibration::Call::Kind::Default: vibrator.vibrate(); break;
+    case CustomVibration::Call::Kind::Pattern:
+        vibrator.vibrate(std::vector<long long>(call.pattern.begin(), call.pattern.end()), call.repeat);
+        break;
+    case CustomVibration::Call::Kind::Cancel: vibrator.cancel(); break;
     }
 }
 

@@ -32,7 +32,11 @@ bool ClassFlag(const char* name) { return host::AndroidJavaClass(ConsentLibraryQ
 
 } // namespace
 
-std::shared_ptr<ConsentLibraryQv::Object> AndroidConsentLibraryQv::New() { return std::make_shared<AndroidConsentObject>(); }
+std::shared_ptr<ConsentLibraryQv::Object> AndroidConsentLibraryQv::New() {
+    return std::make_shared<AndroidConsentObject>();
+}
 bool AndroidConsentLibraryQv::bConsentUpdated() const { return ClassFlag("bConsentUpdated"); }
 bool AndroidConsentLibraryQv::isLocationInEea() const { return ClassFlag("isLocationInEea"); }
-bool AndroidConsentLibraryQv::isShowNonPersonalizedAdRequests() const { return ClassFlag("isShowNonPersonalizedAdRequests"); }
+bool AndroidConsentLibraryQv::isShowNonPersonalizedAdRequests() const {
+    return ClassFlag("isShowNonPersonalizedAdRequests");
+}

@@ -21,11 +21,21 @@ void GameManager::LeaveFor(Call call) {
     call();
 }
 
-void GameManager::RateGame() { LeaveFor([] { O3dCall::RateGame(); }); }
-void GameManager::ShareOther() { LeaveFor([] { O3dCall::ShareOther(); }); }
-void GameManager::OpenDownload(const std::string& pName) { LeaveFor([&] { O3dCall::OpenDownload(pName); }); }
-void GameManager::ShowLeaderboardsRequested() { LeaveFor([] { O3dCall::ShowLeaderboardsRequested(); }); }
-void GameManager::ShowAchievementsRequested() { LeaveFor([] { O3dCall::ShowAchievementsRequested(); }); }
+void GameManager::RateGame() {
+    LeaveFor([] { O3dCall::RateGame(); });
+}
+void GameManager::ShareOther() {
+    LeaveFor([] { O3dCall::ShareOther(); });
+}
+void GameManager::OpenDownload(const std::string& pName) {
+    LeaveFor([&] { O3dCall::OpenDownload(pName); });
+}
+void GameManager::ShowLeaderboardsRequested() {
+    LeaveFor([] { O3dCall::ShowLeaderboardsRequested(); });
+}
+void GameManager::ShowAchievementsRequested() {
+    LeaveFor([] { O3dCall::ShowAchievementsRequested(); });
+}
 
 void GameManager::submitScore(const std::string& lbItem, int score) {
     if (IsEditorOrTestMode()) {
@@ -49,8 +59,12 @@ void GameManager::InterstitialBeforeLeaving(QX::Run<> action, GameStateQv state,
     }
 }
 
-void GameManager::ExitGame(QX::Run<> action) { InterstitialBeforeLeaving(std::move(action), GameStateQv::EXIT, "ExitGame"); }
-void GameManager::MoreGame(QX::Run<> action) { InterstitialBeforeLeaving(std::move(action), GameStateQv::MORE, "MoreGame"); }
+void GameManager::ExitGame(QX::Run<> action) {
+    InterstitialBeforeLeaving(std::move(action), GameStateQv::EXIT, "ExitGame");
+}
+void GameManager::MoreGame(QX::Run<> action) {
+    InterstitialBeforeLeaving(std::move(action), GameStateQv::MORE, "MoreGame");
+}
 
 void GameManager::OpenPrivateURL() {
     if (IsEditorOrTestMode()) {

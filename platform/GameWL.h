@@ -10,9 +10,9 @@
 
 // One promoted app.
 struct GameWL {
-    int adtype = 0;  // 0 an icon in the row, 1 a full-screen house ad
+    int adtype = 0; // 0 an icon in the row, 1 a full-screen house ad
     std::string name;
-    std::string package;  // a store package id, or a web address
+    std::string package; // a store package id, or a web address
     std::string img;
     std::string filename;
     bool bMenuShow = true;

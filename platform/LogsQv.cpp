@@ -7,7 +7,8 @@
 ENGINE_CLASS(LogsQv, engine::MonoBehaviour) {}
 
 engine::Rect& LogsQv::rect() {
-    static engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height())};
+    static engine::Rect screen{0, 0, static_cast<float>(engine::Screen::width()),
+                               static_cast<float>(engine::Screen::height())};
     return screen;
 }
 

@@ -33,7 +33,8 @@ public:
     static std::string smtpHost();
     static std::string caFile();
 
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_MailSender", self.m_MailSender);
         field("m_MailPWD", self.m_MailPWD);
         field("m_MailReceiver", self.m_MailReceiver);

@@ -38,7 +38,8 @@ std::string PercentEncoded(std::string_view text) {
 const O3dCall::StoreLinks& O3dCall::Links() {
     static const StoreLinks links = [] {
         // The store's web pages: the store app opens them as well as a desktop browser does.
-        StoreLinks read{"https://play.google.com/store/apps/details?id={0}", "https://play.google.com/store/search?q=pub:{0}&c=apps",
+        StoreLinks read{"https://play.google.com/store/apps/details?id={0}",
+                        "https://play.google.com/store/search?q=pub:{0}&c=apps",
                         "https://play.google.com/store/apps/details?id={0}"};
         std::optional<nlohmann::json> json = engine::Resources::LoadJson("Resources/Config/StoreConfig");
         if (json) {

@@ -10,7 +10,9 @@ namespace {
 float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
 engine::Color32 Blend(engine::Color32 under, engine::Color32 over, float amount) {
-    auto mix = [amount](std::uint8_t a, std::uint8_t b) { return static_cast<std::uint8_t>(std::lround(a + (b - a) * amount)); };
+    auto mix = [amount](std::uint8_t a, std::uint8_t b) {
+        return static_cast<std::uint8_t>(std::lround(a + (b - a) * amount));
+    };
     return {mix(under.r, over.r), mix(under.g, over.g), mix(under.b, over.b), mix(under.a, over.a)};
 }
 
@@ -40,7 +42,8 @@ std::shared_ptr<engine::Texture2D> PaintPromoPlaceholder() {
             c = Blend(c, face, Coverage(RoundedBox(x, y, 54, 18)));
             c = Blend(c, light, 0.5f * Coverage(RoundedBox(x, y - 30, 44, 14)));
             // A triangle pointing right, as the distance to its three edges.
-            const float triangle = std::max({-(x + 16), 0.447f * (x - 24) + 0.894f * y, 0.447f * (x - 24) - 0.894f * y});
+            const float triangle =
+                std::max({-(x + 16), 0.447f * (x - 24) + 0.894f * y, 0.447f * (x - 24) - 0.894f * y});
             c = Blend(c, mark, Coverage(triangle));
             texture->SetPixel32(px, py, c);
         }
@@ -84,7 +87,8 @@ std::shared_ptr<engine::Texture2D> PaintSimulatedAd() {
             c = Blend(c, badgeOutline, Coverage(std::hypot(x, y - 50) - 62));
             c = Blend(c, badge, Coverage(std::hypot(x, y - 50) - 58));
             const float ty = y - 50;
-            const float triangle = std::max({-(x + 20), 0.447f * (x - 30) + 0.894f * ty, 0.447f * (x - 30) - 0.894f * ty});
+            const float triangle =
+                std::max({-(x + 20), 0.447f * (x - 30) + 0.894f * ty, 0.447f * (x - 30) - 0.894f * ty});
             c = Blend(c, mark, Coverage(triangle));
             for (int line = 0; line < 3; ++line) {
                 const float half = line == 2 ? 60.0f : 100.0f;

@@ -62,9 +62,10 @@ void GameWLManager::loadTextures(float xScale, float yScale) {
         }
         int width = 0, height = 0, channels = 0;
         const auto* data = reinterpret_cast<const stbi_uc*>(bytes->data());
-        if (!stbi_info_from_memory(data, static_cast<int>(bytes->size()), &width, &height, &channels) || width > kMaxImageSide ||
-            height > kMaxImageSide) {
-            Log::w("No image for " + entry->name + ": " + entry->filename + " is no image of at most 2048 x 2048 pixels");
+        if (!stbi_info_from_memory(data, static_cast<int>(bytes->size()), &width, &height, &channels) ||
+            width > kMaxImageSide || height > kMaxImageSide) {
+            Log::w("No image for " + entry->name + ": " + entry->filename +
+                   " is no image of at most 2048 x 2048 pixels");
             continue;
         }
         auto texture = std::make_shared<engine::Texture2D>(1, 1);
@@ -72,7 +73,8 @@ void GameWLManager::loadTextures(float xScale, float yScale) {
             Log::w("No image for " + entry->name + ": " + entry->filename + " does not decode");
             continue;
         }
-        texture->Resize(std::max(1, static_cast<int>(texture->width() * xScale)), std::max(1, static_cast<int>(texture->height() * yScale)));
+        texture->Resize(std::max(1, static_cast<int>(texture->width() * xScale)),
+                        std::max(1, static_cast<int>(texture->height() * yScale)));
         texture->Apply();
         Log::i("gameWl.texture" + std::to_string(texture->width()) + ", " + std::to_string(texture->height()));
         entry->texture = std::move(texture);

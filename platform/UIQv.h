@@ -20,7 +20,7 @@ public:
     std::shared_ptr<engine::Texture2D> close;
     bool bShow = false;
     bool bShowContinue = false;
-    int adType = 0;  // 0 interstitial, 1 rewarded
+    int adType = 0; // 0 interstitial, 1 rewarded
     engine::Rect closeRect;
     engine::Rect imageRect;
     int fontSize = 28;

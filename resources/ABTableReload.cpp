@@ -53,12 +53,14 @@ void ABTableReload::ProcessNewInstall(InstallMarkerStore& preferences) {
         }
         std::string path = ProjectPathConfig::AssetBundleName2ExterUrl(unit.abName);
         std::error_code error;
-        if (std::filesystem::is_regular_file(path, error) && !std::filesystem::remove(path, error)) Log::e("Failed to delete {0}", path);
+        if (std::filesystem::is_regular_file(path, error) && !std::filesystem::remove(path, error))
+            Log::e("Failed to delete {0}", path);
     }
     const auto& packages = AssetDataTable::S().allAssetDataPackages();
     if (packages.empty()) return;
     preferences.SetString(INNER_RES_PACKAGE, packages.front()->key());
-    preferences.SetInt(INNER_RES_BUILDTIME, static_cast<int>(static_cast<std::uint32_t>(packages.front()->buildTime())));
+    preferences.SetInt(INNER_RES_BUILDTIME,
+                       static_cast<int>(static_cast<std::uint32_t>(packages.front()->buildTime())));
     preferences.Save();
 }
 

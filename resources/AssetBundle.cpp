@@ -13,7 +13,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
     if (!zip) return nullptr;
     const engine::ZipReader::Entry* listEntry = zip->Find("bundle.json");
     std::optional<engine::Bytes> listBytes = listEntry ? zip->Read(*listEntry) : std::nullopt;
-    nlohmann::json list = listBytes ? nlohmann::json::parse(engine::ToText(*listBytes), nullptr, false) : nlohmann::json();
+    nlohmann::json list =
+        listBytes ? nlohmann::json::parse(engine::ToText(*listBytes), nullptr, false) : nlohmann::json();
     if (!list.is_object() || !list.contains("assets") || !list["assets"].is_array()) {
         Log::e("Bundle without a readable asset list: {0}", path);
         return nullptr;
@@ -23,7 +24,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& path) 
         if (!asset.is_object() || !asset.contains("name") || !asset.contains("file") || !asset["name"].is_string() ||
             !asset["file"].is_string())
             continue;
-        if (bundle->m_Entries.emplace(LowerAscii(asset["name"].get<std::string>()), asset["file"].get<std::string>()).second)
+        if (bundle->m_Entries.emplace(LowerAscii(asset["name"].get<std::string>()), asset["file"].get<std::string>())
+                .second)
             bundle->m_AssetFiles.push_back(asset["file"].get<std::string>());
     }
     return bundle;

@@ -14,7 +14,9 @@ struct ShapeError {
     std::string why;
 };
 
-nrbf::Member StringMember(std::string name, const std::string& value) { return {std::move(name), nrbf::MemberType::String(), value}; }
+nrbf::Member StringMember(std::string name, const std::string& value) {
+    return {std::move(name), nrbf::MemberType::String(), value};
+}
 nrbf::Member PrimitiveMember(std::string name, nrbf::Primitive value) {
     return {std::move(name), nrbf::MemberType::Of(value.type), value};
 }
@@ -41,7 +43,8 @@ std::string StringOf(const nrbf::ClassObject& object, std::string_view name) {
 
 std::int64_t IntegerOf(const nrbf::ClassObject& object, std::string_view name, nrbf::PrimitiveType type) {
     auto* value = std::get_if<nrbf::Primitive>(&MemberOf(object, name));
-    if (!value || value->type != type) throw ShapeError{object.className + "." + std::string(name) + " is not of its integer type"};
+    if (!value || value->type != type)
+        throw ShapeError{object.className + "." + std::string(name) + " is not of its integer type"};
     return value->integer;
 }
 
@@ -49,8 +52,8 @@ std::int64_t IntegerOf(const nrbf::ClassObject& object, std::string_view name, n
 enum class NullElements { Skip, Refuse };
 
 // The elements of a class array member, each of the given class.
-std::vector<nrbf::ClassPtr> ClassesOf(const nrbf::ClassObject& object, std::string_view name, std::string_view className,
-                                      NullElements nulls) {
+std::vector<nrbf::ClassPtr> ClassesOf(const nrbf::ClassObject& object, std::string_view name,
+                                      std::string_view className, NullElements nulls) {
     const auto& value = MemberOf(object, name);
     std::vector<nrbf::ClassPtr> classes;
     if (std::holds_alternative<std::monostate>(value)) return classes;
@@ -58,11 +61,13 @@ std::vector<nrbf::ClassPtr> ClassesOf(const nrbf::ClassObject& object, std::stri
     if (!array) throw ShapeError{object.className + "." + std::string(name) + " is not an array"};
     for (const auto& element : (*array)->elements) {
         if (std::holds_alternative<std::monostate>(element)) {
-            if (nulls == NullElements::Refuse) throw ShapeError{object.className + "." + std::string(name) + " holds a null element"};
+            if (nulls == NullElements::Refuse)
+                throw ShapeError{object.className + "." + std::string(name) + " holds a null element"};
             continue;
         }
         auto* item = std::get_if<nrbf::ClassPtr>(&element);
-        if (!item || (*item)->className != className) throw ShapeError{std::string(name) + " holds something other than " + std::string(className)};
+        if (!item || (*item)->className != className)
+            throw ShapeError{std::string(name) + " holds something other than " + std::string(className)};
         classes.push_back(*item);
     }
     return classes;
@@ -84,7 +89,8 @@ std::optional<std::vector<std::string>> StringsOf(const nrbf::ClassObject& objec
 }
 
 void CheckBundleName(const std::string& name) {
-    if (!engine::IsPlainContainedPath(name)) throw ShapeError{"bundle name refused, it would leave the bundle folder: " + name};
+    if (!engine::IsPlainContainedPath(name))
+        throw ShapeError{"bundle name refused, it would leave the bundle folder: " + name};
 }
 
 } // namespace
@@ -112,18 +118,22 @@ nrbf::ClassObject AssetBundleIndexFile::ToGraph(const AssetDataPackage::Serializ
     for (const auto& entry : data.m_AssetDataArray) {
         auto object = std::make_shared<nrbf::ClassObject>();
         object->className = kDataClass;
-        object->members = {StringMember("m_AssetName", entry.m_AssetName), PrimitiveMember("m_AbIndex", nrbf::Primitive::Int32(entry.m_AbIndex)),
+        object->members = {StringMember("m_AssetName", entry.m_AssetName),
+                           PrimitiveMember("m_AbIndex", nrbf::Primitive::Int32(entry.m_AbIndex)),
                            PrimitiveMember("m_AssetType", nrbf::Primitive::Int16(entry.m_AssetType))};
         entries.emplace_back(nrbf::ClassPtr(object));
     }
     return nrbf::ClassObject{std::string(kRootClass),
                              {StringMember("m_Key", data.m_Key),
-                              {"m_ABUnitArray", nrbf::MemberType::Class(std::string(kUnitClass) + "[]"), ClassArray(kUnitClass, std::move(units))},
-                              {"m_AssetDataArray", nrbf::MemberType::Class(std::string(kDataClass) + "[]"), ClassArray(kDataClass, std::move(entries))},
+                              {"m_ABUnitArray", nrbf::MemberType::Class(std::string(kUnitClass) + "[]"),
+                               ClassArray(kUnitClass, std::move(units))},
+                              {"m_AssetDataArray", nrbf::MemberType::Class(std::string(kDataClass) + "[]"),
+                               ClassArray(kDataClass, std::move(entries))},
                               PrimitiveMember("m_BuildTime", nrbf::Primitive::Int64(data.m_BuildTime))}};
 }
 
-std::optional<AssetDataPackage::SerializeData> AssetBundleIndexFile::FromGraph(const nrbf::ClassObject& graph, std::string& why) {
+std::optional<AssetDataPackage::SerializeData> AssetBundleIndexFile::FromGraph(const nrbf::ClassObject& graph,
+                                                                               std::string& why) {
     if (graph.className != kRootClass) {
         why = "index root is " + graph.className + ", not " + std::string(kRootClass);
         return std::nullopt;
@@ -139,12 +149,14 @@ std::optional<AssetDataPackage::SerializeData> AssetBundleIndexFile::FromGraph(c
             auto depends = StringsOf(*unit, "abDepends");
             if (depends)
                 for (const auto& depend : *depends) CheckBundleName(depend);
-            data.m_ABUnitArray.emplace_back(name, depends.value_or(std::vector<std::string>{}), StringOf(*unit, "md5"),
-                                            IntegerOf(*unit, "buildTime", nrbf::PrimitiveType::Int64),
-                                            static_cast<std::int32_t>(IntegerOf(*unit, "fileSize", nrbf::PrimitiveType::Int32)));
+            data.m_ABUnitArray.emplace_back(
+                name, depends.value_or(std::vector<std::string>{}), StringOf(*unit, "md5"),
+                IntegerOf(*unit, "buildTime", nrbf::PrimitiveType::Int64),
+                static_cast<std::int32_t>(IntegerOf(*unit, "fileSize", nrbf::PrimitiveType::Int32)));
         }
         for (const auto& entry : ClassesOf(graph, "m_AssetDataArray", kDataClass, NullElements::Skip)) {
-            AssetData item{StringOf(*entry, "m_AssetName"), static_cast<std::int32_t>(IntegerOf(*entry, "m_AbIndex", nrbf::PrimitiveType::Int32)),
+            AssetData item{StringOf(*entry, "m_AssetName"),
+                           static_cast<std::int32_t>(IntegerOf(*entry, "m_AbIndex", nrbf::PrimitiveType::Int32)),
                            static_cast<std::int16_t>(IntegerOf(*entry, "m_AssetType", nrbf::PrimitiveType::Int16))};
             if (item.m_AbIndex < 0 || static_cast<std::size_t>(item.m_AbIndex) >= data.m_ABUnitArray.size())
                 throw ShapeError{"entry " + item.m_AssetName + " points past the bundle list"};

@@ -16,7 +16,8 @@ public:
     static engine::nrbf::ClassObject ToGraph(const AssetDataPackage::SerializeData& data);
     // None, with `why` set, when the graph is not a package record of the expected shape or
     // names a bundle whose name would leave the bundle folder.
-    static std::optional<AssetDataPackage::SerializeData> FromGraph(const engine::nrbf::ClassObject& graph, std::string& why);
+    static std::optional<AssetDataPackage::SerializeData> FromGraph(const engine::nrbf::ClassObject& graph,
+                                                                    std::string& why);
 };
 
 } // namespace QX

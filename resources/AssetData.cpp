@@ -4,7 +4,8 @@
 
 namespace QX {
 
-ABUnit::ABUnit(std::string name, std::vector<std::string> depends, std::string md5Text, std::int64_t time, std::int32_t size)
+ABUnit::ABUnit(std::string name, std::vector<std::string> depends, std::string md5Text, std::int64_t time,
+               std::int32_t size)
     : abName(std::move(name)), md5(std::move(md5Text)), buildTime(time), fileSize(size) {
     if (!depends.empty()) abDepends = std::move(depends);
 }

@@ -8,7 +8,14 @@
 namespace QX {
 
 // The kinds of resources; the index holds the first three.
-enum class eResType : std::int16_t { kAssetBundle = 0, kABAsset = 1, kABScene = 2, kInternal = 3, kNetImageRes = 4, kHotUpdateRes = 5 };
+enum class eResType : std::int16_t {
+    kAssetBundle = 0,
+    kABAsset = 1,
+    kABScene = 2,
+    kInternal = 3,
+    kNetImageRes = 4,
+    kHotUpdateRes = 5
+};
 
 struct ABUnit {
     std::string abName;
@@ -20,7 +27,8 @@ struct ABUnit {
 
     ABUnit() = default;
     // An empty dependency list is kept as none.
-    ABUnit(std::string name, std::vector<std::string> depends, std::string md5Text, std::int64_t time, std::int32_t size);
+    ABUnit(std::string name, std::vector<std::string> depends, std::string md5Text, std::int64_t time,
+           std::int32_t size);
 
     // "ABName:<name><md5>-<time>-<size>B" and " #:<dependency>" for each dependency.
     std::string ToString() const;

@@ -27,7 +27,8 @@ const AssetData* AssetDataPackage::GetAssetData(std::string_view name) const {
 
 const ABUnit* AssetDataPackage::GetABUnit(std::string_view name) const {
     const AssetData* data = GetAssetData(name);
-    if (!data || data->m_AbIndex < 0 || static_cast<std::size_t>(data->m_AbIndex) >= m_ABUnitArray.size()) return nullptr;
+    if (!data || data->m_AbIndex < 0 || static_cast<std::size_t>(data->m_AbIndex) >= m_ABUnitArray.size())
+        return nullptr;
     return &m_ABUnitArray[static_cast<std::size_t>(data->m_AbIndex)];
 }
 
@@ -58,8 +59,8 @@ std::int32_t AssetDataPackage::GetAssetBundleIndex(std::string_view name) const 
     return -1;
 }
 
-std::int32_t AssetDataPackage::AddAssetBundleName(std::string_view name, std::vector<std::string> depends, std::string md5,
-                                                  std::int32_t fileSize, std::int64_t buildTime) {
+std::int32_t AssetDataPackage::AddAssetBundleName(std::string_view name, std::vector<std::string> depends,
+                                                  std::string md5, std::int32_t fileSize, std::int64_t buildTime) {
     if (const AssetData* known = GetAssetData(name)) return known->m_AbIndex;
     auto index = static_cast<std::int32_t>(m_ABUnitArray.size());
     m_ABUnitArray.emplace_back(std::string(name), std::move(depends), std::move(md5), buildTime, fileSize);
@@ -76,10 +77,13 @@ bool AssetDataPackage::AddAssetData(const AssetData& data) {
         return true;
     }
     auto bundleName = [this](std::int32_t index) {
-        return index >= 0 && static_cast<std::size_t>(index) < m_ABUnitArray.size() ? m_ABUnitArray[static_cast<std::size_t>(index)].abName : std::string();
+        return index >= 0 && static_cast<std::size_t>(index) < m_ABUnitArray.size()
+                   ? m_ABUnitArray[static_cast<std::size_t>(index)].abName
+                   : std::string();
     };
     std::string kept = bundleName(m_AssetDataList[slot->second].m_AbIndex);
-    std::string message = Format("Already Add AssetData :{0} \n OldAB:{1}      NewAB:{2}", data.m_AssetName, kept, bundleName(data.m_AbIndex));
+    std::string message = Format("Already Add AssetData :{0} \n OldAB:{1}      NewAB:{2}", data.m_AssetName, kept,
+                                 bundleName(data.m_AbIndex));
     if (data.m_AssetName.ends_with("spritesdata") || kept.find("anim") != std::string::npos) Log::w(message);
     else Log::e(message);
     return false;
@@ -94,7 +98,9 @@ void AssetDataPackage::SetSerizlizeData(const SerializeData& data, std::string f
     for (const auto& entry : data.m_AssetDataArray) AddAssetData(entry);
 }
 
-AssetDataPackage::SerializeData AssetDataPackage::GetSerializeData() const { return {m_Key, m_ABUnitArray, m_AssetDataList, m_BuildTime}; }
+AssetDataPackage::SerializeData AssetDataPackage::GetSerializeData() const {
+    return {m_Key, m_ABUnitArray, m_AssetDataList, m_BuildTime};
+}
 
 bool AssetDataPackage::LoadFromFile(const std::string& path) {
     engine::nrbf::ClassPtr graph = SerializeHelper::DeserializeBinary(FileMgr::S().OpenReadStream(path));

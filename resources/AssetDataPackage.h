@@ -39,8 +39,8 @@ public:
     const std::vector<ABUnit>& GetAllABUnit() const { return m_ABUnitArray; }
 
     // The bundle's position; a new bundle is also entered under its own name as type 0.
-    std::int32_t AddAssetBundleName(std::string_view name, std::vector<std::string> depends, std::string md5, std::int32_t fileSize,
-                                    std::int64_t buildTime);
+    std::int32_t AddAssetBundleName(std::string_view name, std::vector<std::string> depends, std::string md5,
+                                    std::int32_t fileSize, std::int64_t buildTime);
     // False when the name is already taken (the first entry stays).
     bool AddAssetData(const AssetData& data);
 

@@ -31,7 +31,8 @@ void AssetDataTable::SwitchLanguage(std::string_view key) {
     std::string tag = "[" + std::string(key) + "]";
     for (auto it = m_AllAssetDataPackages.rbegin(); it != m_AllAssetDataPackages.rend(); ++it) {
         const std::string& packageKey = (*it)->key();
-        if (packageKey.find("i18res") == std::string::npos || packageKey.find(tag) != std::string::npos) m_ActiveAssetDataPackages.push_back(*it);
+        if (packageKey.find("i18res") == std::string::npos || packageKey.find(tag) != std::string::npos)
+            m_ActiveAssetDataPackages.push_back(*it);
     }
     Log::i("AssetDataTable Switch 2 Language:{0}", key);
 }
@@ -46,7 +47,8 @@ const std::string* AssetDataTable::GetAssetBundleName(std::string_view assetName
     for (auto it = m_ActiveAssetDataPackages.rbegin(); it != m_ActiveAssetDataPackages.rend(); ++it) {
         if (!(*it)->GetAssetData(assetName)) continue;
         const auto& units = (*it)->GetAllABUnit();
-        if (index >= 0 && static_cast<std::size_t>(index) < units.size()) return &units[static_cast<std::size_t>(index)].abName;
+        if (index >= 0 && static_cast<std::size_t>(index) < units.size())
+            return &units[static_cast<std::size_t>(index)].abName;
     }
     Log::w("Failed GetAssetBundleName : {0} - Index:{1}", assetName, index);
     return nullptr;
@@ -114,8 +116,9 @@ std::pair<std::string, std::string> AssetDataTable::SpecialFolderProcess(std::st
 
 std::string AssetDataTable::GetPackageKeyFromABName(std::string_view name) { return SpecialFolderProcess(name).first; }
 
-std::int32_t AssetDataTable::AddAssetBundleName(std::string_view name, std::vector<std::string> depends, std::string md5, std::int32_t fileSize,
-                                                std::int64_t buildTime, AssetDataPackage** package) {
+std::int32_t AssetDataTable::AddAssetBundleName(std::string_view name, std::vector<std::string> depends,
+                                                std::string md5, std::int32_t fileSize, std::int64_t buildTime,
+                                                AssetDataPackage** package) {
     if (name.empty()) return -1;
     auto [key, exportPath] = SpecialFolderProcess(name);
     if (key.empty()) return -1;
@@ -150,7 +153,8 @@ std::int64_t AssetDataTable::NowTicks() {
     return kTicksAtUnixEpoch + std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100;
 }
 
-std::vector<ABUnit> ABUnitHelper::CalculateLateList(const AssetDataTable& oldData, const AssetDataTable& newData, bool addNew) {
+std::vector<ABUnit> ABUnitHelper::CalculateLateList(const AssetDataTable& oldData, const AssetDataTable& newData,
+                                                    bool addNew) {
     std::vector<ABUnit> late;
     std::vector<ABUnit> units = newData.GetAllABUnit();
     for (auto it = units.rbegin(); it != units.rend(); ++it) {

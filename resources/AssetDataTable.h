@@ -38,8 +38,9 @@ public:
     const std::vector<PackagePtr>& allAssetDataPackages() const { return m_AllAssetDataPackages; }
 
     // Builder operations. The bundle's position in its package, or -1 for an empty name or key.
-    std::int32_t AddAssetBundleName(std::string_view name, std::vector<std::string> depends, std::string md5, std::int32_t fileSize,
-                                    std::int64_t buildTime, AssetDataPackage** package = nullptr);
+    std::int32_t AddAssetBundleName(std::string_view name, std::vector<std::string> depends, std::string md5,
+                                    std::int32_t fileSize, std::int64_t buildTime,
+                                    AssetDataPackage** package = nullptr);
     void AddAssetData(std::string_view key, const AssetData& data);
     static std::string GetPackageKeyFromABName(std::string_view name);
     // The key and export path of a bundle name, following the special-folder rule.
@@ -61,7 +62,8 @@ class ABUnitHelper {
 public:
     // The bundles of `newData` newer than in `oldData`: same name, other md5 and an older build
     // time there; bundles `oldData` lacks only when `addNew`.
-    static std::vector<ABUnit> CalculateLateList(const AssetDataTable& oldData, const AssetDataTable& newData, bool addNew);
+    static std::vector<ABUnit> CalculateLateList(const AssetDataTable& oldData, const AssetDataTable& newData,
+                                                 bool addNew);
 };
 
 } // namespace QX

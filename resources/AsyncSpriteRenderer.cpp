@@ -25,7 +25,8 @@ void AsyncSpriteRenderer::Load(const std::string& sprite) {
     m_SpriteName = sprite;
     m_Loader->Add2Load(sprite, {this, [this](bool ok, AbstractRes& res) {
                                     if (!ok) return;
-                                    if (engine::Image* image = m_SpriteRenderer.get()) image->set_sprite(SpriteFromAsset(res.asset()));
+                                    if (engine::Image* image = m_SpriteRenderer.get())
+                                        image->set_sprite(SpriteFromAsset(res.asset()));
                                 }});
     if (m_IsAsync) m_Loader->LoadAsync();
     else m_Loader->LoadSync();

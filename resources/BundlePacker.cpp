@@ -51,10 +51,13 @@ PackedBundle PackBundle(const fs::path& folder, const std::string& name) {
     std::vector<std::pair<std::string, engine::Bytes>> payloads;
     for (const auto& relative : FilesUnder(folder)) {
         std::string entry = relative.generic_string();
-        if (!engine::IsContainedPath(entry)) throw std::runtime_error("bundle " + name + ": file name not usable in a bundle: " + entry);
+        if (!engine::IsContainedPath(entry))
+            throw std::runtime_error("bundle " + name + ": file name not usable in a bundle: " + entry);
         std::string asset = relative.stem().string();
         auto [known, added] = byLowerName.emplace(LowerAscii(asset), entry);
-        if (!added) throw std::runtime_error("bundle " + name + ": two assets named " + asset + ": " + known->second + " and " + entry);
+        if (!added)
+            throw std::runtime_error("bundle " + name + ": two assets named " + asset + ": " + known->second + " and " +
+                                     entry);
         manifest["assets"].push_back({{"name", asset}, {"file", entry}});
         bundle.assets.push_back(asset);
         payloads.emplace_back(entry, ReadFile(folder / relative));
@@ -94,7 +97,8 @@ std::vector<std::string> BundlePacker::ReadRequiredNames(const fs::path& path) {
 }
 
 void BundlePacker::Pack(const Options& options) {
-    if (!fs::is_directory(options.bundlesFolder)) throw std::runtime_error("no bundle folder " + options.bundlesFolder.string());
+    if (!fs::is_directory(options.bundlesFolder))
+        throw std::runtime_error("no bundle folder " + options.bundlesFolder.string());
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(options.bundlesFolder))
         if (entry.is_directory()) names.push_back(entry.path().filename().string());
@@ -103,12 +107,15 @@ void BundlePacker::Pack(const Options& options) {
     AssetDataTable table;
     std::vector<PackedBundle> bundles;
     for (const auto& name : names) {
-        if (!engine::IsPlainContainedPath(name)) throw std::runtime_error("bundle name refused, it would leave the bundle folder: " + name);
+        if (!engine::IsPlainContainedPath(name))
+            throw std::runtime_error("bundle name refused, it would leave the bundle folder: " + name);
         PackedBundle bundle = PackBundle(options.bundlesFolder / name, name);
         std::string md5 = engine::HexEncode(engine::Digest(engine::DigestKind::Md5, bundle.bytes));
         AssetDataPackage* package = nullptr;
-        std::int32_t index = table.AddAssetBundleName(name, {}, md5, static_cast<std::int32_t>(bundle.bytes.size()), AssetDataTable::NowTicks(), &package);
-        for (const auto& asset : bundle.assets) package->AddAssetData({asset, index, static_cast<std::int16_t>(eResType::kABAsset)});
+        std::int32_t index = table.AddAssetBundleName(name, {}, md5, static_cast<std::int32_t>(bundle.bytes.size()),
+                                                      AssetDataTable::NowTicks(), &package);
+        for (const auto& asset : bundle.assets)
+            package->AddAssetData({asset, index, static_cast<std::int16_t>(eResType::kABAsset)});
         bundles.push_back(std::move(bundle));
     }
 
@@ -134,10 +141,12 @@ void BundlePacker::Pack(const Options& options) {
     engine::ZipWriter package(options.packagePath.string());
     for (const auto& relative : FilesUnder(options.configFolder))
         if (relative.extension() == ".txt" && !relative.has_parent_path())
-            package.Add(std::string("assets/") + ProjectPathConfig::S()->tableFolder() + relative.generic_string(), ReadFile(options.configFolder / relative));
+            package.Add(std::string("assets/") + ProjectPathConfig::S()->tableFolder() + relative.generic_string(),
+                        ReadFile(options.configFolder / relative));
     for (const auto& relative : FilesUnder(indexFolder))
         package.Add(std::string(kIndexFolder) + relative.generic_string(), ReadFile(indexFolder / relative));
-    for (const auto& bundle : bundles) package.Add("assets/" + ProjectPathConfig::S()->abRelativePath() + bundle.name, bundle.bytes);
+    for (const auto& bundle : bundles)
+        package.Add("assets/" + ProjectPathConfig::S()->abRelativePath() + bundle.name, bundle.bytes);
     package.Close();
     fs::remove_all(indexFolder);
 }

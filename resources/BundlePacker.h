@@ -13,11 +13,11 @@ namespace QX {
 class BundlePacker {
 public:
     struct Options {
-        std::filesystem::path bundlesFolder;    // Bundles/: one folder per bundle
-        std::filesystem::path configFolder;     // config/: the tables (may be missing)
-        std::filesystem::path requiredNames;    // one name per line, "#" starts a comment (may be missing)
-        std::filesystem::path packagePath;      // the application package to write
-        std::filesystem::path streamingFolder;  // receives Assets/<bundle>
+        std::filesystem::path bundlesFolder;   // Bundles/: one folder per bundle
+        std::filesystem::path configFolder;    // config/: the tables (may be missing)
+        std::filesystem::path requiredNames;   // one name per line, "#" starts a comment (may be missing)
+        std::filesystem::path packagePath;     // the application package to write
+        std::filesystem::path streamingFolder; // receives Assets/<bundle>
     };
 
     // Entry of the package under which the index files sit (one per package key).

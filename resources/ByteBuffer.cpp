@@ -23,7 +23,8 @@ ByteBuffer::ByteBuffer(int requested) {
     capacity = requested;
 }
 
-ByteBuffer::ByteBuffer(std::vector<std::uint8_t> bytes) : buf(std::move(bytes)), capacity(static_cast<int>(buf.size())) {}
+ByteBuffer::ByteBuffer(std::vector<std::uint8_t> bytes)
+    : buf(std::move(bytes)), capacity(static_cast<int>(buf.size())) {}
 
 std::int64_t ByteBuffer::FixLength(std::int64_t length) {
     if (length <= 2) return 2;
@@ -51,7 +52,8 @@ bool ByteBuffer::FixSizeAndReset(std::int64_t current, std::int64_t needed) {
 }
 
 void ByteBuffer::WriteBytes(std::span<const std::uint8_t> bytes, int startIndex, int length) {
-    if (startIndex < 0 || length < 0 || static_cast<std::size_t>(startIndex) + static_cast<std::size_t>(length) > bytes.size()) {
+    if (startIndex < 0 || length < 0 ||
+        static_cast<std::size_t>(startIndex) + static_cast<std::size_t>(length) > bytes.size()) {
         Log::e("ByteBuffer Write Out Of Range, Start:{0} Length:{1} Size:{2}", startIndex, length, bytes.size());
         return;
     }
@@ -79,13 +81,16 @@ void ByteBuffer::WriteByte(std::uint8_t value) { WriteBytes(std::span<const std:
 bool ByteBuffer::CanRead(int count, std::string_view what) const {
     const auto left = static_cast<std::int64_t>(buf.size()) - readIndex;
     if (readIndex >= 0 && count <= left) return true;
-    Log::e("ByteBuffer Read Out Of Range, {0} Need:{1} Left:{2} At:{3}", what, count, std::max<std::int64_t>(left, 0), readIndex);
+    Log::e("ByteBuffer Read Out Of Range, {0} Need:{1} Left:{2} At:{3}", what, count, std::max<std::int64_t>(left, 0),
+           readIndex);
     return false;
 }
 
 bool ByteBuffer::ReadBytes(std::span<std::uint8_t> dest, int destIndex, int length) {
-    if (destIndex < 0 || length < 0 || static_cast<std::size_t>(destIndex) + static_cast<std::size_t>(length) > dest.size()) {
-        Log::e("ByteBuffer ReadBytes Target Out Of Range, Index:{0} Length:{1} Size:{2}", destIndex, length, dest.size());
+    if (destIndex < 0 || length < 0 ||
+        static_cast<std::size_t>(destIndex) + static_cast<std::size_t>(length) > dest.size()) {
+        Log::e("ByteBuffer ReadBytes Target Out Of Range, Index:{0} Length:{1} Size:{2}", destIndex, length,
+               dest.size());
         return false;
     }
     if (!CanRead(length, "Bytes")) return false;

@@ -4,8 +4,6 @@
 
 namespace QX {
 
-void CommonResModule::OnComAwake() {
-    ResHolder::S().loader().LoadSync();
-}
+void CommonResModule::OnComAwake() { ResHolder::S().loader().LoadSync(); }
 
 } // namespace QX

@@ -119,7 +119,8 @@ public:
             bus.Register(EngineEventID::OnAfterApplicationPauseChange, OnEvent(&OnAutoSaveChecker));
             bus.Register(EngineEventID::OnApplicationQuit, OnEvent(&OnApplicationQuit));
             if (m_AutoSaveTimer <= 0) {
-                if (Timer* timer = Timer::S()) m_AutoSaveTimer = timer->Post2Really(Run<int>(&OnAutoSaveTimer), kAutoSaveInterval, -1);
+                if (Timer* timer = Timer::S())
+                    m_AutoSaveTimer = timer->Post2Really(Run<int>(&OnAutoSaveTimer), kAutoSaveInterval, -1);
             }
         } else {
             if (recorder) recorder->SetProgressListener(nullptr);

@@ -112,23 +112,19 @@ void DataRecord_Default::SetString(std::string_view key, std::string_view value)
     Write(key).SetStringValue(std::string(value));
 }
 
-void DataRecord_Default::SetBool(std::string_view key, bool value) {
-    Write(key).SetBoolValue(value);
-}
+void DataRecord_Default::SetBool(std::string_view key, bool value) { Write(key).SetBoolValue(value); }
 
-void DataRecord_Default::SetFloat(std::string_view key, float value) {
-    Write(key).SetFloatValue(value);
-}
+void DataRecord_Default::SetFloat(std::string_view key, float value) { Write(key).SetFloatValue(value); }
 
-void DataRecord_Default::SetInt(std::string_view key, std::int32_t value) {
-    Write(key).SetIntValue(value);
-}
+void DataRecord_Default::SetInt(std::string_view key, std::int32_t value) { Write(key).SetIntValue(value); }
 
 void DataRecord_Default::AddInt(std::string_view key, std::int32_t offset) {
     RecordCell& cell = Write(key);
     const std::int64_t sum = static_cast<std::int64_t>(cell.intValue()) + offset;
-    const std::int64_t kept = std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-    if (kept != sum) Log::w("DataRecord AddInt Saturated, Key:{0} Value:{1} Offset:{2}", std::string(key), cell.intValue(), offset);
+    const std::int64_t kept = std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                       std::numeric_limits<std::int32_t>::max());
+    if (kept != sum)
+        Log::w("DataRecord AddInt Saturated, Key:{0} Value:{1} Offset:{2}", std::string(key), cell.intValue(), offset);
     cell.SetIntValue(static_cast<std::int32_t>(kept));
 }
 

@@ -38,7 +38,8 @@ Bytes EncryptUtil::FormatByte(std::string_view strVal, TextEncoding encoding) {
 }
 
 std::string EncryptUtil::AesStr(std::string_view value, std::string_view keyVal, std::string_view ivVal) {
-    return engine::Base64Encode(engine::Encrypt(CipherKind::Aes128Cbc, FormatByte(keyVal), FormatByte(ivVal), engine::AsBytes(value)));
+    return engine::Base64Encode(
+        engine::Encrypt(CipherKind::Aes128Cbc, FormatByte(keyVal), FormatByte(ivVal), engine::AsBytes(value)));
 }
 
 std::string EncryptUtil::UnAesStr(std::string_view value, std::string_view keyVal, std::string_view ivVal) {
@@ -76,7 +77,8 @@ std::string EncryptUtil::UnAesStr_EPHU(std::string_view hex, std::string_view ke
 std::optional<std::string> EncryptUtil::Des(std::string_view value, std::string_view keyVal, std::string_view ivVal) {
     try {
         if (keyVal.size() < 8 || ivVal.size() < 8) throw engine::CryptoError("DES key and IV need 8 characters");
-        Bytes cipher = engine::Encrypt(CipherKind::DesCbc, engine::ToBytes(keyVal.substr(0, 8)), engine::ToBytes(ivVal.substr(0, 8)), engine::AsBytes(value));
+        Bytes cipher = engine::Encrypt(CipherKind::DesCbc, engine::ToBytes(keyVal.substr(0, 8)),
+                                       engine::ToBytes(ivVal.substr(0, 8)), engine::AsBytes(value));
         std::string hex = engine::HexEncode(cipher), dashed;
         for (std::size_t i = 0; i < hex.size(); i += 2) {
             if (i) dashed += '-';
@@ -100,7 +102,8 @@ std::optional<std::string> EncryptUtil::UnDes(std::string_view value, std::strin
         }
         auto cipher = engine::HexDecode(hex);
         if (!cipher) throw engine::CryptoError("not DES text");
-        return engine::ToText(engine::Decrypt(CipherKind::DesCbc, engine::ToBytes(keyVal.substr(0, 8)), engine::ToBytes(ivVal.substr(0, 8)), *cipher));
+        return engine::ToText(engine::Decrypt(CipherKind::DesCbc, engine::ToBytes(keyVal.substr(0, 8)),
+                                              engine::ToBytes(ivVal.substr(0, 8)), *cipher));
     } catch (const engine::CryptoError& error) {
         Log::e("UnDes failed: {0}", error.what());
         return std::nullopt;
@@ -119,12 +122,24 @@ std::string EncryptUtil::Sha1(std::string_view value) { return HashAlgorithmBase
 std::string EncryptUtil::Sha256(std::string_view value) { return HashAlgorithmBase(DigestKind::Sha256, value); }
 std::string EncryptUtil::Sha512(std::string_view value) { return HashAlgorithmBase(DigestKind::Sha512, value); }
 
-std::string EncryptUtil::HmacSha1(std::string_view value, std::string_view keyVal) { return HmacHex(DigestKind::Sha1, value, keyVal); }
-std::string EncryptUtil::HmacSha256(std::string_view value, std::string_view keyVal) { return HmacHex(DigestKind::Sha256, value, keyVal); }
-std::string EncryptUtil::HmacSha384(std::string_view value, std::string_view keyVal) { return HmacHex(DigestKind::Sha384, value, keyVal); }
-std::string EncryptUtil::HmacSha512(std::string_view value, std::string_view keyVal) { return HmacHex(DigestKind::Sha512, value, keyVal); }
-std::string EncryptUtil::HmacMd5(std::string_view value, std::string_view keyVal) { return HmacHex(DigestKind::Md5, value, keyVal); }
-std::string EncryptUtil::HmacRipeMd160(std::string_view value, std::string_view keyVal) { return HmacHex(DigestKind::Ripemd160, value, keyVal); }
+std::string EncryptUtil::HmacSha1(std::string_view value, std::string_view keyVal) {
+    return HmacHex(DigestKind::Sha1, value, keyVal);
+}
+std::string EncryptUtil::HmacSha256(std::string_view value, std::string_view keyVal) {
+    return HmacHex(DigestKind::Sha256, value, keyVal);
+}
+std::string EncryptUtil::HmacSha384(std::string_view value, std::string_view keyVal) {
+    return HmacHex(DigestKind::Sha384, value, keyVal);
+}
+std::string EncryptUtil::HmacSha512(std::string_view value, std::string_view keyVal) {
+    return HmacHex(DigestKind::Sha512, value, keyVal);
+}
+std::string EncryptUtil::HmacMd5(std::string_view value, std::string_view keyVal) {
+    return HmacHex(DigestKind::Md5, value, keyVal);
+}
+std::string EncryptUtil::HmacRipeMd160(std::string_view value, std::string_view keyVal) {
+    return HmacHex(DigestKind::Ripemd160, value, keyVal);
+}
 
 std::string EncryptUtil::Base64(std::string_view value) { return engine::Base64Encode(engine::AsBytes(value)); }
 

@@ -26,7 +26,8 @@ public:
 
     // AES-256-CBC; the key text space-padded to 32 bytes, the IV text to 16. None on failure.
     static std::optional<engine::Bytes> AesByte(engine::ByteView data, std::string_view keyVal, std::string_view ivVal);
-    static std::optional<engine::Bytes> UnAesByte(engine::ByteView data, std::string_view keyVal, std::string_view ivVal);
+    static std::optional<engine::Bytes> UnAesByte(engine::ByteView data, std::string_view keyVal,
+                                                  std::string_view ivVal);
 
     // AES-128-ECB with the first 16 key bytes (zero-filled); hex text out and in.
     static std::string AesStr_EPHU(std::string_view text, std::string_view key);

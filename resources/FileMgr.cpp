@@ -24,7 +24,8 @@ void FileMgr::OnSingletonInit() {
     m_StreamingAssetsPath = FilePath::streamingAssetsPath();
     if (!m_ZipFile) {
         m_ZipFile = engine::ZipReader::Open(FilePath::dataPath());
-        engine::EngineLog::Error(FilePath::dataPath() + ",,," + (m_ZipFile ? m_ZipFile->Describe() : std::string("not a readable archive")));
+        engine::EngineLog::Error(FilePath::dataPath() + ",,," +
+                                 (m_ZipFile ? m_ZipFile->Describe() : std::string("not a readable archive")));
     }
 }
 

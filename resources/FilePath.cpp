@@ -47,7 +47,8 @@ void CreateFolder(const std::string& path) {
         if (p == p.parent_path()) break;
     }
     for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
-        if (fs::create_directory(*it, error)) fs::permissions(*it, fs::perms::owner_all, fs::perm_options::replace, error);
+        if (fs::create_directory(*it, error))
+            fs::permissions(*it, fs::perms::owner_all, fs::perm_options::replace, error);
     }
     if (!fs::is_directory(path, error)) Log::e("Failed to create folder {0}", path);
 }
@@ -129,7 +130,8 @@ namespace {
 std::vector<fs::directory_entry> Listing(const std::string& dirName) {
     std::vector<fs::directory_entry> entries;
     std::error_code error;
-    for (fs::directory_iterator it(dirName, error), end; !error && it != end; it.increment(error)) entries.push_back(*it);
+    for (fs::directory_iterator it(dirName, error), end; !error && it != end; it.increment(error))
+        entries.push_back(*it);
     return entries;
 }
 
@@ -140,17 +142,20 @@ bool IsRealFolder(const fs::directory_entry& entry) {
 
 } // namespace
 
-void FilePath::GetFileInFolder(const std::string& dirName, std::string_view fileName, std::vector<std::string>* outResult) {
+void FilePath::GetFileInFolder(const std::string& dirName, std::string_view fileName,
+                               std::vector<std::string>* outResult) {
     if (!outResult) return;
     auto entries = Listing(dirName);
     std::error_code error;
     for (const auto& entry : entries)
-        if (entry.is_regular_file(error) && entry.path().filename() == fileName) outResult->push_back(entry.path().string());
+        if (entry.is_regular_file(error) && entry.path().filename() == fileName)
+            outResult->push_back(entry.path().string());
     for (const auto& entry : entries)
         if (IsRealFolder(entry)) GetFileInFolder(entry.path().string(), fileName, outResult);
 }
 
-void FilePath::GetFolderInFolder(const std::string& dirName, std::string_view folderName, std::vector<std::string>* outResult) {
+void FilePath::GetFolderInFolder(const std::string& dirName, std::string_view folderName,
+                                 std::vector<std::string>* outResult) {
     if (!outResult) return;
     auto entries = Listing(dirName);
     for (const auto& entry : entries)

@@ -28,8 +28,10 @@ public:
 
     // Recursive searches appending full paths: files of a folder before its subfolders, each
     // in listing order; names compared exactly. Symbolic links to folders are not followed.
-    static void GetFileInFolder(const std::string& dirName, std::string_view fileName, std::vector<std::string>* outResult);
-    static void GetFolderInFolder(const std::string& dirName, std::string_view folderName, std::vector<std::string>* outResult);
+    static void GetFileInFolder(const std::string& dirName, std::string_view fileName,
+                                std::vector<std::string>* outResult);
+    static void GetFolderInFolder(const std::string& dirName, std::string_view folderName,
+                                  std::vector<std::string>* outResult);
 
     static std::string GetParentDir(std::string_view path, int count);
 };

@@ -14,9 +14,7 @@ void UIPoolStrategy::ProcessContainer(engine::GameObject* container) {
     Helper::SetLayerRecursively(container, LayerDefine::LAYER_HIDE_UI);
 }
 
-void UIPoolStrategy::OnAllocate(engine::GameObject* obj) {
-    Helper::SetLayerRecursively(obj, LayerDefine::LAYER_UI);
-}
+void UIPoolStrategy::OnAllocate(engine::GameObject* obj) { Helper::SetLayerRecursively(obj, LayerDefine::LAYER_UI); }
 
 void UIPoolStrategy::OnRecycle(engine::GameObject* obj) {
     Helper::SetLayerRecursively(obj, LayerDefine::LAYER_HIDE_UI);

@@ -2,7 +2,9 @@
 // What a pool does to its container, to an object it hands out and to one it takes back.
 #include "framework/TSingleton.h"
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace QX {
 

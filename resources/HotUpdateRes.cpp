@@ -61,9 +61,7 @@ void HotUpdateRes::DeleteOldResFile() {
     if (!m_LocalPath.empty()) std::filesystem::remove(m_LocalPath, error);
 }
 
-void HotUpdateRes::OnReleaseRes() {
-    ResDownloader::S().RemoveDownloadTask(*this);
-}
+void HotUpdateRes::OnReleaseRes() { ResDownloader::S().RemoveDownloadTask(*this); }
 
 void HotUpdateRes::OnCacheReset() {
     AbstractRes::OnCacheReset();

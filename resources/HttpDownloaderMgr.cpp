@@ -35,8 +35,8 @@ bool WriteAt(const std::string& path, std::int64_t position, const std::vector<s
 
 } // namespace
 
-bool HttpDownloaderMgr::AddDownloadTask(const std::string& uri, const std::string& savePath, OnProgress onProgress, OnError onError,
-                                        OnFinished onFinished, OnBegin onBegin) {
+bool HttpDownloaderMgr::AddDownloadTask(const std::string& uri, const std::string& savePath, OnProgress onProgress,
+                                        OnError onError, OnFinished onFinished, OnBegin onBegin) {
     if (m_PendingTask || m_CurrentTask) {
         Log::e("HttpDownloaderMgr is busy!");
         return false;
@@ -53,7 +53,8 @@ bool HttpDownloaderMgr::AddDownloadTask(const std::string& uri, const std::strin
         Log::e("onError & onFinshed should not be null!");
         return false;
     }
-    m_PendingTask = std::make_unique<Task>(Task{uri, savePath, std::move(onProgress), std::move(onError), std::move(onFinished), std::move(onBegin)});
+    m_PendingTask = std::make_unique<Task>(
+        Task{uri, savePath, std::move(onProgress), std::move(onError), std::move(onFinished), std::move(onBegin)});
     return true;
 }
 
@@ -83,7 +84,8 @@ void HttpDownloaderMgr::StartNextTask() {
         Fail("CheckLocalFile fail");
         return;
     }
-    m_Request = engine::WebRequest::Get(m_CurrentTask->uri, {"Range: bytes=" + std::to_string(m_StartPosition) + "-", "Connection: keep-alive"});
+    m_Request = engine::WebRequest::Get(
+        m_CurrentTask->uri, {"Range: bytes=" + std::to_string(m_StartPosition) + "-", "Connection: keep-alive"});
     m_ReportedBytes = 0;
     m_LastResponseTime = WWWDownloader::currentTimeTick();
     Push(DownloadEvent::Begin, std::to_string(m_StartPosition));
@@ -95,7 +97,8 @@ void HttpDownloaderMgr::WatchRequest() {
         m_ReportedBytes = received;
         m_LastResponseTime = WWWDownloader::currentTimeTick();
         const float share = m_Request->progress();
-        const std::int64_t total = share > 0 ? m_StartPosition + static_cast<std::int64_t>(static_cast<float>(received) / share + 0.5f) : 0;
+        const std::int64_t total =
+            share > 0 ? m_StartPosition + static_cast<std::int64_t>(static_cast<float>(received) / share + 0.5f) : 0;
         Push(DownloadEvent::Progress, Format("{0},{1}", m_StartPosition + static_cast<std::int64_t>(received), total));
     }
     if (!m_Request->isDone()) {
@@ -108,7 +111,8 @@ void HttpDownloaderMgr::WatchRequest() {
     std::shared_ptr<engine::WebRequest> request = std::move(m_Request);
     m_Request.reset();
     if (!request->error().empty()) {
-        if (request->responseCode() >= 400) Log::e("StatusCode=" + std::to_string(request->responseCode()) + ", desc=" + request->error());
+        if (request->responseCode() >= 400)
+            Log::e("StatusCode=" + std::to_string(request->responseCode()) + ", desc=" + request->error());
         KeepReceived(*request);
         Fail(request->error());
         return;
@@ -160,7 +164,8 @@ void HttpDownloaderMgr::HandleEvents() {
         case DownloadEvent::Progress:
             if (m_CurrentTask->onProgress) {
                 const std::size_t comma = message.find(',');
-                m_CurrentTask->onProgress(ParseInt(std::string_view(message).substr(0, comma)), ParseInt(std::string_view(message).substr(comma + 1)));
+                m_CurrentTask->onProgress(ParseInt(std::string_view(message).substr(0, comma)),
+                                          ParseInt(std::string_view(message).substr(comma + 1)));
             }
             break;
         case DownloadEvent::Error: {

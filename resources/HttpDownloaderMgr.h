@@ -1,8 +1,8 @@
 #pragma once
 // A resumable downloader: the body goes into "<save path>.temp" (also the part that came
 // before a transfer broke), a later download of the same file asks the server only for what
-// the temporary file lacks, and the finished file replaces the save path. One task at a time; results reach the callbacks in the frames after they
-// happen. Nothing in the game uses it.
+// the temporary file lacks, and the finished file replaces the save path. One task at a time; results reach the
+// callbacks in the frames after they happen. Nothing in the game uses it.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -30,8 +30,8 @@ public:
 
     // False (logged) while a task waits or runs, for an empty address or path, or without the
     // error and finish callbacks.
-    bool AddDownloadTask(const std::string& uri, const std::string& savePath, OnProgress onProgress, OnError onError, OnFinished onFinished,
-                         OnBegin onBegin = {});
+    bool AddDownloadTask(const std::string& uri, const std::string& savePath, OnProgress onProgress, OnError onError,
+                         OnFinished onFinished, OnBegin onBegin = {});
     int pendingCount() const { return m_PendingTask ? 1 : 0; }
     bool isDownloading() const { return m_Request != nullptr; }
 

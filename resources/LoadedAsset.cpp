@@ -102,8 +102,9 @@ void UseRenderAssetsByName() {
     engine::AssetLinks<engine::Material>::SetFinder(&FindByName<engine::Material>);
     engine::AssetLinks<engine::Mesh>::SetFinder(&FindByName<engine::Mesh>);
     // A raw image's texture is an image asset of its own, so that its wrap mode may repeat it.
-    engine::AssetLinks<engine::Texture>::SetFinder(
-        [](const std::string& name) -> std::shared_ptr<engine::Texture> { return FindByName<engine::Texture2D>(name); });
+    engine::AssetLinks<engine::Texture>::SetFinder([](const std::string& name) -> std::shared_ptr<engine::Texture> {
+        return FindByName<engine::Texture2D>(name);
+    });
 }
 
 } // namespace QX

@@ -29,8 +29,9 @@ std::shared_ptr<engine::Mesh> ItemMeshRecipe::WholeMesh(std::string_view name, c
     const engine::JsonFields fields{std::string(name)};
     std::string problems;
     fields.Read(json, "shape", recipe.shape, problems);
-    for (auto [key, value] : {std::pair{"length", &recipe.length}, std::pair{"width", &recipe.width}, std::pair{"height", &recipe.height},
-                              std::pair{"front", &recipe.front}, std::pair{"roundness", &recipe.roundness}})
+    for (auto [key, value] :
+         {std::pair{"length", &recipe.length}, std::pair{"width", &recipe.width}, std::pair{"height", &recipe.height},
+          std::pair{"front", &recipe.front}, std::pair{"roundness", &recipe.roundness}})
         fields.Read(json, key, *value, problems);
     fields.Read(json, "outer", recipe.outer, problems);
     fields.Read(json, "inner", recipe.inner, problems);

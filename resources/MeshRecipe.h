@@ -18,8 +18,8 @@ struct ItemMeshRecipe {
     float length = 0.8f;
     float width = 0.35f;
     float height = 0.35f;
-    float front = 0.35f;  // Tapered: the radius at the front end (width is the back's)
-    float roundness = 6;  // Bar
+    float front = 0.35f; // Tapered: the radius at the front end (width is the back's)
+    float roundness = 6; // Bar
     engine::Color outer{0.8f, 0.2f, 0.2f, 1};
     engine::Color inner{1, 0.95f, 0.8f, 1};
 

@@ -15,7 +15,8 @@ int CountOf(const std::weak_ptr<CountObserverAble>& observed) {
 
 } // namespace
 
-void ObjectPoolObserver::AddObserverObject(const std::string& name, const std::shared_ptr<CountObserverAble>& observed) {
+void ObjectPoolObserver::AddObserverObject(const std::string& name,
+                                           const std::shared_ptr<CountObserverAble>& observed) {
     m_PoolTypeArray.push_back(name);
     m_ObserverObjectList.push_back(observed);
     m_PoolCount.push_back(CountOf(observed));

@@ -10,7 +10,9 @@ std::int32_t PlatformPreferences::GetInt(std::string_view key, std::int32_t defa
     return engine::Preferences::GetInt(std::string(key), defaultValue);
 }
 
-void PlatformPreferences::SetInt(std::string_view key, std::int32_t value) { engine::Preferences::SetInt(std::string(key), value); }
+void PlatformPreferences::SetInt(std::string_view key, std::int32_t value) {
+    engine::Preferences::SetInt(std::string(key), value);
+}
 
 std::string PlatformPreferences::GetString(std::string_view key, std::string_view defaultValue) const {
     return engine::Preferences::GetString(std::string(key), std::string(defaultValue));

@@ -34,7 +34,8 @@ engine::GameObject* PoolPrefab::CloneUnder(engine::Transform* parent) const {
     placed.set_position(position);
     placed.set_rotation(rotation);
     const engine::Vector3 parentScale = parent->lossyScale();
-    placed.set_localScale({Divide(scale.x, parentScale.x), Divide(scale.y, parentScale.y), Divide(scale.z, parentScale.z)});
+    placed.set_localScale(
+        {Divide(scale.x, parentScale.x), Divide(scale.y, parentScale.y), Divide(scale.z, parentScale.z)});
     return clone;
 }
 

@@ -62,7 +62,9 @@ void ProjectPathConfig::Reset() {
     State().instance.reset();
 }
 
-std::string ProjectPathConfig::absExportRootFolder() const { return FilePath::streamingAssetsPath() + m_ABRelativePath; }
+std::string ProjectPathConfig::absExportRootFolder() const {
+    return FilePath::streamingAssetsPath() + m_ABRelativePath;
+}
 
 std::string ProjectPathConfig::projectToolsFolder() const { return FilePath::dataPath() + m_ProjectToolsFolder; }
 

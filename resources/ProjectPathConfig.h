@@ -29,7 +29,8 @@ public:
     std::string m_ExportLargeDataBat = "config/export_large_data.bat";
     std::string m_ExportLargeDataShell = "config/export_large_data.sh";
 
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_AppConfigPath", self.m_AppConfigPath);
         field("m_UIRootPath", self.m_UIRootPath);
         field("m_ABRelativePath", self.m_ABRelativePath);

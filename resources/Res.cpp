@@ -49,7 +49,8 @@ void AbstractRes::OnResLoadFaild() {
     NotifyResEvent(false);
 }
 
-template <typename Visit> void AbstractRes::ForEachRegisteredDepend(Visit&& visit) const {
+template <typename Visit>
+void AbstractRes::ForEachRegisteredDepend(Visit&& visit) const {
     const std::vector<std::string>* depends = GetDependResList();
     if (!depends) return;
     ResMgr* mgr = ResMgr::S();
@@ -120,8 +121,6 @@ void AbstractRes::PostToQueue() {
     if (ResMgr* mgr = ResMgr::S()) mgr->PostIEnumeratorTask(shared_from_this());
 }
 
-void BaseRes::OnReleaseRes() {
-    SetAsset({});
-}
+void BaseRes::OnReleaseRes() { SetAsset({}); }
 
 } // namespace QX

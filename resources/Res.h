@@ -79,7 +79,11 @@ public:
     virtual void AcceptLoaderStrategyAsync(IResLoader& loader, IResLoaderStrategy& strategy) = 0;
 };
 
-class AbstractRes : public RefCounter, public IRes, public ICacheAble, public ICacheType, public IEnumeratorTask,
+class AbstractRes : public RefCounter,
+                    public IRes,
+                    public ICacheAble,
+                    public ICacheType,
+                    public IEnumeratorTask,
                     public std::enable_shared_from_this<AbstractRes> {
 public:
     const std::string& name() const override { return m_Name; }
@@ -123,7 +127,8 @@ protected:
 private:
     void Register(std::vector<ResListener>& list, ResListener listener);
     static void Unregister(std::vector<ResListener>& list, const void* owner);
-    template <typename Visit> void ForEachRegisteredDepend(Visit&& visit) const;
+    template <typename Visit>
+    void ForEachRegisteredDepend(Visit&& visit) const;
 
     std::string m_Name;
     eResState m_ResState = eResState::kWaiting;

@@ -57,13 +57,13 @@ void ResDownloader::TryStartNextTask() {
         m_DownloadingTask = next;
         WWWDownloader* downloader = WWWDownloader::S();
         const bool started =
-            downloader &&
-            downloader->AddDownloadTask(
-                next->url(), next->localResPath(), next->fileSize(), [this](float total, float done) { OnDownloadProgress(total, done); },
-                [this](const std::string& message) { OnDownloadError(message); },
-                [this](const std::string& path, int, int) { OnDownloadFinish(path); }, nullptr,
-                [task = next](const engine::Bytes& bytes) { return task->OnValidCheck(bytes); }, next->logError(),
-                next->maxBodyBytes());
+            downloader && downloader->AddDownloadTask(
+                              next->url(), next->localResPath(), next->fileSize(),
+                              [this](float total, float done) { OnDownloadProgress(total, done); },
+                              [this](const std::string& message) { OnDownloadError(message); },
+                              [this](const std::string& path, int, int) { OnDownloadFinish(path); }, nullptr,
+                              [task = next](const engine::Bytes& bytes) { return task->OnValidCheck(bytes); },
+                              next->logError(), next->maxBodyBytes());
         if (!started) {
             // A task the web downloader cannot take would block the queue for good.
             Log::e("ResDownloader: Error, Download Not Started:" + next->url());
@@ -77,7 +77,8 @@ void ResDownloader::TryStartNextTask() {
 }
 
 void ResDownloader::OnDownloadProgress(float total, float done) {
-    if (m_DownloadingTask) m_DownloadingTask->SetDownloadProgress(static_cast<std::int32_t>(total), static_cast<std::int32_t>(done));
+    if (m_DownloadingTask)
+        m_DownloadingTask->SetDownloadProgress(static_cast<std::int32_t>(total), static_cast<std::int32_t>(done));
 }
 
 void ResDownloader::EndCurrentTask(bool ok) {

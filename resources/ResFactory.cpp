@@ -17,21 +17,21 @@ std::vector<ResFactory::CreatorWrap>& ResFactory::CreatorList() {
         ObjectPool<InternalRes>::S().SetMaxCacheCount(40);
         ObjectPool<NetImageRes>::S().SetMaxCacheCount(20);
         ObjectPool<LocalAudioRes>::S().SetMaxCacheCount(5);
-        made.emplace_back(std::string(InternalRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
-            return InternalRes::Allocate(name);
-        });
-        made.emplace_back(std::string(NetImageRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
-            return NetImageRes::Allocate(name);
-        });
-        made.emplace_back(std::string(NetTextRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
-            return NetTextRes::Allocate(name);
-        });
-        made.emplace_back(std::string(HotUpdateRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
-            return HotUpdateRes::Allocate(name);
-        });
-        made.emplace_back(std::string(LocalAudioRes::PREFIX_KEY), [](std::string_view name) -> std::shared_ptr<AbstractRes> {
-            return LocalAudioRes::Allocate(name);
-        });
+        made.emplace_back(
+            std::string(InternalRes::PREFIX_KEY),
+            [](std::string_view name) -> std::shared_ptr<AbstractRes> { return InternalRes::Allocate(name); });
+        made.emplace_back(
+            std::string(NetImageRes::PREFIX_KEY),
+            [](std::string_view name) -> std::shared_ptr<AbstractRes> { return NetImageRes::Allocate(name); });
+        made.emplace_back(
+            std::string(NetTextRes::PREFIX_KEY),
+            [](std::string_view name) -> std::shared_ptr<AbstractRes> { return NetTextRes::Allocate(name); });
+        made.emplace_back(
+            std::string(HotUpdateRes::PREFIX_KEY),
+            [](std::string_view name) -> std::shared_ptr<AbstractRes> { return HotUpdateRes::Allocate(name); });
+        made.emplace_back(
+            std::string(LocalAudioRes::PREFIX_KEY),
+            [](std::string_view name) -> std::shared_ptr<AbstractRes> { return LocalAudioRes::Allocate(name); });
         return made;
     }();
     return list;

@@ -7,9 +7,7 @@ namespace QX {
 
 ResHolder::ResHolder() : m_Loader(ResLoader::Allocate("ResHolder")) {}
 
-bool ResHolder::AddRes(std::string_view name) {
-    return m_Loader->Add2Load(name);
-}
+bool ResHolder::AddRes(std::string_view name) { return m_Loader->Add2Load(name); }
 
 void ResHolder::LoadAllShader(const std::vector<std::string>& names) {
     if (names.empty()) return;

@@ -64,7 +64,8 @@ engine::Routine AssetBundleRes::LoadRoutine(std::shared_ptr<AssetBundleRes> self
     }
     // The file is read in a later frame, as a platform request would complete.
     co_await engine::NextFrame{};
-    std::shared_ptr<AssetBundle> bundle = AssetBundle::LoadFromFile(ProjectPathConfig::AssetBundleName2Url(self->name()));
+    std::shared_ptr<AssetBundle> bundle =
+        AssetBundle::LoadFromFile(ProjectPathConfig::AssetBundleName2Url(self->name()));
     if (bundle) {
         self->Loaded(std::move(bundle));
     } else {

@@ -21,7 +21,9 @@ public:
         if (res) res->SetName(std::string(name));
         return res;
     }
-    void Recycle2Cache() override { ObjectPool<Kind>::S().Recycle(std::static_pointer_cast<Kind>(this->shared_from_this())); }
+    void Recycle2Cache() override {
+        ObjectPool<Kind>::S().Recycle(std::static_pointer_cast<Kind>(this->shared_from_this()));
+    }
 };
 
 class AssetRes;
@@ -41,7 +43,9 @@ public:
     bool UnloadImage(bool flag) override;
     // The asset resource took an object from this bundle.
     void NoteTaken(const std::shared_ptr<AssetRes>& taker);
-    const std::vector<std::string>* GetDependResList() const override { return m_DependResList ? &*m_DependResList : nullptr; }
+    const std::vector<std::string>* GetDependResList() const override {
+        return m_DependResList ? &*m_DependResList : nullptr;
+    }
     void AcceptLoaderStrategySync(IResLoader& loader, IResLoaderStrategy& strategy) override;
     void AcceptLoaderStrategyAsync(IResLoader& loader, IResLoaderStrategy& strategy) override;
     engine::Routine StartIEnumeratorTask(std::function<void()> finish) override;
@@ -68,7 +72,9 @@ public:
     const std::string* assetBundleName() const { return m_AssetBundleArray ? &m_AssetBundleArray->front() : nullptr; }
     bool LoadSync() override;
     void LoadAsync() override;
-    const std::vector<std::string>* GetDependResList() const override { return m_AssetBundleArray ? &*m_AssetBundleArray : nullptr; }
+    const std::vector<std::string>* GetDependResList() const override {
+        return m_AssetBundleArray ? &*m_AssetBundleArray : nullptr;
+    }
     void AcceptLoaderStrategySync(IResLoader& loader, IResLoaderStrategy& strategy) override;
     void AcceptLoaderStrategyAsync(IResLoader& loader, IResLoaderStrategy& strategy) override;
     engine::Routine StartIEnumeratorTask(std::function<void()> finish) override;
@@ -102,7 +108,9 @@ public:
     bool LoadSync() override;
     // The synchronous load; a failure is told to the listeners so that loaders finish.
     void LoadAsync() override;
-    void Recycle2Cache() override { ObjectPool<SceneRes>::S().Recycle(std::static_pointer_cast<SceneRes>(shared_from_this())); }
+    void Recycle2Cache() override {
+        ObjectPool<SceneRes>::S().Recycle(std::static_pointer_cast<SceneRes>(shared_from_this()));
+    }
 };
 
 class InternalRes : public PooledRes<InternalRes, BaseRes> {

@@ -11,7 +11,8 @@ namespace QX {
 
 namespace {
 
-template <typename List, typename Item> bool EraseOne(List& list, const Item* item) {
+template <typename List, typename Item>
+bool EraseOne(List& list, const Item* item) {
     auto found = std::find_if(list.begin(), list.end(), [item](const auto& entry) { return &*entry == item; });
     if (found == list.end()) return false;
     list.erase(found);
@@ -176,9 +177,7 @@ void ResLoader::OnResLoadFinish(bool, AbstractRes& res) {
     }
 }
 
-bool ResLoader::RemoveFromWaiting(const AbstractRes& res) {
-    return EraseOne(m_WaitLoadList, &res);
-}
+bool ResLoader::RemoveFromWaiting(const AbstractRes& res) { return EraseOne(m_WaitLoadList, &res); }
 
 bool ResLoader::RemoveFromStarted(const AbstractRes& res) {
     auto found = std::find(m_StartedList.begin(), m_StartedList.end(), &res);
@@ -257,9 +256,7 @@ void ResLoader::UnloadImage(bool flag) {
     if (released) MarkResMapDirty();
 }
 
-void ResLoader::Recycle2Cache() {
-    ObjectPool<ResLoader>::S().Recycle(shared_from_this());
-}
+void ResLoader::Recycle2Cache() { ObjectPool<ResLoader>::S().Recycle(shared_from_this()); }
 
 void ResLoader::OnCacheReset() {
     EraseOne(ActiveLoaders(), this);
@@ -275,7 +272,8 @@ float ResLoader::progress() const {
 }
 
 bool ResLoader::IsAllResLoadSuccess() const {
-    return std::all_of(m_ResArray.rbegin(), m_ResArray.rend(), [](const auto& res) { return isReady(res->resState()); });
+    return std::all_of(m_ResArray.rbegin(), m_ResArray.rend(),
+                       [](const auto& res) { return isReady(res->resState()); });
 }
 
 void ResLoader::Dump() const {

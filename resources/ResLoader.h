@@ -41,10 +41,14 @@ public:
 
 class DefaultLoaderStrategy : public IResLoaderStrategy {};
 
-class ResLoader : public IResLoader, public ICacheAble, public ICacheType, public std::enable_shared_from_this<ResLoader> {
+class ResLoader : public IResLoader,
+                  public ICacheAble,
+                  public ICacheType,
+                  public std::enable_shared_from_this<ResLoader> {
 public:
     // A loader from the pool; without a strategy the default one is used.
-    static std::shared_ptr<ResLoader> Allocate(std::string name, std::shared_ptr<IResLoaderStrategy> strategy = nullptr);
+    static std::shared_ptr<ResLoader> Allocate(std::string name,
+                                               std::shared_ptr<IResLoaderStrategy> strategy = nullptr);
     ~ResLoader() override;
     static int activeResLoaderCount() { return static_cast<int>(ActiveLoaders().size()); }
     static void DumpAllResLoaderState();

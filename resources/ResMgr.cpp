@@ -62,7 +62,8 @@ void ResMgr::InitResMgr() {
 }
 
 void ResMgr::Dump() const {
-    std::string text = "## BEGIN DUMP ALL AssetBundle State\n# ActiveCount:" + std::to_string(AssetBundleRes::activeCount());
+    std::string text =
+        "## BEGIN DUMP ALL AssetBundle State\n# ActiveCount:" + std::to_string(AssetBundleRes::activeCount());
     for (const auto& res : m_ResList) {
         if (std::dynamic_pointer_cast<AssetBundleRes>(res)) text += "\n    #ABName:" + res->name();
     }

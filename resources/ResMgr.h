@@ -19,11 +19,13 @@ public:
     // The registered resource; with createNew a missing one is made and registered.
     std::shared_ptr<AbstractRes> GetRes(std::string_view name, bool createNew);
     // The registered resource as kind T; never creates.
-    template <typename T> std::shared_ptr<T> GetRes(std::string_view name) {
+    template <typename T>
+    std::shared_ptr<T> GetRes(std::string_view name) {
         return std::dynamic_pointer_cast<T>(GetRes(name, false));
     }
     // The registered resource's asset when it holds a std::shared_ptr<T>; never loads.
-    template <typename T> std::shared_ptr<T> GetAsset(std::string_view name) {
+    template <typename T>
+    std::shared_ptr<T> GetAsset(std::string_view name) {
         std::shared_ptr<AbstractRes> res = GetRes(name, false);
         const auto* asset = res ? std::any_cast<std::shared_ptr<T>>(&res->asset()) : nullptr;
         return asset ? *asset : nullptr;

@@ -41,7 +41,8 @@ bool IsReadableIndex(const engine::Bytes& bytes) {
 HotUpdateRes::Checker MatchesIndex(const ABUnit& unit) {
     return [name = unit.abName, size = unit.fileSize, md5 = LowerAscii(unit.md5)](const engine::Bytes& bytes) {
         if (size > 0 && bytes.size() != static_cast<std::size_t>(size)) {
-            Log::e("Update Res Refused, size {0} instead of {1}:{2}", static_cast<std::int64_t>(bytes.size()), size, name);
+            Log::e("Update Res Refused, size {0} instead of {1}:{2}", static_cast<std::int64_t>(bytes.size()), size,
+                   name);
             return false;
         }
         if (md5.empty() || LowerAscii(engine::HexEncode(engine::Digest(engine::DigestKind::Md5, bytes))) != md5) {
@@ -97,7 +98,8 @@ bool ResPackageHandler::CheckUpdateList(Listener listener) {
     m_CheckListener = std::move(listener);
     const std::string config = m_Package->configFile();
     const std::string resName = AssetName2ResName(config);
-    const bool added = m_Loader->Add2Load(resName, {this, [this](bool ok, AbstractRes& res) { OnRemoteABConfigDownloadFinish(ok, res); }});
+    const bool added = m_Loader->Add2Load(
+        resName, {this, [this](bool ok, AbstractRes& res) { OnRemoteABConfigDownloadFinish(ok, res); }});
     std::shared_ptr<HotUpdateRes> res = added ? HotUpdateResOf(resName) : nullptr;
     if (!res) {
         Log::e("Download remote abConfig File Failed.");
@@ -105,7 +107,8 @@ bool ResPackageHandler::CheckUpdateList(Listener listener) {
         CallListener(m_CheckListener);
         return true;
     }
-    res->SetUpdateInfo(FilePath::persistentDownloadCachePath() + config, ResPackage::GetAssetUrl(config), 1000, IsReadableIndex, kMaxIndexBytes);
+    res->SetUpdateInfo(FilePath::persistentDownloadCachePath() + config, ResPackage::GetAssetUrl(config), 1000,
+                       IsReadableIndex, kMaxIndexBytes);
     m_Loader->LoadAsync();
     return true;
 }
@@ -119,7 +122,9 @@ void ResPackageHandler::OnRemoteABConfigDownloadFinish(bool ok, AbstractRes& res
         remote.LoadPackageFromFile(downloaded->localResPath());
         std::vector<ABUnit> list = ABUnitHelper::CalculateLateList(AssetDataTable::S(), remote, true);
         if (const auto& blackList = m_Package->updateBlackList()) {
-            std::erase_if(list, [&](const ABUnit& unit) { return std::find(blackList->begin(), blackList->end(), unit.abName) != blackList->end(); });
+            std::erase_if(list, [&](const ABUnit& unit) {
+                return std::find(blackList->begin(), blackList->end(), unit.abName) != blackList->end();
+            });
         }
         m_NeedUpdateFileCount = static_cast<int>(list.size());
         m_NeedUpdateFileSize = 0;
@@ -147,7 +152,8 @@ void ResPackageHandler::StartFetch(const std::vector<ABUnit>& list) {
     for (const ABUnit& unit : list) {
         const std::string resName = AssetName2ResName(unit.abName);
         m_UpdateUnitMap[resName] = unit;
-        const bool added = m_Loader->Add2Load(resName, {this, [this](bool ok, AbstractRes& res) { OnResUpdateFinish(ok, res); }});
+        const bool added =
+            m_Loader->Add2Load(resName, {this, [this](bool ok, AbstractRes& res) { OnResUpdateFinish(ok, res); }});
         std::shared_ptr<HotUpdateRes> res = added ? HotUpdateResOf(resName) : nullptr;
         if (!res) {
             Log::e("Update Res Failed:" + resName);
@@ -157,7 +163,8 @@ void ResPackageHandler::StartFetch(const std::vector<ABUnit>& list) {
         const std::string relative = m_Package->GetABLocalRelativePath(unit.abName);
         // A bundle is as large as its index says.
         const std::int64_t cap = unit.fileSize > 0 ? unit.fileSize : engine::WebRequest::kDefaultMaxBodyBytes;
-        res->SetUpdateInfo(FilePath::persistentDataPath4Res() + relative, ResPackage::GetAssetUrl(relative), unit.fileSize, MatchesIndex(unit), cap);
+        res->SetUpdateInfo(FilePath::persistentDataPath4Res() + relative, ResPackage::GetAssetUrl(relative),
+                           unit.fileSize, MatchesIndex(unit), cap);
     }
     m_Loader->LoadAsync([this] { OnPackageUpdateFinish(); });
 }
@@ -229,16 +236,18 @@ void ResPackageHandler::DownloadPackage(Listener listener) {
         CallListener(m_DownloadListener);
         return;
     }
-    res->SetUpdateInfo(FilePath::persistentDownloadCachePath() + m_Package->relativeLocalParentFolder() + m_Package->zipFileName(),
-                       m_Package->zipUrl(), 10000, ZipMgr::IsZipData, kMaxPackageBytes);
+    res->SetUpdateInfo(
+        FilePath::persistentDownloadCachePath() + m_Package->relativeLocalParentFolder() + m_Package->zipFileName(),
+        m_Package->zipUrl(), 10000, ZipMgr::IsZipData, kMaxPackageBytes);
     m_Loader->LoadAsync();
 }
 
 void ResPackageHandler::UnZipPackage() {
     ZipMgr* zip = ZipMgr::S();
     if (!zip) return;
-    zip->AddWorker(std::make_unique<ZipWorker>(FilePath::persistentDownloadCachePath() + m_Package->relativeLocalParentFolder() + m_Package->zipFileName(),
-                                               FilePath::persistentDataPath4Res() + m_Package->relativeLocalParentFolder()));
+    zip->AddWorker(std::make_unique<ZipWorker>(
+        FilePath::persistentDownloadCachePath() + m_Package->relativeLocalParentFolder() + m_Package->zipFileName(),
+        FilePath::persistentDataPath4Res() + m_Package->relativeLocalParentFolder()));
 }
 
 void ResPackageHandler::Dump() const {
@@ -251,7 +260,8 @@ void ResPackageHandler::Dump() const {
     Log::i(text);
 }
 
-std::vector<ABUnit> ResPackageHandler::CalculateDeleteList(const AssetDataTable* oldTable, const AssetDataTable* newTable) {
+std::vector<ABUnit> ResPackageHandler::CalculateDeleteList(const AssetDataTable* oldTable,
+                                                           const AssetDataTable* newTable) {
     std::vector<ABUnit> deleted;
     if (!oldTable || !newTable) return deleted;
     std::vector<ABUnit> units = oldTable->GetAllABUnit();

@@ -102,12 +102,14 @@ bool ResUpdateMgr::needUpdate() const {
 }
 
 ResPackageHandler* ResUpdateMgr::currentUpdateHandler() {
-    if (!m_IsUpdateing || !m_UpdatePackageList || m_UpdateIndex < 0 || m_UpdateIndex >= static_cast<int>(m_UpdatePackageList->size()))
+    if (!m_IsUpdateing || !m_UpdatePackageList || m_UpdateIndex < 0 ||
+        m_UpdateIndex >= static_cast<int>(m_UpdatePackageList->size()))
         return nullptr;
     return &(*m_UpdatePackageList)[static_cast<std::size_t>(m_UpdateIndex)]->handler();
 }
 
-template <typename Value> Value ResUpdateMgr::Sum(Value (ResPackageHandler::*read)() const) const {
+template <typename Value>
+Value ResUpdateMgr::Sum(Value (ResPackageHandler::*read)() const) const {
     Value total{};
     if (m_UpdatePackageList)
         for (const auto& wrap : *m_UpdatePackageList)

@@ -45,7 +45,8 @@ private:
     void OnPackageUpdateResult();
     void FinishCheck();
     void FinishUpdate();
-    template <typename Value> Value Sum(Value (ResPackageHandler::*read)() const) const;
+    template <typename Value>
+    Value Sum(Value (ResPackageHandler::*read)() const) const;
 
     std::optional<std::vector<std::unique_ptr<ResPackageWrap>>> m_UpdatePackageList;
     Listener m_OnCheckUpdateListener;

@@ -18,12 +18,14 @@ namespace {
 std::vector<std::string> Split(const std::string& text, char separator) {
     std::vector<std::string> parts;
     std::size_t start = 0;
-    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1) parts.push_back(text.substr(start, at - start));
+    for (std::size_t at; (at = text.find(separator, start)) != std::string::npos; start = at + 1)
+        parts.push_back(text.substr(start, at - start));
     parts.push_back(text.substr(start));
     return parts;
 }
 
-template <typename Int> Int ParseInt(const std::string& text) {
+template <typename Int>
+Int ParseInt(const std::string& text) {
     Int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
@@ -31,9 +33,12 @@ template <typename Int> Int ParseInt(const std::string& text) {
 
 } // namespace
 
-ResUpdateRecord::ResUpdateRecord(const ResPackage& package) : m_RelativePackageFolder(package.relativeLocalPackageFolder()) {}
+ResUpdateRecord::ResUpdateRecord(const ResPackage& package)
+    : m_RelativePackageFolder(package.relativeLocalPackageFolder()) {}
 
-std::string ResUpdateRecord::recordFilePath() const { return FilePath::persistentDataPath4Res() + m_RelativePackageFolder + "/update_config.bin"; }
+std::string ResUpdateRecord::recordFilePath() const {
+    return FilePath::persistentDataPath4Res() + m_RelativePackageFolder + "/update_config.bin";
+}
 
 void ResUpdateRecord::Load() {
     const std::string path = recordFilePath();
@@ -56,11 +61,13 @@ void ResUpdateRecord::Load() {
             Log::e("Update record refused, the name would leave its folder:" + parts[0]);
             continue;
         }
-        m_UpdateRecordList.push_back({parts[0], parts[1], ParseInt<std::int64_t>(parts[3]), ParseInt<std::int32_t>(parts[2])});
+        m_UpdateRecordList.push_back(
+            {parts[0], parts[1], ParseInt<std::int64_t>(parts[3]), ParseInt<std::int32_t>(parts[2])});
     }
 }
 
-void ResUpdateRecord::AddRecord(const std::string& name, const std::string& md5, std::int32_t fileSize, std::int64_t buildTime) {
+void ResUpdateRecord::AddRecord(const std::string& name, const std::string& md5, std::int32_t fileSize,
+                                std::int64_t buildTime) {
     if (!m_RecordFileStream.is_open()) {
         const std::string path = recordFilePath();
         std::error_code error;

@@ -16,9 +16,7 @@ void SceneMgr::ReleaseCurrentLoader() {
     loader->Recycle2Cache();
 }
 
-void SceneMgr::OnDestroy() {
-    ReleaseCurrentLoader();
-}
+void SceneMgr::OnDestroy() { ReleaseCurrentLoader(); }
 
 std::string SceneMgr::GetSceneAssetBundleName(const std::string& sceneName) const {
     const AssetData* data = AssetDataTable::S().GetAssetData(sceneName);
@@ -50,7 +48,8 @@ void SceneMgr::UnloadSceneAssetBundle(const std::string& sceneName) {
 std::string SceneMgr::OpenFromLoadedBundle(const std::string& sceneName, LoadSceneMode mode) const {
     const std::string bundleName = GetSceneAssetBundleName(sceneName);
     ResMgr* mgr = ResMgr::S();
-    std::shared_ptr<AssetBundleRes> bundle = mgr && !bundleName.empty() ? mgr->GetRes<AssetBundleRes>(bundleName) : nullptr;
+    std::shared_ptr<AssetBundleRes> bundle =
+        mgr && !bundleName.empty() ? mgr->GetRes<AssetBundleRes>(bundleName) : nullptr;
     if (!bundle || !bundle->assetBundle()) return "bundle " + bundleName + " is not loaded";
     return SceneOpener::OpenFromBundle(*bundle->assetBundle(), sceneName, mode);
 }
@@ -100,13 +99,17 @@ void SceneMgr::LoadABSceneAsync(const std::string& sceneName, LoadCallback loadC
     });
 }
 
-engine::Routine SceneMgr::LoadSceneAsync(std::string sceneName, LoadCallback loadCallback, LoadSceneMode mode, bool abMode) {
+engine::Routine SceneMgr::LoadSceneAsync(std::string sceneName, LoadCallback loadCallback, LoadSceneMode mode,
+                                         bool abMode) {
     // The scene opens in a later frame, as an asynchronous open completes.
     co_await engine::NextFrame{};
-    const std::string error = abMode ? OpenFromLoadedBundle(sceneName, mode) : SceneOpener::OpenBuiltIn(sceneName, mode);
+    const std::string error =
+        abMode ? OpenFromLoadedBundle(sceneName, mode) : SceneOpener::OpenBuiltIn(sceneName, mode);
     if (abMode) UnloadSceneAssetBundle(sceneName);
     if (!error.empty()) {
-        Log::e((abMode ? "SceneManager LoadABSceneAsync Not Done! SceneName:" : "SceneManager LoadBuindInSceneAsync Not Done! SceneName:") + sceneName);
+        Log::e((abMode ? "SceneManager LoadABSceneAsync Not Done! SceneName:"
+                       : "SceneManager LoadBuindInSceneAsync Not Done! SceneName:") +
+               sceneName);
         Log::e(error);
     }
     if (loadCallback) loadCallback(sceneName, error.empty());

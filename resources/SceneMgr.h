@@ -19,10 +19,12 @@ public:
     using LoadCallback = std::function<void(const std::string& sceneName, bool ok)>;
 
     bool LoadBuildInSceneSync(const std::string& sceneName, LoadSceneMode mode = LoadSceneMode::Single);
-    void LoadBuildInSceneAsync(const std::string& sceneName, LoadCallback loadCallback, LoadSceneMode mode = LoadSceneMode::Single);
+    void LoadBuildInSceneAsync(const std::string& sceneName, LoadCallback loadCallback,
+                               LoadSceneMode mode = LoadSceneMode::Single);
     bool LoadABSceneFromSync(const std::string& sceneName, LoadSceneMode mode = LoadSceneMode::Single);
     // Without a bundle for the scene the callback hears false at once and the current loader stays.
-    void LoadABSceneAsync(const std::string& sceneName, LoadCallback loadCallback, LoadSceneMode mode = LoadSceneMode::Single);
+    void LoadABSceneAsync(const std::string& sceneName, LoadCallback loadCallback,
+                          LoadSceneMode mode = LoadSceneMode::Single);
 
     // The bundle of the scene in the index; empty (logged) when unknown.
     std::string GetSceneAssetBundleName(const std::string& sceneName) const;

@@ -53,7 +53,8 @@ std::string SceneOpener::Build(const nlohmann::json& document, const std::string
     return error;
 }
 
-std::string SceneOpener::Open(const std::string& sceneName, const nlohmann::json& document, const std::string& source, LoadSceneMode mode) {
+std::string SceneOpener::Open(const std::string& sceneName, const nlohmann::json& document, const std::string& source,
+                              LoadSceneMode mode) {
     if (mode == LoadSceneMode::Additive) return Build(document, source);
     Pending() = PendingScene{sceneName, document, source};
     LastBuildError().clear();

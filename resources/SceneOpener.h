@@ -21,7 +21,8 @@ public:
     static std::string OpenFromBundle(const AssetBundle& bundle, const std::string& sceneName, LoadSceneMode mode);
 
 private:
-    static std::string Open(const std::string& sceneName, const nlohmann::json& document, const std::string& source, LoadSceneMode mode);
+    static std::string Open(const std::string& sceneName, const nlohmann::json& document, const std::string& source,
+                            LoadSceneMode mode);
     // Instantiates every object of the document; empty text when all of them were made.
     static std::string Build(const nlohmann::json& document, const std::string& source);
 };

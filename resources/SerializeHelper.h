@@ -22,11 +22,14 @@ namespace QX {
 // A record whose XML root element is named after its class: `kTypeName` is the full name
 // ("QX.PlayerInfo"), the root element the part after the last ".".
 template <typename T>
-concept XmlNamedRecord = engine::Record<T> && requires { std::string_view(T::kTypeName); };
+concept XmlNamedRecord = engine::Record<T> && requires {
+    std::string_view(T::kTypeName);
+};
 
 class SerializeHelper {
 public:
-    template <engine::Record T> static bool SerializeJson(std::string_view path, const T* obj, bool encrypt) {
+    template <engine::Record T>
+    static bool SerializeJson(std::string_view path, const T* obj, bool encrypt) {
         if (path.empty()) {
             Log::w("SerializeJson Without Valid Path.");
             return false;
@@ -40,7 +43,8 @@ public:
     }
 
     // The file content SerializeJson writes; none (logged) when the record cannot be written.
-    template <engine::Record T> static std::optional<std::string> JsonText(const T& obj, bool encrypt) {
+    template <engine::Record T>
+    static std::optional<std::string> JsonText(const T& obj, bool encrypt) {
         try {
             std::string text = engine::JsonRecord::ToText(obj);
             return encrypt ? SaveTextCipher::Encipher(text) : text;
@@ -50,7 +54,8 @@ public:
         }
     }
 
-    template <engine::Record T> static std::optional<T> DeserializeJson(std::string_view path, bool decrypt) {
+    template <engine::Record T>
+    static std::optional<T> DeserializeJson(std::string_view path, bool decrypt) {
         if (path.empty()) {
             Log::w("DeserializeJson Without Valid Path.");
             return std::nullopt;
@@ -68,7 +73,8 @@ public:
     }
 
     // Reads the stream to its end and closes it.
-    template <engine::Record T> static std::optional<T> DeserializeJson(std::unique_ptr<std::istream> stream, bool decrypt) {
+    template <engine::Record T>
+    static std::optional<T> DeserializeJson(std::unique_ptr<std::istream> stream, bool decrypt) {
         if (!stream) {
             Log::w("DeserializeJson Failed!");
             return std::nullopt;
@@ -79,7 +85,8 @@ public:
     }
 
     // Through FileMgr: the persistent "Res/" folder first, then the package.
-    template <engine::Record T> static std::optional<T> DeserializeJsonRelativePath(std::string_view name, bool decrypt) {
+    template <engine::Record T>
+    static std::optional<T> DeserializeJsonRelativePath(std::string_view name, bool decrypt) {
         auto bytes = FileMgr::S().ReadSync(name);
         if (!bytes) return std::nullopt;
         return FromJsonText<T>(engine::ToText(*bytes), decrypt);
@@ -89,7 +96,8 @@ public:
     static engine::nrbf::ClassPtr DeserializeBinary(std::unique_ptr<std::istream> stream);
     static engine::nrbf::ClassPtr DeserializeBinary(std::string_view path);
 
-    template <XmlNamedRecord T> static bool SerializeXML(std::string_view path, const T* obj) {
+    template <XmlNamedRecord T>
+    static bool SerializeXML(std::string_view path, const T* obj) {
         if (path.empty()) {
             Log::w("SerializeXML Without Valid Path.");
             return false;
@@ -99,14 +107,16 @@ public:
             return false;
         }
         try {
-            return engine::WriteFileAtomically(std::string(path), engine::XmlRecord::ToText(RootName(T::kTypeName), *obj));
+            return engine::WriteFileAtomically(std::string(path),
+                                               engine::XmlRecord::ToText(RootName(T::kTypeName), *obj));
         } catch (const std::exception& error) {
             Log::e(error);
             return false;
         }
     }
 
-    template <XmlNamedRecord T> static std::optional<T> DeserializeXML(std::string_view path) {
+    template <XmlNamedRecord T>
+    static std::optional<T> DeserializeXML(std::string_view path) {
         if (path.empty()) {
             Log::w("DeserializeXML Without Valid Path.");
             return std::nullopt;
@@ -135,7 +145,8 @@ private:
     // One odd field costs only itself: it keeps its default and the rest of the record loads.
     static void WarnFieldKept(const std::string& field, const std::string& why);
 
-    template <engine::Record T> static std::optional<T> FromJsonText(const std::string& text, bool decrypt) {
+    template <engine::Record T>
+    static std::optional<T> FromJsonText(const std::string& text, bool decrypt) {
         if (text.empty()) return std::nullopt;
         try {
             return engine::JsonRecord::FromText<T>(decrypt ? SaveTextCipher::Decipher(text) : text, &WarnFieldKept);

@@ -37,12 +37,13 @@ bool WriteWholeFile(const std::string& path, const engine::Bytes& bytes) {
 } // namespace
 
 std::int64_t WWWDownloader::currentTimeTick() {
-    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
-bool WWWDownloader::AddDownloadTask(const std::string& uri, const std::string& localPath, std::int32_t fileSize, OnProgress onProgress,
-                                    OnError onError, OnFinished onFinished, OnBegin onBegin, OnValidCheck onValidCheck, bool logError,
-                                    std::int64_t maxBodyBytes) {
+bool WWWDownloader::AddDownloadTask(const std::string& uri, const std::string& localPath, std::int32_t fileSize,
+                                    OnProgress onProgress, OnError onError, OnFinished onFinished, OnBegin onBegin,
+                                    OnValidCheck onValidCheck, bool logError, std::int64_t maxBodyBytes) {
     // A result not yet handed over still belongs to the previous caller.
     if (m_IsDownloading || !m_Event.empty()) {
         Log::e("HttpDownloaderMgr is busy!");

@@ -30,8 +30,9 @@ public:
     // False (logged) while busy, for an empty address or path, or without the error and
     // finish callbacks.
     // A reply of more than `maxBodyBytes` fails the download.
-    bool AddDownloadTask(const std::string& uri, const std::string& localPath, std::int32_t fileSize, OnProgress onProgress,
-                         OnError onError, OnFinished onFinished, OnBegin onBegin, OnValidCheck onValidCheck, bool logError,
+    bool AddDownloadTask(const std::string& uri, const std::string& localPath, std::int32_t fileSize,
+                         OnProgress onProgress, OnError onError, OnFinished onFinished, OnBegin onBegin,
+                         OnValidCheck onValidCheck, bool logError,
                          std::int64_t maxBodyBytes = engine::WebRequest::kDefaultMaxBodyBytes);
     // Forgets the request, the pending events and the callbacks; does nothing while a
     // download runs or its result still waits to be handed over.
@@ -40,7 +41,9 @@ public:
     bool isDownloading() const { return m_IsDownloading; }
     const std::string& targetFile() const { return m_SaveFile; }
     float alreadyDownloadProgress() const { return m_WWW ? m_WWW->progress() : 0; }
-    int alreadyDownloadSize() const { return static_cast<int>(alreadyDownloadProgress() * static_cast<float>(m_FileSize)); }
+    int alreadyDownloadSize() const {
+        return static_cast<int>(alreadyDownloadProgress() * static_cast<float>(m_FileSize));
+    }
     // Whole seconds of the wall clock; only differences are used.
     static std::int64_t currentTimeTick();
 

@@ -78,9 +78,7 @@ engine::Routine WebRes::LoadRoutine(std::shared_ptr<WebRes> self, std::function<
     finish();
 }
 
-float WebRes::CalculateProgress() const {
-    return m_WWW ? m_WWW->progress() : 0;
-}
+float WebRes::CalculateProgress() const { return m_WWW ? m_WWW->progress() : 0; }
 
 void WebRes::OnReleaseRes() {
     SetAsset({});

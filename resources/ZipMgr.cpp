@@ -72,7 +72,8 @@ private:
 
 } // namespace
 
-ZipWorker::ZipWorker(std::string zipFilePath, std::string outDirPath, OnZipFinished onFinished, OnZipError onError, OnZipProgress onProgress)
+ZipWorker::ZipWorker(std::string zipFilePath, std::string outDirPath, OnZipFinished onFinished, OnZipError onError,
+                     OnZipProgress onProgress)
     : m_ZipFilePath(std::move(zipFilePath)),
       m_OutDirPath(std::move(outDirPath)),
       m_OnZipFinished(std::move(onFinished)),
@@ -165,9 +166,10 @@ bool ZipWorker::Report() {
     return true;
 }
 
-void ZipMgr::UnZip(const std::string& zipPath, const std::string& outDir, ZipWorker::OnZipFinished onFinished, ZipWorker::OnZipError onError,
-                   ZipWorker::OnZipProgress onProgress) {
-    AddWorker(std::make_unique<ZipWorker>(zipPath, outDir, std::move(onFinished), std::move(onError), std::move(onProgress)));
+void ZipMgr::UnZip(const std::string& zipPath, const std::string& outDir, ZipWorker::OnZipFinished onFinished,
+                   ZipWorker::OnZipError onError, ZipWorker::OnZipProgress onProgress) {
+    AddWorker(
+        std::make_unique<ZipWorker>(zipPath, outDir, std::move(onFinished), std::move(onError), std::move(onProgress)));
 }
 
 void ZipMgr::AddWorker(std::unique_ptr<ZipWorker> worker) {
@@ -224,7 +226,8 @@ void ZipMgr::Clean() {
 void ZipMgr::Update() {
     for (std::size_t i = m_ZipWorkerList.size(); i-- > 0;) {
         // Callbacks may add workers at the end; the indexes walked stay valid.
-        if (m_ZipWorkerList[i]->Report()) m_ZipWorkerList.erase(m_ZipWorkerList.begin() + static_cast<std::ptrdiff_t>(i));
+        if (m_ZipWorkerList[i]->Report())
+            m_ZipWorkerList.erase(m_ZipWorkerList.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 

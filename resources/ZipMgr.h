@@ -21,7 +21,8 @@ namespace QX {
 class ZipWorker {
 public:
     using OnZipFinished = std::function<void(const std::string& zipPath, const std::string& outDir)>;
-    using OnZipError = std::function<void(const std::string& zipPath, const std::string& outDir, const std::string& message)>;
+    using OnZipError =
+        std::function<void(const std::string& zipPath, const std::string& outDir, const std::string& message)>;
     using OnZipProgress = std::function<void(const std::string& zipPath, const std::string& outDir, float progress)>;
 
     ZipWorker(std::string zipFilePath, std::string outDirPath, OnZipFinished onFinished = {}, OnZipError onError = {},
@@ -71,8 +72,8 @@ struct ZipWorker::Counters {
 class ZipMgr : public TMonoSingleton<ZipMgr> {
 public:
     // Starts a worker for the archive.
-    void UnZip(const std::string& zipPath, const std::string& outDir, ZipWorker::OnZipFinished onFinished, ZipWorker::OnZipError onError,
-               ZipWorker::OnZipProgress onProgress);
+    void UnZip(const std::string& zipPath, const std::string& outDir, ZipWorker::OnZipFinished onFinished,
+               ZipWorker::OnZipError onError, ZipWorker::OnZipProgress onProgress);
     void AddWorker(std::unique_ptr<ZipWorker> worker);
     // Extracts an archive held in memory into the folder, on the calling thread; false (logged)
     // when it is not an archive or a file cannot be written.

@@ -49,9 +49,11 @@ void SetSprite(const engine::Ref<engine::Image>& image, std::shared_ptr<engine::
 std::string TaskPrizePicture(const TaskInfo& task, const PlayerInfo* player) {
     if (!player) return {};
     if (task.GetType() == "Weapon" && player->GetWeaponInfoHelper())
-        if (auto weapon = player->GetWeaponInfoHelper()->GetWeaponHandlerByIndex(task.GetReward())) return weapon->info()->GetUiName();
+        if (auto weapon = player->GetWeaponInfoHelper()->GetWeaponHandlerByIndex(task.GetReward()))
+            return weapon->info()->GetUiName();
     if (task.GetType() == "Fruit" && player->GetFruitInfoHelper())
-        if (auto item = player->GetFruitInfoHelper()->GetFruitHandlerByIndex(task.GetReward())) return item->info()->GetUiName();
+        if (auto item = player->GetFruitInfoHelper()->GetFruitHandlerByIndex(task.GetReward()))
+            return item->info()->GetUiName();
     return {};
 }
 
@@ -126,7 +128,8 @@ void ButtonUpdater_Task::UpdateTaskButtonUI(TaskButton& cell, TaskHandler& handl
     const PlayerInfo* player = PlayerInfoMgr::data();
     const int done = player ? player->GetTaskCount(task.GetIndex()) : 0;
     const int needed = task.GetCount();
-    if (cell.m_BarImage) cell.m_BarImage->set_fillAmount(needed > 0 ? static_cast<float>(done) / static_cast<float>(needed) : 1.f);
+    if (cell.m_BarImage)
+        cell.m_BarImage->set_fillAmount(needed > 0 ? static_cast<float>(done) / static_cast<float>(needed) : 1.f);
     const bool finished = done >= needed;
     const std::string suffix = finished ? "" : kDimDigit;
     // A knife or an item shows as its own picture, without the digits of a gold amount; cells

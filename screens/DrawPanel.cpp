@@ -80,7 +80,8 @@ public:
 private:
     template <class List>
     static bool Locked(const List& list, int position) {
-        return position >= 0 && position < static_cast<int>(list.size()) && !list[static_cast<std::size_t>(position)]->GetIsUnlock();
+        return position >= 0 && position < static_cast<int>(list.size()) &&
+               !list[static_cast<std::size_t>(position)]->GetIsUnlock();
     }
     PlayerInfo& m_Player;
 };
@@ -152,7 +153,9 @@ void DrawPanel::OnUIInit() {
     Wire(m_CloseButton.get(), [this] { OnCloseClick(); });
     Wire(m_GoButton.get(), [this] { OnGoClick(); });
     Wire(m_WatchAdButton.get(), [this] { OnWatchAdClick(); });
-    if (m_DrawListView) m_DrawListView->SetCellRenderer([this](engine::RectTransform* root, int index) { OnDrawCellRenderer(root, index); });
+    if (m_DrawListView)
+        m_DrawListView->SetCellRenderer(
+            [this](engine::RectTransform* root, int index) { OnDrawCellRenderer(root, index); });
     UpdateUI();
 }
 
@@ -201,7 +204,8 @@ void DrawPanel::BuildRing() {
     CancelTimer(m_TimeId);
     if (m_DrawButtonList.size() != kRingSlots.size() + 1) {
         // Too few prizes for a ring: nothing to spin, and the way out at once.
-        engine::EngineLog::Error("The lottery found " + std::to_string(m_DrawButtonList.size()) + " prizes for its nine cells");
+        engine::EngineLog::Error("The lottery found " + std::to_string(m_DrawButtonList.size()) +
+                                 " prizes for its nine cells");
         Show(m_GoButton, false);
         Show(m_CloseButton, true);
         return;
@@ -217,7 +221,8 @@ void DrawPanel::BuildRing() {
 void DrawPanel::OpenAnim() {
     After(kPopInDelay, [this] {
         Every(kPopInStep, kRing, [this](int) {
-            const std::size_t n = std::ranges::count_if(m_DrawButtonAnimList, [](const auto& cell) { return cell && cell->activeSelf(); });
+            const std::size_t n = std::ranges::count_if(m_DrawButtonAnimList,
+                                                        [](const auto& cell) { return cell && cell->activeSelf(); });
             if (n >= m_DrawButtonAnimList.size()) return;
             engine::GameObject& cell = *m_DrawButtonAnimList[n];
             cell.SetActive(true);
@@ -262,7 +267,8 @@ void DrawPanel::OnGoClick() {
 
 int DrawPanel::ChooseStop() const {
     int stop = m_StopCount ? m_StopCount() : engine::Random::Range(kMinStop, kMaxStop);
-    while (m_ChoseList.size() < kRing && Chosen(stop % kRing)) stop = m_StopCount ? m_StopCount() : engine::Random::Range(kMinStop, kMaxStop);
+    while (m_ChoseList.size() < kRing && Chosen(stop % kRing))
+        stop = m_StopCount ? m_StopCount() : engine::Random::Range(kMinStop, kMaxStop);
     return stop;
 }
 
@@ -284,7 +290,8 @@ engine::Routine DrawPanel::IEDrawAnim() {
     const auto& prizes = *player->m_DrawButtonInfoList;
     const auto slot = static_cast<std::size_t>(kRingSlots[static_cast<std::size_t>(stop)]);
     if (slot < prizes.size()) PayPrize(*prizes[slot]);
-    if (player->m_DrawCount == kFreeSpins && m_ChoseList.size() < kRing) After(kAdButtonDelay, [this] { EndFreeSpins(); });
+    if (player->m_DrawCount == kFreeSpins && m_ChoseList.size() < kRing)
+        After(kAdButtonDelay, [this] { EndFreeSpins(); });
 }
 
 void DrawPanel::Flip(int ring) {
@@ -330,7 +337,8 @@ void DrawPanel::EndFreeSpins() {
     After(kCloseButtonDelay, [this] {
         Show(m_CloseButton, true);
         for (int ring = 0; ring < static_cast<int>(m_DrawButtonAnimList.size()); ++ring) {
-            engine::TweenScale(m_DrawButtonAnimList[static_cast<std::size_t>(ring)]->transform(), kSettledScale, kSettleTime)
+            engine::TweenScale(m_DrawButtonAnimList[static_cast<std::size_t>(ring)]->transform(), kSettledScale,
+                               kSettleTime)
                 .SetEase(engine::Ease::OutBounce);
             SetChild(ring, kUsedUp, true);
         }
@@ -346,7 +354,8 @@ void DrawPanel::AddDrawCount() {
     // A Go press in the second before the advertisement button left it disabled.
     if (m_GoButton) m_GoButton->set_interactable(m_ChoseList.size() < kRing);
     for (int ring = 0; ring < static_cast<int>(m_DrawButtonAnimList.size()); ++ring) {
-        engine::TweenScale(m_DrawButtonAnimList[static_cast<std::size_t>(ring)]->transform(), 1, kSettleTime).SetEase(engine::Ease::OutBounce);
+        engine::TweenScale(m_DrawButtonAnimList[static_cast<std::size_t>(ring)]->transform(), 1, kSettleTime)
+            .SetEase(engine::Ease::OutBounce);
         if (!Chosen(ring)) SetChild(ring, kUsedUp, false);
     }
 }

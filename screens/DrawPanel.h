@@ -62,7 +62,9 @@ public:
     void OnDrawCellRenderer(engine::RectTransform* root, int dataIndex);
     void CheckGold(std::int32_t key, const ObjectArray& args);
     void OnGoClick();
-    void OnWatchAdClick() { RequestRewardedAd([this] { AddDrawCount(); }, kAdPlacement); }
+    void OnWatchAdClick() {
+        RequestRewardedAd([this] { AddDrawCount(); }, kAdPlacement);
+    }
     void OnCloseClick();
 
     // The stop count of the next spin; tests fix it.
@@ -75,7 +77,7 @@ public:
     engine::Ref<engine::Transform> m_GoldPoint;
     std::vector<int> m_ChoseList;
     engine::Ref<engine::Button> m_WatchAdButton;
-    std::vector<engine::Ref<engine::GameObject>> m_AnSun;  // three, as the template holds them
+    std::vector<engine::Ref<engine::GameObject>> m_AnSun; // three, as the template holds them
     std::vector<engine::Ref<engine::GameObject>> m_Sun;
     int m_TimeId = -1;
 

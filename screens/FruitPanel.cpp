@@ -29,14 +29,9 @@ constexpr std::array<ShopTab, ShopPanel::kTabs> kFruitTabs = {{
 }};
 
 constexpr PlayerInfo::FruitList PlayerInfo::*kPlayerLists[] = {
-    &PlayerInfo::m_FruitsInfoList,
-    &PlayerInfo::m_VegetableList,
-    &PlayerInfo::m_PizzaList,
-    &PlayerInfo::m_SweetList};
+    &PlayerInfo::m_FruitsInfoList, &PlayerInfo::m_VegetableList, &PlayerInfo::m_PizzaList, &PlayerInfo::m_SweetList};
 constexpr FruitInfoHelper* (PlayerInfo::*kHelpers[])() const = {
-    &PlayerInfo::GetFruitInfoHelper,
-    &PlayerInfo::GetVegetableInfoHelper,
-    &PlayerInfo::GetPizzaInfoHelper,
+    &PlayerInfo::GetFruitInfoHelper, &PlayerInfo::GetVegetableInfoHelper, &PlayerInfo::GetPizzaInfoHelper,
     &PlayerInfo::GetSweetInfoHelper};
 
 } // namespace

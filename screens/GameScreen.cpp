@@ -85,15 +85,14 @@ void GameScreen::RequestRewardedAd(std::function<void()> reward, const std::stri
     // The facade may keep the action after this screen is gone: it reaches the screen only
     // through a handle that reads empty once the screen is destroyed.
     engine::Ref<GameScreen> self(this);
-    AdsManager::ShowRewardAds(
-        Run<>([self, reward = std::move(reward)] {
-            GameScreen* screen = self.get();
-            if (!screen || screen->m_Closing || !screen->hasOpen()) return;
-            screen->NextFrame([self, reward] {
-                if (self && !self->m_Closing) reward();
-            });
-        }),
-        placement, -1, std::nullopt);
+    AdsManager::ShowRewardAds(Run<>([self, reward = std::move(reward)] {
+                                  GameScreen* screen = self.get();
+                                  if (!screen || screen->m_Closing || !screen->hasOpen()) return;
+                                  screen->NextFrame([self, reward] {
+                                      if (self && !self->m_Closing) reward();
+                                  });
+                              }),
+                              placement, -1, std::nullopt);
 }
 
 void GameScreen::OnDestroy() {

@@ -48,7 +48,9 @@ GetPanelRewardKind RowKind(const TDWeaponFurit& row) {
     return row.iD() <= GetPanelArgs::kLastWeaponId ? GetPanelRewardKind::Weapon : GetPanelRewardKind::Item;
 }
 
-bool IsFreeFruitForm(const ObjectArray& args) { return args.size() == 2 && TextOf(args[1]) == GetPanelArgs::kFreeFruit; }
+bool IsFreeFruitForm(const ObjectArray& args) {
+    return args.size() == 2 && TextOf(args[1]) == GetPanelArgs::kFreeFruit;
+}
 
 int AmountOf(const std::string& text) {
     int value = 0;
@@ -185,8 +187,9 @@ void GetPanel::ClaimGold() {
     // The sound belongs to the flight, not to the pop-up, which may be gone by then.
     if (Timer* timer = Timer::S())
         timer->Post2Scale(Run<int>([](int) {
-            if (SoundControl* sound = SoundControl::S()) sound->PlayGoldFlySound();
-        }), kGoldFlyDelay + kGoldFlySoundDelay);
+                              if (SoundControl* sound = SoundControl::S()) sound->PlayGoldFlySound();
+                          }),
+                          kGoldFlyDelay + kGoldFlySoundDelay);
 }
 
 } // namespace QX

@@ -20,13 +20,10 @@ bool FlyGoldLight(engine::Transform& screen, engine::Transform& from, const engi
     const engine::Vector3 start = transform.position();
     const engine::Vector3 target = to ? engine::Vector3{to->position().x, to->position().y, 0} : start;
     engine::Ref<engine::GameObject> held(light);
-    engine::TweenMove(transform, target, duration)
-        .SetDelay(delay)
-        .SetUnscaledTime(!scaledTime)
-        .OnComplete([held] {
-            if (engine::GameObject* done = held.get())
-                if (GameObjectPoolMgr* pool = GameObjectPoolMgr::S()) pool->Recycle(done);
-        });
+    engine::TweenMove(transform, target, duration).SetDelay(delay).SetUnscaledTime(!scaledTime).OnComplete([held] {
+        if (engine::GameObject* done = held.get())
+            if (GameObjectPoolMgr* pool = GameObjectPoolMgr::S()) pool->Recycle(done);
+    });
     return true;
 }
 

@@ -201,7 +201,8 @@ void HomePanel::ShowCountdown() {
     m_Minute = m_TimeShow / 60;
     m_Second = m_TimeShow % 60;
     const int digits[4] = {m_Minute / 10, m_Minute % 10, m_Second / 10, m_Second % 10};
-    for (std::size_t i = 0; i < 4 && i < m_NumImage.size(); ++i) SetSprite(m_NumImage[i].get(), std::to_string(digits[i]));
+    for (std::size_t i = 0; i < 4 && i < m_NumImage.size(); ++i)
+        SetSprite(m_NumImage[i].get(), std::to_string(digits[i]));
 }
 
 void HomePanel::CheckReward() {
@@ -272,7 +273,8 @@ void HomePanel::CheckAfterOrBefore(std::int32_t, const ObjectArray&) {
     if (goals) goals->gameObject().SetActive(aggresive);
     if (aggresive) {
         for (std::size_t i = 0; i < m_BarImage.size() && i < level->m_AggresiveScore.size(); ++i)
-            if (m_BarImage[i]) m_BarImage[i]->transform().set_localPosition({width * level->m_AggresiveScore[i] / aim, 0, 0});
+            if (m_BarImage[i])
+                m_BarImage[i]->transform().set_localPosition({width * level->m_AggresiveScore[i] / aim, 0, 0});
     } else if (m_GiftImage) {
         const float gift = level ? static_cast<float>(level->m_GiftScore) : 0.f;
         m_GiftImage->transform().set_localPosition({width * gift / aim, 0, 0});
@@ -319,9 +321,7 @@ void HomePanel::TanText(std::int32_t, const ObjectArray&) {
     After(kPraiseSeconds, [this] { SetActive(m_PerfectImg, false); });
 }
 
-void HomePanel::CheckGold(std::int32_t, const ObjectArray&) {
-    ShowGold(m_GoldSum.get());
-}
+void HomePanel::CheckGold(std::int32_t, const ObjectArray&) { ShowGold(m_GoldSum.get()); }
 
 void HomePanel::FixedUpdate() {
     const KnifeManager* knife = KnifeManager::S();
@@ -450,7 +450,6 @@ void HomePanel::ShowGoalTime(int goal) {
     const LevelManager* level = LevelManager::S();
     if (m_Time && level) m_Time->set_text(GoalText(level->m_Time[goal]));
 }
-
 
 engine::Transform* HomePanel::Gift() const { return m_TimeReward ? m_TimeReward->transform().Find("Gift") : nullptr; }
 engine::Transform* HomePanel::TaskTip() const { return m_TaskButton ? m_TaskButton->transform().Find("Tip") : nullptr; }

@@ -13,7 +13,8 @@ void HideCompleteEffect() {
     EffectControl* effects = EffectControl::S();
     engine::GameObject* display = effects ? effects->m_CompleteEffect.get() : nullptr;
     if (!display) return;
-    if (engine::Transform* child = display->transform().Find(effects->m_EffectName)) child->gameObject().SetActive(false);
+    if (engine::Transform* child = display->transform().Find(effects->m_EffectName))
+        child->gameObject().SetActive(false);
 }
 
 void NextLevelOrLottery(bool lottery) {

@@ -31,7 +31,8 @@ bool AsksForItems(const ObjectArray& args) {
 }
 
 // The positions of the locked records of a list.
-template <typename List> std::vector<std::int32_t> LockedIn(const std::optional<List>& list) {
+template <typename List>
+std::vector<std::int32_t> LockedIn(const std::optional<List>& list) {
     std::vector<std::int32_t> locked;
     if (!list) return locked;
     for (std::size_t i = 0; i < list->size(); ++i)
@@ -62,7 +63,8 @@ void PopPanel::OnPanelOpen(const ObjectArray& args) {
         CloseSelfPanel();
         return;
     }
-    std::tie(m_ChoseType, m_ChoseID) = offers[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(offers.size())))];
+    std::tie(m_ChoseType, m_ChoseID) =
+        offers[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(offers.size())))];
     if (m_ChoseType == kWeapon) ShowIcon("Knife" + std::to_string((*player->m_WeaponInfoList)[m_ChoseID]->GetIndex()));
     else ShowIcon("Fruit" + std::to_string(m_ChoseID));
 }
@@ -83,7 +85,8 @@ void PopPanel::GetReward() {
             weapon->UnlockAsPrize();
             won = weapon->GetData();
         }
-    } else if (player && m_ChoseType == kItem && player->m_FruitInfoList && position < player->m_FruitInfoList->size()) {
+    } else if (player && m_ChoseType == kItem && player->m_FruitInfoList &&
+               position < player->m_FruitInfoList->size()) {
         if (const auto& item = (*player->m_FruitInfoList)[position]) {
             item->UnlockAsPrize();
             won = item->GetData();

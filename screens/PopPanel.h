@@ -24,7 +24,9 @@ public:
     // the first argument is "Fruit" and an item is still locked). With nothing locked the
     // panel has nothing to offer and closes.
     void OnPanelOpen(const ObjectArray& args) override;
-    void OnClaimClick() { RequestRewardedAd([this] { GetReward(); }, kAdPlacement); }
+    void OnClaimClick() {
+        RequestRewardedAd([this] { GetReward(); }, kAdPlacement);
+    }
     // The earned reward: the record unlocks, the reward pop-up shows it, the offer closes.
     void GetReward();
     void OnClickClose() { CloseWithAnim(); }

@@ -46,8 +46,6 @@ void SettingPanel::OnEffectMusicButtonClick() {
     UpdateMusicAndMusicEffect();
 }
 
-void SettingPanel::ShowSwitch(engine::Image* image, bool on) {
-    SetSprite(image, on ? kOnSprite : kOffSprite);
-}
+void SettingPanel::ShowSwitch(engine::Image* image, bool on) { SetSprite(image, on ? kOnSprite : kOffSprite); }
 
 } // namespace QX

@@ -36,7 +36,8 @@ void ShopPanel::InitShop(EventID unlockEffect) {
     for (int tab = 0; tab < kTabs; ++tab) {
         Wire(TabButton(tab), [this, tab] { OnTabClick(tab); });
         if (IUListView* list = TabList(tab))
-            list->SetCellRenderer([this, tab](engine::RectTransform* root, int position) { BindCell(tab, root, position); });
+            list->SetCellRenderer(
+                [this, tab](engine::RectTransform* root, int position) { BindCell(tab, root, position); });
     }
     SetListCounts();
     RegisterEvent(EventID::UnlockButton, OnEvent(this, &ShopPanel::CheckButton));
@@ -101,7 +102,8 @@ void ShopPanel::CheckButton(std::int32_t, const ObjectArray&) {
     const ShopTab& tab = Tabs()[m_Selected];
     const bool left = firstLocked != kPerTab;
     if (m_UnlockButton)
-        SetSprite(m_UnlockButton->gameObject().GetComponent<engine::Image>(), left ? "Button1_ShopPanel" : "Button_ShopPanel");
+        SetSprite(m_UnlockButton->gameObject().GetComponent<engine::Image>(),
+                  left ? "Button1_ShopPanel" : "Button_ShopPanel");
     SetSprite(m_CoinImg.get(), left ? "LiangCoin" : "AnCoin");
     SetSprite(m_UnlockImg.get(), left ? "Unlock_ShopPanel" : "Unlock2_ShopPanel");
     SetSprite(m_CoinNumImg.get(), left ? tab.priceSprite : tab.priceSpriteNone);
@@ -116,7 +118,8 @@ void ShopPanel::OnUnlockClick() {
         return;
     }
     bool anyLocked = false;
-    for (int position = 0; position < TabCount(m_Selected); ++position) anyLocked = anyLocked || !IsUnlocked(m_Selected, position);
+    for (int position = 0; position < TabCount(m_Selected); ++position)
+        anyLocked = anyLocked || !IsUnlocked(m_Selected, position);
     if (!anyLocked) return;
     SendEvent(DrawEvent(), ObjectArray{std::string(tab.word)});
     SetListCounts();
@@ -124,7 +127,9 @@ void ShopPanel::OnUnlockClick() {
     CheckButton(0, {});
 }
 
-void ShopPanel::OnAddClick() { RequestRewardedAd([this] { AddGold2(); }, kAdPlacement); }
+void ShopPanel::OnAddClick() {
+    RequestRewardedAd([this] { AddGold2(); }, kAdPlacement);
+}
 
 void ShopPanel::AddGold2() {
     GoldTipPanel::OpenAdGoldReward();

@@ -35,7 +35,8 @@ engine::Image* LabelOf(engine::Button* button) {
 } // namespace
 
 const std::array<SignInReward, SignInPanel::kDays>& SignInPanel::Rewards() {
-    static const std::array<SignInReward, kDays> rewards = {{{20, 40}, {30, 60}, {50, 100}, {20, 40}, {30, 60}, {50, 100}, {0, 0}}};
+    static const std::array<SignInReward, kDays> rewards = {
+        {{20, 40}, {30, 60}, {50, 100}, {20, 40}, {30, 60}, {50, 100}, {0, 0}}};
     return rewards;
 }
 
@@ -66,9 +67,7 @@ void SignInPanel::OnOpen() {
     CheckGold(0, {});
 }
 
-void SignInPanel::CheckGold(std::int32_t, const ObjectArray&) {
-    ShowGold(m_GoldSum.get());
-}
+void SignInPanel::CheckGold(std::int32_t, const ObjectArray&) { ShowGold(m_GoldSum.get()); }
 
 void SignInPanel::ButtonAnim(engine::GameObject& cell) {
     m_PulsingCell = engine::Ref<engine::Transform>(&cell.transform());
@@ -103,7 +102,8 @@ void SignInPanel::Claim(bool doubled) {
             SendEvent(EventID::UnLockWeapon);
             SendEvent(EventID::ShowWeaponPoint);
         } else if (UIMgr* ui = UIMgr::S()) {
-            ui->OpenPanel(UIID::GetPanel, ObjectArray{std::string(kGoldSprite), doubled ? reward.doubledGold : reward.gold});
+            ui->OpenPanel(UIID::GetPanel,
+                          ObjectArray{std::string(kGoldSprite), doubled ? reward.doubledGold : reward.gold});
         }
         if (engine::GameObject* face = BeforeClick(day)) face->SetActive(false);
     }
@@ -133,7 +133,8 @@ void SignInPanel::ShowButton(engine::Button* button, const char* face, const cha
 }
 
 engine::GameObject* SignInPanel::BeforeClick(int day) const {
-    if (day < 0 || static_cast<std::size_t>(day) >= m_DayButton.size() || !m_DayButton[static_cast<std::size_t>(day)]) return nullptr;
+    if (day < 0 || static_cast<std::size_t>(day) >= m_DayButton.size() || !m_DayButton[static_cast<std::size_t>(day)])
+        return nullptr;
     engine::Transform* face = m_DayButton[static_cast<std::size_t>(day)]->transform().Find("BeforeClick");
     return face ? &face->gameObject() : nullptr;
 }

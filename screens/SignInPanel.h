@@ -17,7 +17,7 @@
 namespace QX {
 
 struct SignInReward {
-    int gold;         // 0 on the weapon day
+    int gold; // 0 on the weapon day
     int doubledGold;
 };
 

@@ -87,7 +87,8 @@ int SuccessPanel::FilledStars(int starCount) {
 
 void SuccessPanel::OnUIInit() {
     GameScreen::OnUIInit();
-    RegisterEvent(EventID::RefreshGold, OnEvent([this](std::int32_t, const ObjectArray&) { m_CountUp.Start(*this, m_GoldSum.get()); }));
+    RegisterEvent(EventID::RefreshGold,
+                  OnEvent([this](std::int32_t, const ObjectArray&) { m_CountUp.Start(*this, m_GoldSum.get()); }));
     RegisterEvent(EventID::FreeFruit, OnEvent([](std::int32_t, const ObjectArray&) {}));
     Wire(m_Claim5.get(), [this] { OnClickReward5(); });
     Wire(m_ThreeClaimButton.get(), [this] { OnClickFree5(); });
@@ -166,7 +167,8 @@ void SuccessPanel::ComputeGold(int level) {
 
 void SuccessPanel::DisableClaims() {
     m_Claimed = true;
-    for (const auto* button : {&m_Claim5, &m_NoThanks2Button, &m_ThreeClaimButton, &m_GetRewardButton}) Enable(*button, false);
+    for (const auto* button : {&m_Claim5, &m_NoThanks2Button, &m_ThreeClaimButton, &m_GetRewardButton})
+        Enable(*button, false);
 }
 
 void SuccessPanel::OnClickReward5() {
@@ -186,7 +188,8 @@ void SuccessPanel::ClaimFive() {
     DisableClaims();
     CountForGoldTasks(m_gold);
     const int style = StarCount() == kLotteryStars ? 3 : engine::Random::Range(1, 3);
-    if (UIMgr* ui = UIMgr::S()) ui->OpenPanel(UIID::GetPanel, ObjectArray{std::string("Coin_GetPanel"), m_gold * 5, true, style});
+    if (UIMgr* ui = UIMgr::S())
+        ui->OpenPanel(UIID::GetPanel, ObjectArray{std::string("Coin_GetPanel"), m_gold * 5, true, style});
 }
 
 void SuccessPanel::PayOnce() {
@@ -209,8 +212,9 @@ void SuccessPanel::OnClickClaimNoThanks() {
     if (!timer) return;
     engine::Ref<SuccessPanel> self(this);
     timer->Post2Scale(Run<int>([self](int) {
-        if (SuccessPanel* screen = self.get()) screen->InterstitialRule();
-    }), kGoldFlyDelay + kGoldFlyTime);
+                          if (SuccessPanel* screen = self.get()) screen->InterstitialRule();
+                      }),
+                      kGoldFlyDelay + kGoldFlyTime);
 }
 
 void SuccessPanel::InterstitialRule() {
@@ -219,8 +223,9 @@ void SuccessPanel::InterstitialRule() {
         player->m_IsWatchAd = true;
         engine::Ref<SuccessPanel> self(this);
         AdsManager::ShowFullAds(Run<>([self] {
-            if (SuccessPanel* screen = self.get()) screen->ClickEvent();
-        }), "finish", true);
+                                    if (SuccessPanel* screen = self.get()) screen->ClickEvent();
+                                }),
+                                "finish", true);
         return;
     }
     ClickEvent();

@@ -112,14 +112,16 @@ void TaskPanel::OnUIInit() {
     RegisterEvent(EventID::CheckTaskJD, OnEvent(this, &TaskPanel::CheckTaskJD));
     RegisterEvent(EventID::RefreshGold, OnEvent(this, &TaskPanel::CheckGold));
     if (m_TaskListView)
-        m_TaskListView->SetCellRenderer([this](engine::RectTransform* root, int index) { OnTaskCellRenderer(root, index); });
+        m_TaskListView->SetCellRenderer(
+            [this](engine::RectTransform* root, int index) { OnTaskCellRenderer(root, index); });
     UpdateUI();
     // Through the page, so that a slide ending after the close reaches no screen.
     RegisterEvent(EventID::FinishTask, OnEvent(this, &TaskPanel::RefreshTaskUI));
 }
 
 void TaskPanel::UpdateUI() {
-    if (PlayerInfo* player = Player(); player && m_TaskListView) m_TaskListView->SetDataCount(player->m_TaskShowNum, false);
+    if (PlayerInfo* player = Player(); player && m_TaskListView)
+        m_TaskListView->SetDataCount(player->m_TaskShowNum, false);
 }
 
 void TaskPanel::OnOpen() {

@@ -29,9 +29,9 @@ public:
     bool claimed() const { return m_Claimed; }
 
     engine::Ref<engine::Text> TitleText;
-    engine::Ref<engine::Text> m_ActionButtonText;  // the task's description
+    engine::Ref<engine::Text> m_ActionButtonText; // the task's description
     engine::Ref<engine::Image> m_BarImage;
-    std::vector<engine::Ref<engine::Image>> m_NumImage;  // the reward's tens and units
+    std::vector<engine::Ref<engine::Image>> m_NumImage; // the reward's tens and units
 
 protected:
     void Draw() override;
@@ -67,7 +67,7 @@ public:
 
     engine::Ref<engine::Button> m_CloseButton;
     engine::Ref<IUTaskListView> m_TaskListView;
-    std::vector<engine::Ref<engine::Image>> m_JDImage;  // seven, as the template holds them
+    std::vector<engine::Ref<engine::Image>> m_JDImage; // seven, as the template holds them
     engine::Ref<engine::Text> m_GoldSum;
     engine::Ref<engine::Button> m_GetReward;
     engine::Ref<engine::Image> m_BoxImg;

@@ -54,7 +54,8 @@ PlayerInfo* Player() { return PlayerInfoMgr::data(); }
 
 // Ready and not yet claimed today.
 bool Claimable(const PlayerInfo& player, int slot) {
-    return player.GetTimeSum() >= PlayTimeSlots::All()[static_cast<std::size_t>(slot)].threshold && !player.GetTimeReward(slot);
+    return player.GetTimeSum() >= PlayTimeSlots::All()[static_cast<std::size_t>(slot)].threshold &&
+           !player.GetTimeReward(slot);
 }
 
 } // namespace
@@ -115,9 +116,7 @@ void TimePanel::OnOpen() {
     CheckGold(0, {});
 }
 
-void TimePanel::CheckGold(std::int32_t, const ObjectArray&) {
-    ShowGold(m_GoldSum.get());
-}
+void TimePanel::CheckGold(std::int32_t, const ObjectArray&) { ShowGold(m_GoldSum.get()); }
 
 void TimePanel::ButtonAnim(engine::Transform& button) { Pulse(button); }
 

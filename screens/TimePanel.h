@@ -21,9 +21,9 @@
 namespace QX {
 
 struct PlayTimeSlot {
-    int threshold;                     // today's play seconds that make it ready
-    int gold;                          // 0 for the seventh, which unlocks an item or weapon
-    std::optional<int> nextCountdown;  // set on the claim; the seventh leaves the countdown at 0
+    int threshold;                    // today's play seconds that make it ready
+    int gold;                         // 0 for the seventh, which unlocks an item or weapon
+    std::optional<int> nextCountdown; // set on the claim; the seventh leaves the countdown at 0
 };
 
 class PlayTimeSlots {

@@ -29,14 +29,10 @@ constexpr std::array<ShopTab, ShopPanel::kTabs> kWeaponTabs = {{
 }};
 
 constexpr PlayerInfo::WeaponList PlayerInfo::*kPlayerLists[] = {
-    &PlayerInfo::m_CommonInfoList,
-    &PlayerInfo::m_SurvivalInfoList,
-    &PlayerInfo::m_EpicInfoList,
+    &PlayerInfo::m_CommonInfoList, &PlayerInfo::m_SurvivalInfoList, &PlayerInfo::m_EpicInfoList,
     &PlayerInfo::m_LegendaryInfoList};
 constexpr WeaponInfoHelper* (PlayerInfo::*kHelpers[])() const = {
-    &PlayerInfo::GetWeaponInfoHelper,
-    &PlayerInfo::GetSurvivalInfoHelper,
-    &PlayerInfo::GetEpicInfoHelper,
+    &PlayerInfo::GetWeaponInfoHelper, &PlayerInfo::GetSurvivalInfoHelper, &PlayerInfo::GetEpicInfoHelper,
     &PlayerInfo::GetLegendaryInfoHelper};
 
 } // namespace

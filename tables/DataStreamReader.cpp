@@ -14,10 +14,16 @@ std::size_t ValidSequence(const std::uint8_t* p, std::size_t left) {
     if (b < 0x80) return 1;
     std::size_t length;
     std::uint32_t min;
-    if ((b & 0xE0) == 0xC0) { length = 2; min = 0x80; }
-    else if ((b & 0xF0) == 0xE0) { length = 3; min = 0x800; }
-    else if ((b & 0xF8) == 0xF0) { length = 4; min = 0x10000; }
-    else return 0;
+    if ((b & 0xE0) == 0xC0) {
+        length = 2;
+        min = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+        length = 3;
+        min = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+        length = 4;
+        min = 0x10000;
+    } else return 0;
     if (left < length) return 0;
     std::uint32_t code = b & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
@@ -62,8 +68,8 @@ DataStreamReader::DataStreamReader(const TableBytes* bytes) {
         throw TableParseError("The table has no column-name line");
     }
     if (m_Col > static_cast<int>(m_SchemeNames.size()))
-        throw TableParseError(Format("The caption line has {0} cells but the name line only {1}", m_Col,
-                                     m_SchemeNames.size()));
+        throw TableParseError(
+            Format("The caption line has {0} cells but the name line only {1}", m_Col, m_SchemeNames.size()));
     for (std::string_view name : m_SchemeNames) m_ColumnIndex.push_back(m_TxtReader->GetColIndex(name));
     PreReadFieldType();
     m_CurRow = SCHEME_ROW_LEN;
@@ -131,8 +137,7 @@ engine::Vector3 DataStreamReader::ReadVector3() { return Helper::String2Vector3(
 
 void DataStreamReader::CheckFieldMatch(const FieldHeadIndex& fieldSourceMap, std::string_view tableName) const {
     for (std::string_view name : m_SchemeNames)
-        if (fieldSourceMap.find(name) == fieldSourceMap.end())
-            Log::w("Found a new Field :{0} In {1}", name, tableName);
+        if (fieldSourceMap.find(name) == fieldSourceMap.end()) Log::w("Found a new Field :{0} In {1}", name, tableName);
     for (const auto& [name, field] : fieldSourceMap) {
         bool present = false;
         for (std::string_view column : m_SchemeNames) present = present || column == name;

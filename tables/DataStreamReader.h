@@ -21,7 +21,15 @@ using FieldHeadIndex = std::map<std::string, int, std::less<>>;
 
 class DataStreamReader {
 public:
-    enum class FieldType : std::int32_t { Unkown = 0, Int = 1, Float = 2, String = 3, Vector2 = 4, Vector3 = 5, Bool = 6 };
+    enum class FieldType : std::int32_t {
+        Unkown = 0,
+        Int = 1,
+        Float = 2,
+        String = 3,
+        Vector2 = 4,
+        Vector3 = 5,
+        Bool = 6
+    };
 
     static constexpr int FILETYPE_ROW = 1;
     static constexpr int FIELDNAME_ROW = 2;

@@ -20,9 +20,12 @@ struct Parts {
     Unit largest;
 
     explicit Parts(std::int64_t t)
-        : days(t / kDay), hours((t % kDay) / kHour), minutes((t % kHour) / kMinute), seconds(t % kMinute),
-          largest(t >= kDay ? Unit::Day
-                  : t % kDay >= kHour ? Unit::Hour
+        : days(t / kDay),
+          hours((t % kDay) / kHour),
+          minutes((t % kHour) / kMinute),
+          seconds(t % kMinute),
+          largest(t >= kDay              ? Unit::Day
+                  : t % kDay >= kHour    ? Unit::Hour
                   : t % kHour >= kMinute ? Unit::Minute
                                          : Unit::Second) {}
 };
@@ -81,8 +84,7 @@ std::string DateFormatHelper::FormatRemainTime(std::int64_t timestamp) {
     case Parts::Unit::Hour:
         return Format("{0}{1}{2}{3}{4}{5}", p.hours, Word("HoursEx"), p.minutes, Word("Minute"), p.seconds,
                       Word("Second"));
-    case Parts::Unit::Minute:
-        return Format("{0}{1}{2}{3}", p.minutes, Word("Minute"), p.seconds, Word("Second"));
+    case Parts::Unit::Minute: return Format("{0}{1}{2}{3}", p.minutes, Word("Minute"), p.seconds, Word("Second"));
     default: return Format("{0}{1}", p.seconds, Word("Second"));
     }
 }
@@ -105,7 +107,7 @@ std::string DateFormatHelper::FormatCaseDayNum(std::int32_t dayNum) {
 }
 
 std::string DateFormatHelper::FormatCaseOneToTen(std::int32_t dayNum) {
-    static constexpr std::array<const char*, 10> kWords = {"One", "Two", "Three", "Four", "Five",
+    static constexpr std::array<const char*, 10> kWords = {"One", "Two",   "Three", "Four", "Five",
                                                            "Six", "Seven", "Eight", "Nine", "Ten"};
     if (dayNum < 1 || dayNum > 10) return {};
     return Word(kWords[static_cast<std::size_t>(dayNum - 1)]);

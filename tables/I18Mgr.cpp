@@ -17,7 +17,9 @@ namespace {
 // game's table (numbers past the table's last language read as unknown here).
 class PlatformSettings final : public ILanguageSettings {
 public:
-    int GetInt(const std::string& key, int defaultValue) override { return engine::Preferences::GetInt(key, defaultValue); }
+    int GetInt(const std::string& key, int defaultValue) override {
+        return engine::Preferences::GetInt(key, defaultValue);
+    }
     void SetInt(const std::string& key, int value) override { engine::Preferences::SetInt(key, value); }
     int SystemLanguage() override {
         const int language = static_cast<int>(engine::Language::systemLanguage());

@@ -7,8 +7,8 @@ namespace QX {
 namespace {
 
 constexpr std::array<std::string_view, 42> kCodes = {
-    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fu",
-    "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "nn", "pl",
+    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo",      "fu",
+    "fr", "de", "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "nn",      "pl",
     "pt", "ro", "ru", "sr", "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh_Hans", "tw_Hant",
 };
 
@@ -29,7 +29,8 @@ std::string LanguageCodeTable::Prefix(std::string_view code) {
     return prefix;
 }
 
-LanguageChoice LanguageChoice::Choose(int storedPreference, int deviceLanguage, std::optional<std::string> previousPrefix) {
+LanguageChoice LanguageChoice::Choose(int storedPreference, int deviceLanguage,
+                                      std::optional<std::string> previousPrefix) {
     LanguageChoice choice;
     choice.language = storedPreference < 0 ? deviceLanguage : storedPreference;
     choice.prefix = std::move(previousPrefix);

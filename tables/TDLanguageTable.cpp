@@ -94,7 +94,8 @@ TDTableMetaData TDLanguageTable::GetLanguageMetaData() {
 
 TDTableMetaData TDLanguageTable::GetLanguageMetaData(std::string_view prefix) {
     const std::string name = FormatTableName(kDefaultName, prefix);
-    if (TableFiles::Source().FileExists(TableHelper::GetTableFilePath(name))) return TDTableMetaData(&TDLanguageTable::Parse, name);
+    if (TableFiles::Source().FileExists(TableHelper::GetTableFilePath(name)))
+        return TDTableMetaData(&TDLanguageTable::Parse, name);
     return metaData();
 }
 

@@ -156,13 +156,13 @@ private:
     std::string m_Profit;
 };
 
-#define QX_GRASS_AREA_NAMES(Suffix, file)                                              \
-    struct GrassAreaNames##Suffix {                                                    \
-        static constexpr std::string_view kRecordName = "TDGrassArea" #Suffix;         \
-        static constexpr std::string_view kTableName = "TDGrassArea" #Suffix "Table";  \
-        static constexpr std::string_view kFileName = file;                            \
-    };                                                                                 \
-    using TDGrassArea##Suffix = GrassAreaRecord<GrassAreaNames##Suffix>;               \
+#define QX_GRASS_AREA_NAMES(Suffix, file)                                             \
+    struct GrassAreaNames##Suffix {                                                   \
+        static constexpr std::string_view kRecordName = "TDGrassArea" #Suffix;        \
+        static constexpr std::string_view kTableName = "TDGrassArea" #Suffix "Table"; \
+        static constexpr std::string_view kFileName = file;                           \
+    };                                                                                \
+    using TDGrassArea##Suffix = GrassAreaRecord<GrassAreaNames##Suffix>;              \
     using TDGrassArea##Suffix##Table = LaterTable<TDGrassArea##Suffix>;
 QX_GRASS_AREA_NAMES(, "grass_area")
 QX_GRASS_AREA_NAMES(A, "grass_area_a")

@@ -105,38 +105,27 @@ RecordPtr<TDReborn> TDRebornTable::GetDataByRebornCount(int rebornCount) {
 
 const std::vector<TableColumn<TDLevel>>& TDLevel::Columns() {
     static const std::vector<TableColumn<TDLevel>> columns = {
-        {"ID", &TDLevel::m_ID},
-        {"Level", &TDLevel::m_Level},
-        {"Score", &TDLevel::m_Score},
-        {"Type", &TDLevel::m_Type},
-        {"Gold", &TDLevel::m_Gold},
+        {"ID", &TDLevel::m_ID},     {"Level", &TDLevel::m_Level}, {"Score", &TDLevel::m_Score},
+        {"Type", &TDLevel::m_Type}, {"Gold", &TDLevel::m_Gold},
     };
     return columns;
 }
 
 const std::vector<TableColumn<TDTask>>& TDTask::Columns() {
     static const std::vector<TableColumn<TDTask>> columns = {
-        {"Index", &TDTask::m_Index},
-        {"ID", &TDTask::m_ID},
-        {"Des", &TDTask::m_Des},
-        {"Description", &TDTask::m_Description},
-        {"Collect", &TDTask::m_Collect},
-        {"Count", &TDTask::m_Count},
-        {"Type", &TDTask::m_Type},
-        {"Reward", &TDTask::m_Reward},
-        {"UiName", &TDTask::m_UiName},
-        {"WeaponId", &TDTask::m_WeaponId},
+        {"Index", &TDTask::m_Index},     {"ID", &TDTask::m_ID},
+        {"Des", &TDTask::m_Des},         {"Description", &TDTask::m_Description},
+        {"Collect", &TDTask::m_Collect}, {"Count", &TDTask::m_Count},
+        {"Type", &TDTask::m_Type},       {"Reward", &TDTask::m_Reward},
+        {"UiName", &TDTask::m_UiName},   {"WeaponId", &TDTask::m_WeaponId},
     };
     return columns;
 }
 
 const std::vector<TableColumn<TDDraw>>& TDDraw::Columns() {
     static const std::vector<TableColumn<TDDraw>> columns = {
-        {"Index", &TDDraw::m_Index},
-        {"Reward", &TDDraw::m_Reward},
-        {"Num", &TDDraw::m_Num},
-        {"Level", &TDDraw::m_Level},
-        {"UiName", &TDDraw::m_UiName},
+        {"Index", &TDDraw::m_Index}, {"Reward", &TDDraw::m_Reward}, {"Num", &TDDraw::m_Num},
+        {"Level", &TDDraw::m_Level}, {"UiName", &TDDraw::m_UiName},
     };
     return columns;
 }

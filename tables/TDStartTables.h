@@ -149,9 +149,13 @@ public:
 
     static std::vector<RecordPtr<TDWeaponFurit>> GetWeaponDataList() { return GroupList(kWeaponGroup, {}); }
     static std::vector<RecordPtr<TDWeaponFurit>> GetWeaponCommonDataList() { return GroupList(kWeaponGroup, "Common"); }
-    static std::vector<RecordPtr<TDWeaponFurit>> GetWeaponSurvivalDataList() { return GroupList(kWeaponGroup, "Survival"); }
+    static std::vector<RecordPtr<TDWeaponFurit>> GetWeaponSurvivalDataList() {
+        return GroupList(kWeaponGroup, "Survival");
+    }
     static std::vector<RecordPtr<TDWeaponFurit>> GetWeaponepicDataList() { return GroupList(kWeaponGroup, "epic"); }
-    static std::vector<RecordPtr<TDWeaponFurit>> GetWeaponLegendaryDataList() { return GroupList(kWeaponGroup, "legendary"); }
+    static std::vector<RecordPtr<TDWeaponFurit>> GetWeaponLegendaryDataList() {
+        return GroupList(kWeaponGroup, "legendary");
+    }
     static std::vector<RecordPtr<TDWeaponFurit>> GetFruitDataList() { return GroupList(kFruitGroup, {}); }
     static std::vector<RecordPtr<TDWeaponFurit>> GetFruitsDataList() { return GroupList(kFruitGroup, "Fruit"); }
     static std::vector<RecordPtr<TDWeaponFurit>> GetVegDataList() { return GroupList(kFruitGroup, "Vegetable"); }

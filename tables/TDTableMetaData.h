@@ -13,7 +13,8 @@ using DTableOnParse = std::function<void(const TableBytes* data)>;
 
 class TDTableMetaData {
 public:
-    TDTableMetaData(DTableOnParse onParse, std::string tName) : tableName(std::move(tName)), m_OnParse(std::move(onParse)) {}
+    TDTableMetaData(DTableOnParse onParse, std::string tName)
+        : tableName(std::move(tName)), m_OnParse(std::move(onParse)) {}
 
     const DTableOnParse& onParse() const { return m_OnParse; }
 
@@ -25,7 +26,9 @@ private:
 
 class TableHelper {
 public:
-    static std::string GetTableFilePath(std::string_view fileName) { return "config/" + std::string(fileName) + ".txt"; }
+    static std::string GetTableFilePath(std::string_view fileName) {
+        return "config/" + std::string(fileName) + ".txt";
+    }
 };
 
 } // namespace QX

@@ -25,7 +25,8 @@ bool TableReadRoutine::Step() {
     if (!m_Work->IsDone()) {
         if (m_TrackProgress) {
             const int all = m_Work->readMaxCount();
-            mgr.m_TableReadProgress = all > 0 ? static_cast<float>(m_Work->finishedCount()) / static_cast<float>(all) : 1.0f;
+            mgr.m_TableReadProgress =
+                all > 0 ? static_cast<float>(m_Work->finishedCount()) / static_cast<float>(all) : 1.0f;
         }
         return true;
     }

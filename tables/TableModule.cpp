@@ -23,10 +23,11 @@ bool IsSafeTableName(const std::string& name) {
 } // namespace
 
 TableList TableModule::StartUpTables() {
-    return {TDConstTable::metaData(),       TDLanguageTable::GetLanguageMetaData(), TDGuideTable::metaData(),
-            TDGuideStepTable::metaData(),   TDUpgradeItemTable::metaData(),         TDWeaponFuritTable::metaData(),
-            TDRebornTable::metaData(),      TDLevelTable::metaData(),               TDTaskTable::metaData(),
-            TDDrawTable::metaData()};
+    return {TDConstTable::metaData(),       TDLanguageTable::GetLanguageMetaData(),
+            TDGuideTable::metaData(),       TDGuideStepTable::metaData(),
+            TDUpgradeItemTable::metaData(), TDWeaponFuritTable::metaData(),
+            TDRebornTable::metaData(),      TDLevelTable::metaData(),
+            TDTaskTable::metaData(),        TDDrawTable::metaData()};
 }
 
 void TableModule::OnComAwake() {
@@ -56,10 +57,12 @@ void TableModule::SwitchTable(const TDTableMetaData& table, std::function<void()
 }
 
 void TableModule::SwitchLanguage(const std::string& key) {
-    SwitchTable(TDTableMetaData(&TDLanguageTable::Parse, TDLanguageTable::FormatTableName(TDLanguageTable::kDefaultName, key)), [] {
-        Log::i("OnLanguageSwitchLoadFinish.");
-        EventSystem::S().Send(EventID::OnLanguageTableSwitchFinish);
-    });
+    SwitchTable(
+        TDTableMetaData(&TDLanguageTable::Parse, TDLanguageTable::FormatTableName(TDLanguageTable::kDefaultName, key)),
+        [] {
+            Log::i("OnLanguageSwitchLoadFinish.");
+            EventSystem::S().Send(EventID::OnLanguageTableSwitchFinish);
+        });
 }
 
 void TableModule::SwitchGrassAreaTable(const std::string& name, std::function<void()> OnDataLoadFinshed) {

@@ -77,8 +77,8 @@ std::optional<std::string_view> TxtReader::GetDataAt(int row, int colIndex, std:
     if (row < 0 || row >= GetRows() || colIndex < 0) return std::nullopt;
     const Cells& cells = _lines[static_cast<std::size_t>(row)].col;
     if (colIndex >= static_cast<int>(cells.size()))
-        throw TableParseError(Format("Line {0} has {1} cells, too few for column {2} ({3})", row,
-                                     cells.size(), colIndex, std::string(colName)));
+        throw TableParseError(Format("Line {0} has {1} cells, too few for column {2} ({3})", row, cells.size(),
+                                     colIndex, std::string(colName)));
     return cells[static_cast<std::size_t>(colIndex)];
 }
 

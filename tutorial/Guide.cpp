@@ -26,9 +26,8 @@ TriggerList NonEmpty(std::vector<std::shared_ptr<ITrigger>> list) {
 GuideTriggerHandler::~GuideTriggerHandler() = default;
 
 std::vector<std::shared_ptr<ITrigger>> GuideTriggerHandler::LoadTrigger(const std::string& context,
-                                                                       const std::string& common) {
-    return GuideConfigParamProcess::LoadList(context, common, GuideTriggerFactory::S(),
-                                             kTriggerListMessages);
+                                                                        const std::string& common) {
+    return GuideConfigParamProcess::LoadList(context, common, GuideTriggerFactory::S(), kTriggerListMessages);
 }
 
 bool GuideTriggerHandler::StartTrack() {
@@ -187,9 +186,8 @@ bool GuideStep::ActiveSelf() {
     if (!m_Commands) {
         RecordPtr<TDGuideStep> row = TDGuideStepTable::GetData(m_GuideStepID);
         if (!row) return false;
-        auto commands = GuideConfigParamProcess::LoadList(
-            row->command(), row->commonParam(), GuideCommandFactory::S(),
-            kCommandListMessages);
+        auto commands = GuideConfigParamProcess::LoadList(row->command(), row->commonParam(), GuideCommandFactory::S(),
+                                                          kCommandListMessages);
         if (commands.empty()) return false;
         m_Commands = std::move(commands);
     }

@@ -164,7 +164,8 @@ void DelayCommand::SetParam(const ObjectArray& pv) {
 
 void DelayCommand::OnStart() {
     CancelTimer();
-    if (Timer* timer = Timer::S()) m_Timer = timer->Post2Scale(WhileAlive<DelayCommand, int>(this, &DelayCommand::OnTimeReach), m_Delay);
+    if (Timer* timer = Timer::S())
+        m_Timer = timer->Post2Scale(WhileAlive<DelayCommand, int>(this, &DelayCommand::OnTimeReach), m_Delay);
 }
 
 void DelayCommand::OnTimeReach() {
@@ -217,7 +218,9 @@ void PlayAudioCommand::SetParam(const ObjectArray& pv) {
 
 void PlayAudioCommand::OnStart() {
     AudioMgr* audio = AudioMgr::S();
-    m_AudioID = audio ? audio->PlaySound(m_AudioName, false, WhileAlive<PlayAudioCommand, int>(this, &PlayAudioCommand::OnSoundEnd), -1) : -1;
+    m_AudioID = audio ? audio->PlaySound(m_AudioName, false,
+                                         WhileAlive<PlayAudioCommand, int>(this, &PlayAudioCommand::OnSoundEnd), -1)
+                      : -1;
 }
 
 void PlayAudioCommand::OnSoundEnd() {

@@ -64,7 +64,8 @@ void GuideHandCommand::OnStart() {
     engine::Transform* node = m_Finder ? m_Finder->FindNode(false) : nullptr;
     if (!node || !node->gameObject().GetComponent<engine::RectTransform>()) return;
     if (UIMgr* mgr = UIMgr::S())
-        mgr->OpenTopPanel(EngineUI::GuideHandPanel, nullptr, ObjectArray{node, m_Offset, m_MoveTo, m_TipPosition, m_TipText});
+        mgr->OpenTopPanel(EngineUI::GuideHandPanel, nullptr,
+                          ObjectArray{node, m_Offset, m_MoveTo, m_TipPosition, m_TipText});
 }
 
 void GuideHandCommand::OnFinish(bool forceClean) {

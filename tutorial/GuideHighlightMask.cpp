@@ -54,7 +54,8 @@ void GuideHighlightMask::FindEdge() {
     engine::ScrollRect* scroll = m_Target->gameObject().GetComponentInParent<engine::ScrollRect>(true);
     m_NeedCheckEdge = scroll != nullptr;
     if (scroll) {
-        const auto corners = RectTransformHelper::GetRectTransformViewPort(scroll->gameObject().GetComponent<engine::RectTransform>());
+        const auto corners =
+            RectTransformHelper::GetRectTransformViewPort(scroll->gameObject().GetComponent<engine::RectTransform>());
         m_Edge = {corners[0].x, corners[0].y, corners[1].x, corners[1].y};
     }
     m_IsDirty = false;

@@ -34,8 +34,7 @@ void GuideMgr::StartGuideTrack() {
         if (IsGuideFinish(row->id())) continue;
         if (row->requireGuideId() < 1 || IsGuideFinish(row->requireGuideId()))
             m_TrackingGuideList.push_back(std::make_shared<Guide>(row->id()));
-        else
-            m_UnTrackingGuide.push_back(row);
+        else m_UnTrackingGuide.push_back(row);
     }
     bool removed = false;
     // Starting a guide may finish guides and add released ones: the list is read anew.
@@ -128,7 +127,8 @@ std::string GuideMgr::GetGuideKey(int guideID) { return "guide_" + std::to_strin
 std::string GuideMgr::GetLastKeyStepKey(int guideID) { return "guidekey_" + std::to_string(guideID); }
 
 void GuideMgr::Remove(const Guide& guide) {
-    std::erase_if(m_TrackingGuideList, [&guide](const std::shared_ptr<Guide>& tracked) { return tracked.get() == &guide; });
+    std::erase_if(m_TrackingGuideList,
+                  [&guide](const std::shared_ptr<Guide>& tracked) { return tracked.get() == &guide; });
 }
 
 void GuideMgr::SaveFinishGuideID(int guideID) {

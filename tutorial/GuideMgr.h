@@ -27,11 +27,17 @@ public:
     void OnSingletonInit() override;
 
     template <typename T>
-    void RegisterGuideCommand() { GuideCommandFactory::S().Register<T>(); }
+    void RegisterGuideCommand() {
+        GuideCommandFactory::S().Register<T>();
+    }
     template <typename T>
-    void RegisterGuideTrigger() { GuideTriggerFactory::S().Register<T>(); }
+    void RegisterGuideTrigger() {
+        GuideTriggerFactory::S().Register<T>();
+    }
     template <typename T>
-    void RegisterRuntimeParam() { RuntimeParamFactory::S().Register<T>(); }
+    void RegisterRuntimeParam() {
+        RuntimeParamFactory::S().Register<T>();
+    }
 
     // Sorts the rows of the guide table into tracked guides and parked rows and starts
     // tracking.

@@ -16,18 +16,25 @@ namespace {
 using Member = std::pair<std::string_view, int>;
 
 constexpr std::array<Member, 20> kUIIDMembers = {{
-    {"LogoPanel", 0},        {"WorldUIPanel", 1},  {"SuccessPanel", 2},   {"HomePanel", 3},
-    {"FalsePanel", 4},       {"FruitPanel", 5},    {"WeaponPanel", 6},    {"TaskPanel", 7},
-    {"ModePanel", 8},        {"SigninPanel", 9},   {"RewardTipsPanel", 10}, {"DrawPanel", 11},
-    {"SettingPanel", 12},    {"ModeTipPanel", 13}, {"TimePanel", 14},     {"PopPanel", 15},
-    {"GetPanel", 16},        {"NoNETPanel", 17},   {"RelifePanel", 18},   {"GoldTipPanel", 19},
+    {"LogoPanel", 0},        {"WorldUIPanel", 1}, {"SuccessPanel", 2},  {"HomePanel", 3},     {"FalsePanel", 4},
+    {"FruitPanel", 5},       {"WeaponPanel", 6},  {"TaskPanel", 7},     {"ModePanel", 8},     {"SigninPanel", 9},
+    {"RewardTipsPanel", 10}, {"DrawPanel", 11},   {"SettingPanel", 12}, {"ModeTipPanel", 13}, {"TimePanel", 14},
+    {"PopPanel", 15},        {"GetPanel", 16},    {"NoNETPanel", 17},   {"RelifePanel", 18},  {"GoldTipPanel", 19},
 }};
 
 constexpr std::array<Member, 12> kEngineUIMembers = {{
-    {"Engine", 100000},           {"FloatMessagePanel", 100001},  {"LightMessagePanel", 100002},
-    {"MsgBoxPanel", 100003},      {"TransitionPanel", 100004},    {"HighlightMaskPanel", 100005},
-    {"GuideHandPanel", 100006},   {"GuidePanel", 100007},         {"MaskPanel", 100008},
-    {"ColorFadeTransition", 100009}, {"ExitPanel", 100010},       {"RatePanel", 100011},
+    {"Engine", 100000},
+    {"FloatMessagePanel", 100001},
+    {"LightMessagePanel", 100002},
+    {"MsgBoxPanel", 100003},
+    {"TransitionPanel", 100004},
+    {"HighlightMaskPanel", 100005},
+    {"GuideHandPanel", 100006},
+    {"GuidePanel", 100007},
+    {"MaskPanel", 100008},
+    {"ColorFadeTransition", 100009},
+    {"ExitPanel", 100010},
+    {"RatePanel", 100011},
 }};
 
 template <std::size_t N>

@@ -16,8 +16,8 @@ namespace QX {
 
 // The error lines of one kind of list being built.
 struct GuideListMessages {
-    std::string_view createFailed;       // an entry's class is unknown
-    std::string_view paramCreateFailed;  // a runtime parameter's class is unknown
+    std::string_view createFailed;      // an entry's class is unknown
+    std::string_view paramCreateFailed; // a runtime parameter's class is unknown
 };
 
 inline constexpr GuideListMessages kTriggerListMessages{"Create Trigger Failed:", "Create Runtime Param Failed:"};
@@ -46,7 +46,8 @@ public:
                 Log::e(std::string(messages.createFailed) + name);
                 return;
             }
-            if (param) made->SetParam(ProcessParam(*param, commonParams ? &*commonParams : nullptr).value_or(ObjectArray{}));
+            if (param)
+                made->SetParam(ProcessParam(*param, commonParams ? &*commonParams : nullptr).value_or(ObjectArray{}));
             list.push_back(std::move(made));
         });
         return list;

@@ -84,9 +84,10 @@ void HighlightUICommand::OnSortingOrderUpdate(std::int32_t panelOrder) {
     if (m_ReapplyTimer > 0) return;
     std::weak_ptr<AbstractGuideCommand> weak = weak_from_this();
     if (Timer* timer = Timer::S())
-        m_ReapplyTimer = timer->Post2Scale(Run<int>(CallbackKey{this, 1}, [this, weak](int) {
-                                               if (weak.lock()) OnTimeReach();
-                                           }),
+        m_ReapplyTimer = timer->Post2Scale(Run<int>(CallbackKey{this, 1},
+                                                    [this, weak](int) {
+                                                        if (weak.lock()) OnTimeReach();
+                                                    }),
                                            kReapplyDelay);
 }
 
@@ -125,7 +126,8 @@ void HighlightUICommand::OnFinish(bool forceClean) {
 
 void HighlightMaskPanel::OnPanelOpen(const ObjectArray& args) {
     if (!args.empty()) {
-        if (const auto* listener = std::any_cast<Run<std::int32_t>>(&args[0])) m_OnSortingLayerUpdateListener = *listener;
+        if (const auto* listener = std::any_cast<Run<std::int32_t>>(&args[0]))
+            m_OnSortingLayerUpdateListener = *listener;
     }
     Report();
 }

@@ -19,7 +19,9 @@
 #include "tutorial/AbstractGuideCommand.h"
 #include "tutorial/GuideParams.h"
 
-namespace engine { class RectTransform; }
+namespace engine {
+class RectTransform;
+}
 
 namespace QX {
 
@@ -89,7 +91,9 @@ private:
     template <typename A>
     static std::decay_t<A> Argument(const std::optional<std::string>& text) {
         if constexpr (std::is_same_v<std::decay_t<A>, std::string>) return text.value_or("");
-        else throw std::invalid_argument(std::string("A text cannot be converted to the parameter type ") + typeid(A).name());
+        else
+            throw std::invalid_argument(std::string("A text cannot be converted to the parameter type ") +
+                                        typeid(A).name());
     }
     template <typename R>
     static engine::Transform* Result(R value) {

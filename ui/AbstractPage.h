@@ -16,7 +16,9 @@
 #include "framework/Run.h"
 #include "ui/UIDefine.h"
 
-namespace engine { class Transform; }
+namespace engine {
+class Transform;
+}
 
 namespace QX {
 

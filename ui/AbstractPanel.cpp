@@ -9,9 +9,7 @@
 #include "ui/SortingOrderObserver.h"
 #include "ui/UIMgr.h"
 
-ENGINE_CLASS(QX::AbstractPanel, QX::AbstractPage) {
-    c.Field("m_HideMask", &QX::AbstractPanel::m_HideMask);
-}
+ENGINE_CLASS(QX::AbstractPanel, QX::AbstractPage) { c.Field("m_HideMask", &QX::AbstractPanel::m_HideMask); }
 
 namespace QX {
 

@@ -7,7 +7,9 @@
 #include "engine/core/Object.h"
 #include "framework/Format.h"
 
-namespace engine { class Text; }
+namespace engine {
+class Text;
+}
 
 namespace QX {
 

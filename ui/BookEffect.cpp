@@ -56,7 +56,8 @@ void BookEffect::Start() {
     radius1 = Distance2D(sb, ebr);
     radius2 = std::sqrt(w * w + h * h);
     if (engine::Image* clip = ClippingPlane.get())
-        if (auto* rect = clip->gameObject().GetComponent<engine::RectTransform>()) rect->set_sizeDelta({2 * w, 2 * w + h});
+        if (auto* rect = clip->gameObject().GetComponent<engine::RectTransform>())
+            rect->set_sizeDelta({2 * w, 2 * w + h});
     f = ebr;
 }
 
@@ -69,13 +70,15 @@ engine::Vector3 BookEffect::PointerInPanel() const {
     const engine::Vector3 pointer = engine::Input::mousePosition();
     if (!panel) return {};
     engine::Canvas* holder = canvas.get();
-    engine::Camera* camera = holder && holder->renderMode != engine::RenderMode::ScreenSpaceOverlay ? holder->worldCamera.get() : nullptr;
+    engine::Camera* camera =
+        holder && holder->renderMode != engine::RenderMode::ScreenSpaceOverlay ? holder->worldCamera.get() : nullptr;
     engine::Vector2 local;
     if (camera) {
         const engine::CameraView view = camera->View();
         engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, {pointer.x, pointer.y}, &view, local);
     } else {
-        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, {pointer.x, pointer.y}, nullptr, local);
+        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*panel, {pointer.x, pointer.y}, nullptr,
+                                                                         local);
     }
     return {local.x, local.y, 0};
 }

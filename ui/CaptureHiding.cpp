@@ -8,7 +8,9 @@
 #include "framework/EngineEventID.h"
 #include "framework/EventSystem.h"
 
-ENGINE_CLASS(QX::ShareHideComponment, engine::MonoBehaviour) { c.Field("m_Target", &QX::ShareHideComponment::m_Target); }
+ENGINE_CLASS(QX::ShareHideComponment, engine::MonoBehaviour) {
+    c.Field("m_Target", &QX::ShareHideComponment::m_Target);
+}
 ENGINE_CLASS(QX::ScrollingUVs, engine::MonoBehaviour) {
     c.Field("materialIndex", &QX::ScrollingUVs::materialIndex);
     c.Field("uvAnimationRate", &QX::ScrollingUVs::uvAnimationRate);
@@ -18,13 +20,16 @@ ENGINE_CLASS(QX::ScrollingUVs, engine::MonoBehaviour) {
 namespace QX {
 
 void ShareHideComponment::Awake() {
-    EventSystem::S().Register(EngineEventID::OnShareCaptureBegin, OnEvent(this, &ShareHideComponment::OnShareCaptureBegin));
+    EventSystem::S().Register(EngineEventID::OnShareCaptureBegin,
+                              OnEvent(this, &ShareHideComponment::OnShareCaptureBegin));
     EventSystem::S().Register(EngineEventID::OnShareCaptureEnd, OnEvent(this, &ShareHideComponment::OnShareCaptureEnd));
 }
 
 void ShareHideComponment::OnDestroy() {
-    EventSystem::S().UnRegister(EngineEventID::OnShareCaptureBegin, OnEvent(this, &ShareHideComponment::OnShareCaptureBegin));
-    EventSystem::S().UnRegister(EngineEventID::OnShareCaptureEnd, OnEvent(this, &ShareHideComponment::OnShareCaptureEnd));
+    EventSystem::S().UnRegister(EngineEventID::OnShareCaptureBegin,
+                                OnEvent(this, &ShareHideComponment::OnShareCaptureBegin));
+    EventSystem::S().UnRegister(EngineEventID::OnShareCaptureEnd,
+                                OnEvent(this, &ShareHideComponment::OnShareCaptureEnd));
 }
 
 void ShareHideComponment::OnShareCaptureBegin(std::int32_t, const ObjectArray&) { SetVisibleState(false); }
@@ -44,7 +49,8 @@ void ScrollingUVs::LateUpdate() {
     auto* renderer = gameObject().GetComponent<engine::Renderer>();
     if (!renderer || !renderer->enabled()) return;
     const auto& materials = renderer->materials();
-    if (materialIndex < 0 || materialIndex >= static_cast<int>(materials.size()) || !materials[static_cast<std::size_t>(materialIndex)])
+    if (materialIndex < 0 || materialIndex >= static_cast<int>(materials.size()) ||
+        !materials[static_cast<std::size_t>(materialIndex)])
         return;
     materials[static_cast<std::size_t>(materialIndex)]->SetTextureOffset(textureName, uvOffset);
 }

@@ -11,7 +11,8 @@ struct ColorEntry {
     float r = 0, g = 0, b = 0, a = 0;
 
     engine::Color color() const { return {r, g, b, a}; }
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("r", self.r);
         field("g", self.g);
         field("b", self.b);
@@ -25,7 +26,8 @@ struct CustomColorConfig {
     std::vector<ColorEntry> StockColors;
 
     std::vector<engine::Color> colors() const;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("Colors", self.Colors);
         field("StockColors", self.StockColors);
     }
@@ -34,7 +36,8 @@ struct CustomColorConfig {
 struct ColorConfig {
     std::vector<ColorEntry> colors;
 
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("colors", self.colors);
     }
 };

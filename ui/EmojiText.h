@@ -10,7 +10,9 @@
 
 #include "engine/ui/Text.h"
 
-namespace engine { class Texture2D; }
+namespace engine {
+class Texture2D;
+}
 
 namespace QX {
 

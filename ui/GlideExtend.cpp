@@ -12,7 +12,9 @@ void TransformHandler::set_degreeValue(float value) {
     if (engine::Transform* target = m_Target.get()) target->set_localRotation(Degree2Quaternion(value));
 }
 
-engine::Quaternion TransformHandler::Degree2Quaternion(float degree) { return engine::Quaternion::Euler({0, 0, degree}); }
+engine::Quaternion TransformHandler::Degree2Quaternion(float degree) {
+    return engine::Quaternion::Euler({0, 0, degree});
+}
 
 namespace {
 

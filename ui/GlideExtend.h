@@ -11,7 +11,7 @@
 namespace engine {
 class ScrollRect;
 class Transform;
-}
+} // namespace engine
 
 namespace QX {
 
@@ -39,7 +39,8 @@ public:
     static engine::Tween DoScrollHorizontal(engine::ScrollRect& target, float endValue, float duration);
     static engine::Tween DoScrollVertical(engine::ScrollRect& target, float endValue, float duration);
     // Turns the handler's target; the tween stops once the handler or its target is gone.
-    static engine::Tween DoCustomRotate(const std::shared_ptr<TransformHandler>& target, float endValue, float duration);
+    static engine::Tween DoCustomRotate(const std::shared_ptr<TransformHandler>& target, float endValue,
+                                        float duration);
 };
 
 } // namespace QX

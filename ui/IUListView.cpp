@@ -205,7 +205,9 @@ int ToInt(double value) {
 int IUListView::TruncDiv(float a, float b) { return b > 0 ? ToInt(std::trunc(static_cast<double>(a) / b)) : 0; }
 int IUListView::CeilDiv(float a, float b) { return b > 0 ? ToInt(std::ceil(static_cast<double>(a) / b)) : 0; }
 
-engine::Vector2 IUListView::contentPosition() const { return content ? content->anchoredPosition() : engine::Vector2{}; }
+engine::Vector2 IUListView::contentPosition() const {
+    return content ? content->anchoredPosition() : engine::Vector2{};
+}
 
 void IUListView::OnValueChanged(engine::Vector2) {
     if (!m_Initialized) return;
@@ -219,15 +221,14 @@ void IUListView::OnValueChanged(engine::Vector2) {
 void IUListView::OnPointerClick(engine::PointerEventData& eventData) {
     if (!m_Initialized || !content) return;
     const engine::Canvas* canvas = engine::CanvasOf(gameObject());
-    const engine::Camera* camera = canvas && canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay
-                                       ? canvas->renderCamera()
-                                       : nullptr;
+    const engine::Camera* camera =
+        canvas && canvas->renderMode != engine::RenderMode::ScreenSpaceOverlay ? canvas->renderCamera() : nullptr;
     engine::CameraView view;
     if (camera) view = camera->View();
     // The tap in the content's own units, measured from its centre.
     engine::Vector2 local;
     if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*content, eventData.position,
-                                                                         camera ? &view : nullptr, local))
+                                                                          camera ? &view : nullptr, local))
         return;
     const engine::Rect rect = content->rect();
     const engine::Vector2 tap{local.x - (rect.x + rect.width / 2), local.y - (rect.y + rect.height / 2)};

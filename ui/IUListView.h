@@ -32,14 +32,14 @@ public:
     using CellRenderer = Run<engine::RectTransform*, int>;
 
     // Set on the list's template.
-    engine::Ref<engine::GameObject> itemPrefab;  // carries an IUListItemView
+    engine::Ref<engine::GameObject> itemPrefab; // carries an IUListItemView
     Layout layout = Layout::Vertical;
     engine::Vector2 padding;
     engine::Vector2 spacing;
     bool needMask = false;
-    engine::Ref<engine::ScrollRect> m_ScrollRect;  // none: the one on the list object
-    engine::Ref<engine::RectTransform> content;    // none: made at initialisation
-    engine::Ref<engine::RectTransform> viewPort;   // resized by some layouts
+    engine::Ref<engine::ScrollRect> m_ScrollRect; // none: the one on the list object
+    engine::Ref<engine::RectTransform> content;   // none: made at initialisation
+    engine::Ref<engine::RectTransform> viewPort;  // resized by some layouts
 
     void SetCellRenderer(CellRenderer renderer) { m_CellRenderer = std::move(renderer); }
     // Initialises on the first call; frees every cell and draws the visible entries again.

@@ -83,7 +83,8 @@ void PositionAdjuster::AdjustPosition() {
     auto* parent = node.parent() ? node.parent()->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     engine::Vector2 local;
     const engine::CameraView view = camera->View();
-    if (parent && engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {pointer.x, pointer.y}, &view, local))
+    if (parent &&
+        engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*parent, {pointer.x, pointer.y}, &view, local))
         placed = {local.x + m_Offset.x, local.y + m_Offset.y, 0};
     node.set_localPosition(placed);
 
@@ -122,8 +123,9 @@ void CameraSizeAdjuster::Awake() {
     if (!m_Camera) m_Camera = gameObject().GetComponent<engine::Camera>();
     engine::Camera* camera = m_Camera.get();
     if (!camera || m_ReferencePixelsPerUnit <= 0 || engine::Screen::height() <= 0) return;
-    camera->orthographicSize = SizeFor(m_ReferenceResolution, m_ReferencePixelsPerUnit, m_MatchMode, m_NeedFit,
-                                       static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
+    camera->orthographicSize =
+        SizeFor(m_ReferenceResolution, m_ReferencePixelsPerUnit, m_MatchMode, m_NeedFit,
+                static_cast<float>(engine::Screen::width()), static_cast<float>(engine::Screen::height()));
 }
 
 void RectTransformModify::Awake() {

@@ -56,8 +56,8 @@ enum class MatchMode : int { Width = 0, Height = 1 };
 class CameraSizeAdjuster : public engine::MonoBehaviour {
 public:
     // The orthographic size that fits the reference resolution on a screen of this aspect.
-    static float SizeFor(engine::Vector2 referenceResolution, float referencePixelsPerUnit, MatchMode mode, bool needFit,
-                         float screenWidth, float screenHeight);
+    static float SizeFor(engine::Vector2 referenceResolution, float referencePixelsPerUnit, MatchMode mode,
+                         bool needFit, float screenWidth, float screenHeight);
 
     engine::Vector2 m_ReferenceResolution;
     MatchMode m_MatchMode = MatchMode::Height;

@@ -12,7 +12,8 @@ enum class Alignment : int { Left = 0, Mid = 1, Right = 2, Top = 3, Bottom = 4 }
 // the cells against the top edge and Bottom against the bottom one, as the names say.
 inline float AlignedOffset(Alignment alignment, Layout layout, float contentExtent, float cellExtent) {
     const float edge = (contentExtent - cellExtent) / 2;
-    if (layout == Layout::Vertical) return alignment == Alignment::Left ? -edge : alignment == Alignment::Right ? edge : 0;
+    if (layout == Layout::Vertical)
+        return alignment == Alignment::Left ? -edge : alignment == Alignment::Right ? edge : 0;
     return alignment == Alignment::Top ? edge : alignment == Alignment::Bottom ? -edge : 0;
 }
 

@@ -201,7 +201,8 @@ float LoopScrollRect::DeleteItemAtEnd() {
 void LoopScrollRect::ReuseCellsFromEnd() {
     if (cellPrefabDelegate) {
         // Each entry may want another template, so no cell is reused.
-        for (int i = m_Content->transform().childCount() - 1; i >= 0; --i) ReturnObjectAndSendMessage(m_Content->transform().GetChild(i));
+        for (int i = m_Content->transform().childCount() - 1; i >= 0; --i)
+            ReturnObjectAndSendMessage(m_Content->transform().GetChild(i));
         return;
     }
     int i = 0;
@@ -237,7 +238,8 @@ void LoopScrollRect::RefreshCells() {
 void LoopScrollRect::ClearCells() {
     if (!engine::Application::isPlaying() || !m_Content) return;
     itemTypeStart = itemTypeEnd = totalCount = 0;
-    for (int i = m_Content->transform().childCount() - 1; i >= 0; --i) ReturnObjectAndSendMessage(m_Content->transform().GetChild(i));
+    for (int i = m_Content->transform().childCount() - 1; i >= 0; --i)
+        ReturnObjectAndSendMessage(m_Content->transform().GetChild(i));
 }
 
 Transform* LoopScrollRect::GetCellAtIndex(int index) const {
@@ -322,9 +324,8 @@ void LoopScrollRect::OnBeginDrag(engine::PointerEventData& eventData) {
     if (eventData.button != 0 || !isActiveAndEnabled() || !m_Content || !view) return;
     UpdateBounds(false);
     m_PointerStartLocalCursor = {};
-    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
-                                                                    eventData.pressEventCamera(),
-                                                                    m_PointerStartLocalCursor);
+    engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(
+        *view, eventData.position, eventData.pressEventCamera(), m_PointerStartLocalCursor);
     m_ContentStartPosition = m_Content->anchoredPosition();
     m_Dragging = true;
 }
@@ -335,7 +336,7 @@ void LoopScrollRect::OnDrag(engine::PointerEventData& eventData) {
     m_HasCustomDrag = true;
     Vector2 local;
     if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, eventData.position,
-                                                                         eventData.pressEventCamera(), local))
+                                                                          eventData.pressEventCamera(), local))
         return;
     UpdateBounds(false);
     Vector2 position = m_ContentStartPosition + (local - m_PointerStartLocalCursor);
@@ -425,7 +426,8 @@ void LoopScrollRect::UpdatePrevData() {
 // ---- normalised positions ----
 
 bool LoopScrollRect::EstimateLength(int axis, float& cellExtent, float& fullLength) const {
-    if (totalCount <= 0 || !m_Content || m_Content->transform().childCount() == 0 || itemTypeEnd <= itemTypeStart) return false;
+    if (totalCount <= 0 || !m_Content || m_Content->transform().childCount() == 0 || itemTypeEnd <= itemTypeStart)
+        return false;
     cellExtent = At(m_ContentBounds.size(), axis) / static_cast<float>(itemTypeEnd - itemTypeStart);
     fullLength = static_cast<float>(totalCount) * cellExtent;
     return true;
@@ -536,8 +538,10 @@ void LoopScrollRect::UpdateScrollbarVisibility() {
 void LoopScrollRect::UpdateScrollbarLayout() {
     RectTransform* hBar = m_HorizontalScrollbar ? engine::RectOf(m_HorizontalScrollbar->gameObject()) : nullptr;
     RectTransform* vBar = m_VerticalScrollbar ? engine::RectOf(m_VerticalScrollbar->gameObject()) : nullptr;
-    m_HSliderExpand = hBar && m_Viewport && m_HorizontalScrollbarVisibility == ScrollbarVisibility::AutoHideAndExpandViewport;
-    m_VSliderExpand = vBar && m_Viewport && m_VerticalScrollbarVisibility == ScrollbarVisibility::AutoHideAndExpandViewport;
+    m_HSliderExpand =
+        hBar && m_Viewport && m_HorizontalScrollbarVisibility == ScrollbarVisibility::AutoHideAndExpandViewport;
+    m_VSliderExpand =
+        vBar && m_Viewport && m_VerticalScrollbarVisibility == ScrollbarVisibility::AutoHideAndExpandViewport;
     m_HSliderHeight = hBar ? hBar->rect().height : 0;
     m_VSliderWidth = vBar ? vBar->rect().width : 0;
     const bool hShown = hBar && hBar->gameObject().activeSelf();
@@ -601,7 +605,8 @@ void LoopScrollRect::OnDestroy() {
 void ListView::Awake() {
     const bool horizontal = m_Direction == eDirection::kHorizontal;
     directionSign = horizontal ? 1 : -1;
-    engine::GridLayoutGroup* grid = m_Content ? m_Content->gameObject().GetComponent<engine::GridLayoutGroup>() : nullptr;
+    engine::GridLayoutGroup* grid =
+        m_Content ? m_Content->gameObject().GetComponent<engine::GridLayoutGroup>() : nullptr;
     if (!grid) return;
     if (horizontal && grid->constraint != engine::GridConstraint::FixedRowCount)
         Log::e("[Horizontal Mode ListView] unsupported GridLayoutGroup constraint");

@@ -42,10 +42,10 @@ public:
     // Fills a cell with the entry of a data index.
     using CellUpdateDelegate = Run<engine::Transform*, int>;
 
-    engine::Ref<engine::GameObject> m_PrefabGameObject;  // the cell when no template callback is set
+    engine::Ref<engine::GameObject> m_PrefabGameObject; // the cell when no template callback is set
     CellPrefabDelegate cellPrefabDelegate;
     CellUpdateDelegate cellUpdateDelegate;
-    int totalCount = 0;  // negative: endless
+    int totalCount = 0; // negative: endless
     float threshold = 100;
     bool reverseDirection = false;
     float rubberScale = 1;
@@ -62,7 +62,7 @@ public:
     bool m_Inertia = true;
     float m_DecelerationRate = 0.135f;
     float m_ScrollSensitivity = 1;
-    engine::Ref<engine::RectTransform> m_Viewport;  // none: this object's own rectangle
+    engine::Ref<engine::RectTransform> m_Viewport; // none: this object's own rectangle
     engine::Ref<engine::Scrollbar> m_HorizontalScrollbar;
     engine::Ref<engine::Scrollbar> m_VerticalScrollbar;
     ScrollbarVisibility m_HorizontalScrollbarVisibility = ScrollbarVisibility::Permanent;
@@ -209,7 +209,8 @@ protected:
 
 } // namespace QX
 
-ENGINE_ENUM(QX::eDirection, ENGINE_ENUM_VALUE(QX::eDirection, kVertical), ENGINE_ENUM_VALUE(QX::eDirection, kHorizontal));
+ENGINE_ENUM(QX::eDirection, ENGINE_ENUM_VALUE(QX::eDirection, kVertical),
+            ENGINE_ENUM_VALUE(QX::eDirection, kHorizontal));
 ENGINE_ENUM(QX::ScrollbarVisibility, ENGINE_ENUM_VALUE(QX::ScrollbarVisibility, Permanent),
             ENGINE_ENUM_VALUE(QX::ScrollbarVisibility, AutoHide),
             ENGINE_ENUM_VALUE(QX::ScrollbarVisibility, AutoHideAndExpandViewport));

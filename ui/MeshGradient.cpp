@@ -66,7 +66,8 @@ void Gradient::ModifyMesh(engine::VertexHelper& vh) {
     // A graphic without height takes the bottom colour throughout.
     const float height = top - bottom;
     for (engine::UIVertex& vertex : list)
-        vertex.color = engine::LerpColor32(bottomColor, topColor, height > 0 ? (vertex.position.y - bottom) / height : 0);
+        vertex.color =
+            engine::LerpColor32(bottomColor, topColor, height > 0 ? (vertex.position.y - bottom) / height : 0);
     vh.Clear();
     vh.AddUIVertexTriangleStream(list);
     ListPool<engine::UIVertex>::Recycle(std::move(list));

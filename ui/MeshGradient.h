@@ -9,7 +9,9 @@
 #include "engine/core/Object.h"
 #include "engine/ui/VertexHelper.h"
 
-namespace engine { class Image; }
+namespace engine {
+class Image;
+}
 
 namespace QX {
 

@@ -25,7 +25,8 @@ std::shared_ptr<engine::Mesh> MeshFromJson(const nlohmann::json& j) {
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->set_name(j["name"].get<std::string>());
     std::vector<engine::Vector3> vertices;
-    for (const auto& v : j["vertices"]) vertices.push_back({v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>()});
+    for (const auto& v : j["vertices"])
+        vertices.push_back({v.at(0).get<float>(), v.at(1).get<float>(), v.at(2).get<float>()});
     const std::size_t count = vertices.size();
     mesh->set_vertices(std::move(vertices));
     if (j.contains("uv")) {
@@ -128,9 +129,10 @@ void MeshUpdater::LoadHolder() {
         m_Loader->Recycle2Cache();
     }
     m_Loader = ResLoader::Allocate("MeshUpdater");
-    m_Loader->Add2Load(m_MeshHolderName, ResListener{this, [ref = engine::Ref<MeshUpdater>(this)](bool ok, AbstractRes& res) {
-                                                         if (MeshUpdater* self = ref.get()) self->OnHolderLoaded(ok, res);
-                                                     }});
+    m_Loader->Add2Load(m_MeshHolderName,
+                       ResListener{this, [ref = engine::Ref<MeshUpdater>(this)](bool ok, AbstractRes& res) {
+                                       if (MeshUpdater* self = ref.get()) self->OnHolderLoaded(ok, res);
+                                   }});
     if (m_AsyncLoad) m_Loader->LoadAsync();
     else m_Loader->LoadSync();
 }
@@ -140,7 +142,8 @@ void MeshUpdater::OnHolderLoaded(bool ok, AbstractRes& res) {
     if (res.name() != m_MeshHolderName) return;
     const auto* text = ok ? std::any_cast<std::shared_ptr<TextAsset>>(&res.asset()) : nullptr;
     if (text && *text)
-        if ((m_MeshHolder = MeshHolder::Parse((*text)->text, m_MeshHolderName))) set_mesh(m_MeshHolder->Find(m_MeshName));
+        if ((m_MeshHolder = MeshHolder::Parse((*text)->text, m_MeshHolderName)))
+            set_mesh(m_MeshHolder->Find(m_MeshName));
     if (m_PreLoader) {
         m_PreLoader->Recycle2Cache();
         m_PreLoader.reset();

@@ -7,7 +7,8 @@
 #include "ui/UITools.h"
 
 namespace engine {
-template <> struct FieldCodec<QX::RenderTextureConfig> : RecordCodec<QX::RenderTextureConfig> {};
+template <>
+struct FieldCodec<QX::RenderTextureConfig> : RecordCodec<QX::RenderTextureConfig> {};
 } // namespace engine
 
 ENGINE_CLASS(QX::ModelShow3D, engine::MonoBehaviour) {

@@ -6,10 +6,11 @@
 #include "engine/ui/Text.h"
 #include "ui/UIMgr.h"
 
-ENGINE_ENUM(QX::MsgBoxUIStyle, ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, NONE), ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, ShowTitle),
-            ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, ShowContext), ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, ShowOneButton),
-            ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, ShowTwoButton), ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, S_Title_Ok),
-            ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, S_Context_OK), ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, S_Title_Context_OK),
+ENGINE_ENUM(QX::MsgBoxUIStyle, ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, NONE),
+            ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, ShowTitle), ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, ShowContext),
+            ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, ShowOneButton), ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, ShowTwoButton),
+            ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, S_Title_Ok), ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, S_Context_OK),
+            ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, S_Title_Context_OK),
             ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, S_Title_YesNo), ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, S_Context_YesNo),
             ENGINE_ENUM_VALUE(QX::MsgBoxUIStyle, Default));
 

@@ -37,14 +37,38 @@ public:
     public:
         explicit MsgBoxBuilder(bool autoReset = false) : m_AutoReset(autoReset) {}
 
-        MsgBoxBuilder& SetTitle(std::string title) { m_Title = std::move(title); return *this; }
-        MsgBoxBuilder& SetContext(std::string context) { m_Context = std::move(context); return *this; }
-        MsgBoxBuilder& SetModal(bool modal) { m_IsModal = modal; return *this; }
-        MsgBoxBuilder& SetOkListener(Run<> listener) { m_OkListener = std::move(listener); return *this; }
-        MsgBoxBuilder& SetCancelListener(Run<> listener) { m_CancelListener = std::move(listener); return *this; }
-        MsgBoxBuilder& SetUIStyle(MsgBoxUIStyle style) { m_UIStyle = style; return *this; }
-        MsgBoxBuilder& SetOKButtonTitle(std::string title) { m_OKButtonTitle = std::move(title); return *this; }
-        MsgBoxBuilder& SetCancelButtonTitle(std::string title) { m_CancelButtonTitle = std::move(title); return *this; }
+        MsgBoxBuilder& SetTitle(std::string title) {
+            m_Title = std::move(title);
+            return *this;
+        }
+        MsgBoxBuilder& SetContext(std::string context) {
+            m_Context = std::move(context);
+            return *this;
+        }
+        MsgBoxBuilder& SetModal(bool modal) {
+            m_IsModal = modal;
+            return *this;
+        }
+        MsgBoxBuilder& SetOkListener(Run<> listener) {
+            m_OkListener = std::move(listener);
+            return *this;
+        }
+        MsgBoxBuilder& SetCancelListener(Run<> listener) {
+            m_CancelListener = std::move(listener);
+            return *this;
+        }
+        MsgBoxBuilder& SetUIStyle(MsgBoxUIStyle style) {
+            m_UIStyle = style;
+            return *this;
+        }
+        MsgBoxBuilder& SetOKButtonTitle(std::string title) {
+            m_OKButtonTitle = std::move(title);
+            return *this;
+        }
+        MsgBoxBuilder& SetCancelButtonTitle(std::string title) {
+            m_CancelButtonTitle = std::move(title);
+            return *this;
+        }
 
         // Opens the box as a top panel and fills it once it is there.
         void Show();

@@ -17,8 +17,7 @@ void PanelChain::OpenAction::Show() {
             });
             if (AbstractPanel* master = m_MasterPanel.get())
                 mgr->OpenDependPanel(master->panelID(), m_UIID, record, m_Args);
-            else
-                mgr->OpenPanel(m_UIID, record, m_Args);
+            else mgr->OpenPanel(m_UIID, record, m_Args);
         }
     }
     m_VisibleFlag = true;

@@ -12,7 +12,6 @@
 
 namespace QX {
 
-
 class PanelChain {
 public:
     class OpenAction : public std::enable_shared_from_this<OpenAction> {

@@ -215,7 +215,7 @@ void PanelInfo::SetActive(bool visible, bool interactive) {
     AbstractPanel* panel = abstractPanel();
     if (!panel) return;
     const bool shown = visible && panel->customVisibleFlag();
-    const ePanelState state = !shown ? ePanelState::UnVisible
+    const ePanelState state = !shown        ? ePanelState::UnVisible
                               : interactive ? ePanelState::Interactive
                                             : ePanelState::OnlyVisible;
     if (state == m_PanelState && !m_IsStateDirty) return;

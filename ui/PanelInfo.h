@@ -12,7 +12,9 @@
 #include "framework/Run.h"
 #include "ui/UIDefine.h"
 
-namespace engine { class Template; }
+namespace engine {
+class Template;
+}
 
 namespace QX {
 
@@ -24,7 +26,14 @@ class UIMgr;
 using PanelListener = Run<AbstractPanel*>;
 using PageListener = Run<AbstractPage*>;
 
-enum class ePanelState : std::uint8_t { UnInit = 0, Loading = 1, Ready = 2, UnVisible = 3, OnlyVisible = 4, Interactive = 5 };
+enum class ePanelState : std::uint8_t {
+    UnInit = 0,
+    Loading = 1,
+    Ready = 2,
+    UnVisible = 3,
+    OnlyVisible = 4,
+    Interactive = 5
+};
 
 class PanelInfo : public ICacheAble {
 public:

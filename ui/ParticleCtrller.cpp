@@ -52,7 +52,8 @@ void ParticleCtrller::CalcEffMaxTime() {
         delay = std::max(delay, main.startDelay.constant());
         lifetime = std::max(lifetime, main.startLifetime.constant());
         duration = std::max(duration, main.duration);
-        if (main.loop && std::find(listLoopPs.begin(), listLoopPs.end(), held) == listLoopPs.end()) listLoopPs.push_back(held);
+        if (main.loop && std::find(listLoopPs.begin(), listLoopPs.end(), held) == listLoopPs.end())
+            listLoopPs.push_back(held);
     }
     if (any) m_maxTime = std::max(m_maxTime, delay + lifetime + duration);
 }

@@ -64,7 +64,8 @@ void RatePanel::ShowStar(std::int32_t index) {
     for (std::int32_t i = 0; i <= index && i < static_cast<std::int32_t>(m_StarToggles.size()); ++i)
         if (engine::Toggle* toggle = m_StarToggles[static_cast<std::size_t>(i)].get()) toggle->set_isOn(true);
     m_StarIndex = index;
-    if (Timer* timer = Timer::S()) m_Timers.Add(timer->Post2Really(Run<int>(this, &RatePanel::OnCloseTimer), kCloseDelay));
+    if (Timer* timer = Timer::S())
+        m_Timers.Add(timer->Post2Really(Run<int>(this, &RatePanel::OnCloseTimer), kCloseDelay));
 }
 
 void RatePanel::OnCloseTimer(int) {

@@ -4,7 +4,9 @@
 
 #include "engine/core/Math.h"
 
-namespace engine { class RectTransform; }
+namespace engine {
+class RectTransform;
+}
 
 namespace QX {
 

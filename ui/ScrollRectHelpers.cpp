@@ -47,7 +47,8 @@ void ScrollRectAutoAdjustPosition::OnBeginDrag(engine::PointerEventData& eventDa
 
 void ScrollRectAutoAdjustPosition::OnEndDrag(engine::PointerEventData& eventData) {
     const engine::Vector2 end = eventData.position;
-    if (m_Layout == Layout::Horizontal) Move2Target(AxisPosition() + (m_BeginPosition.x - end.x) * kHorizontalDragScale);
+    if (m_Layout == Layout::Horizontal)
+        Move2Target(AxisPosition() + (m_BeginPosition.x - end.x) * kHorizontalDragScale);
     else Move2Target(AxisPosition() + (m_BeginPosition.y - end.y) * kVerticalDragScale);
 }
 

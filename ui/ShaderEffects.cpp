@@ -138,9 +138,11 @@ void SwitchAnimShaderEffect::FadeIn(std::function<void()> callBack) {
 
 void SwitchAnimShaderEffect::FadeOut(std::function<void()> callBack) {
     Init();
-    TweenRadium(-0.1f, 0.46f, m_FadeOutDuration).SetEase(engine::Ease::InQuad).OnComplete([callBack = std::move(callBack)] {
-        if (callBack) callBack();
-    });
+    TweenRadium(-0.1f, 0.46f, m_FadeOutDuration)
+        .SetEase(engine::Ease::InQuad)
+        .OnComplete([callBack = std::move(callBack)] {
+            if (callBack) callBack();
+        });
 }
 
 void EffectMask::Update() {
@@ -154,7 +156,8 @@ void EffectMask::Update() {
     const engine::CameraView view = camera->View();
     const engine::Vector3 screen = view.WorldToScreenPoint(transform().position());
     engine::Vector2 local;
-    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvasRect, {screen.x, screen.y}, &view, local))
+    if (!engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*canvasRect, {screen.x, screen.y}, &view,
+                                                                          local))
         return;
     const engine::Rect r = own->rect();
     minX = r.x + local.x;
@@ -181,7 +184,8 @@ void WaterWaveEffect::OnEnable() { waveStartTime = engine::Time::time(); }
 
 float WaterWaveEffect::curWaveDis() const { return (engine::Time::time() - waveStartTime) * waveSpeed; }
 
-void WaterWaveEffect::OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source, engine::RenderTexture* destination) {
+void WaterWaveEffect::OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
+                                    engine::RenderTexture* destination) {
     engine::Material* material = _Material();
     // Without its shader the ripple is left out and the picture passes through unchanged.
     if (!material) {
@@ -213,7 +217,8 @@ void MySFinder::Start() {
     auto* renderer = gameObject().GetComponent<engine::Renderer>();
     std::shared_ptr<engine::Material> material = renderer ? renderer->sharedMaterial() : nullptr;
     if (material && material->shader())
-        if (std::shared_ptr<engine::Shader> found = engine::Shader::Find(material->shader()->name())) material->set_shader(found);
+        if (std::shared_ptr<engine::Shader> found = engine::Shader::Find(material->shader()->name()))
+            material->set_shader(found);
 }
 
 } // namespace QX

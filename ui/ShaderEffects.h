@@ -99,7 +99,8 @@ private:
 
 class WaterWaveEffect : public PostEffectBase {
 public:
-    void OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source, engine::RenderTexture* destination) override;
+    void OnRenderImage(const std::shared_ptr<engine::RenderTexture>& source,
+                       engine::RenderTexture* destination) override;
     // The ring's distance from the centre now.
     float curWaveDis() const;
 

@@ -22,7 +22,8 @@ void SingleLineLayout<List>::AdjustViewportSize(engine::Vector2 size) {
 
 template <class List>
 int SingleLineLayout<List>::GetMaxShowItemNum() {
-    if (this->layout == Layout::Vertical) return List::CeilDiv(this->scrollRectSize.y, m_ItemSize.y + this->spacing.y) + 1;
+    if (this->layout == Layout::Vertical)
+        return List::CeilDiv(this->scrollRectSize.y, m_ItemSize.y + this->spacing.y) + 1;
     return List::CeilDiv(this->scrollRectSize.x, m_ItemSize.x + this->spacing.x) + 1;
 }
 
@@ -49,8 +50,10 @@ engine::Vector2 SingleLineLayout<List>::GetItemAnchorPos(int index) {
     const engine::Vector2 gap = this->spacing, inset = this->padding;
     const auto i = static_cast<float>(index);
     if (this->layout == Layout::Vertical)
-        return {inset.x + AlignedOffset(alignment, this->layout, area.x, w), area.y / 2 - h / 2 - i * (h + gap.y) + inset.y};
-    return {w / 2 - area.x / 2 + i * (w + gap.x) + inset.x, inset.y + AlignedOffset(alignment, this->layout, area.y, h)};
+        return {inset.x + AlignedOffset(alignment, this->layout, area.x, w),
+                area.y / 2 - h / 2 - i * (h + gap.y) + inset.y};
+    return {w / 2 - area.x / 2 + i * (w + gap.x) + inset.x,
+            inset.y + AlignedOffset(alignment, this->layout, area.y, h)};
 }
 
 template <class List>

@@ -52,7 +52,8 @@ void SpriteAnim::UpdateSprites() {
         if (res) m_SpritesArray[i] = SpriteFromAsset(res->asset());
     }
     OnTimeReach(0);
-    if (Timer* timer = Timer::S()) m_TimerID = timer->Post2Scale(Run<int>(this, &SpriteAnim::OnTimeReach), m_Duration, -1);
+    if (Timer* timer = Timer::S())
+        m_TimerID = timer->Post2Scale(Run<int>(this, &SpriteAnim::OnTimeReach), m_Duration, -1);
 }
 
 void SpriteAnim::OnTimeReach(int) {

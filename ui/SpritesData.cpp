@@ -60,15 +60,16 @@ std::shared_ptr<SpritesData> SpritesData::Load(const std::string& assetName) {
     std::shared_ptr<SpritesData> data;
     const std::any sheetAsset = loader->LoadSync(assetName);
     const auto* text = std::any_cast<std::shared_ptr<TextAsset>>(&sheetAsset);
-    const nlohmann::json sheet =
-        text && *text ? nlohmann::json::parse((*text)->text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+    const nlohmann::json sheet = text && *text ? nlohmann::json::parse((*text)->text, nullptr, false)
+                                               : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!sheet.is_object() || !sheet.contains("texture") || !sheet["texture"].is_string()) {
         Log::e("Not a sprite collection: " + assetName);
     } else {
         const std::string atlasName = std::filesystem::path(sheet["texture"].get<std::string>()).stem().string();
         const std::any textureAsset = loader->LoadSync(atlasName);
         const auto* texture = std::any_cast<std::shared_ptr<engine::Texture2D>>(&textureAsset);
-        if (!texture || !*texture) Log::e("Not Find the texture " + atlasName + " of the sprite collection " + assetName);
+        if (!texture || !*texture)
+            Log::e("Not Find the texture " + atlasName + " of the sprite collection " + assetName);
         else data = FromSheet(atlasName, *texture, sheet, assetName);
     }
     // The sprites share the texture, so the loaded assets can go back at once.

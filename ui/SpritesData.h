@@ -59,5 +59,6 @@ private:
 } // namespace QX
 
 namespace engine {
-template <> struct FieldCodec<std::shared_ptr<QX::SpritesData>> : AssetCodec<QX::SpritesData> {};
+template <>
+struct FieldCodec<std::shared_ptr<QX::SpritesData>> : AssetCodec<QX::SpritesData> {};
 } // namespace engine

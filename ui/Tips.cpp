@@ -21,7 +21,8 @@
 #include "ui/UIMgr.h"
 
 namespace engine {
-template <> struct FieldCodec<QX::PopupAction::PopItem> : RecordCodec<QX::PopupAction::PopItem> {};
+template <>
+struct FieldCodec<QX::PopupAction::PopItem> : RecordCodec<QX::PopupAction::PopItem> {};
 } // namespace engine
 
 ENGINE_CLASS(QX::TipsBehaviour, engine::MonoBehaviour) {
@@ -88,14 +89,16 @@ void TipsBehaviour::Awake() {
 
 void TipsBehaviour::AddWhiteObject(engine::Transform* obj, bool findRaycaster) {
     if (!obj) return;
-    if (std::none_of(m_WhiteObjectList.begin(), m_WhiteObjectList.end(), [obj](const auto& r) { return r.get() == obj; }))
+    if (std::none_of(m_WhiteObjectList.begin(), m_WhiteObjectList.end(),
+                     [obj](const auto& r) { return r.get() == obj; }))
         m_WhiteObjectList.emplace_back(obj);
     if (findRaycaster) AddGraphicRaycaster(obj->gameObject().GetComponentInParent<engine::GraphicRaycaster>());
 }
 
 void TipsBehaviour::AddGraphicRaycaster(engine::GraphicRaycaster* ray) {
     if (!ray) return;
-    if (std::any_of(m_GraphicRayCasterList.begin(), m_GraphicRayCasterList.end(), [ray](const auto& r) { return r.get() == ray; }))
+    if (std::any_of(m_GraphicRayCasterList.begin(), m_GraphicRayCasterList.end(),
+                    [ray](const auto& r) { return r.get() == ray; }))
         return;
     m_GraphicRayCasterList.emplace_back(ray);
 }

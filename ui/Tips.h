@@ -92,7 +92,8 @@ public:
         float Pull();
         float Pop();
 
-        template <typename Self, typename Field> static void Describe(Self& self, Field&& field) {
+        template <typename Self, typename Field>
+        static void Describe(Self& self, Field&& field) {
             field("m_StartPos", self.m_StartPos);
             field("m_EndPos", self.m_EndPos);
             field("m_ContextRoot", self.m_ContextRoot);

@@ -156,7 +156,8 @@ void FadeInOutAction::ReleaseLoader() {
 void FadeInOutAction::PrepareTransition() {
     if (m_ResLoader) m_ResLoader->ReleaseAllRes();
     else m_ResLoader = ResLoader::Allocate("FadeInOutAnim");
-    m_ResLoader->Add2Load(kEffectAsset, ResListener{this, [this](bool ok, AbstractRes& res) { OnEffectLoaded(ok, res); }});
+    m_ResLoader->Add2Load(kEffectAsset,
+                          ResListener{this, [this](bool ok, AbstractRes& res) { OnEffectLoaded(ok, res); }});
     m_ResLoader->LoadAsync();
 }
 

@@ -9,7 +9,9 @@
 #include "ui/AbstractPanel.h"
 #include "ui/TransitionHelper.h"
 
-namespace engine { class RawImage; }
+namespace engine {
+class RawImage;
+}
 
 namespace QX {
 

@@ -42,8 +42,7 @@ void PositionTweenBehaviour::Awake() { InitStartPosition(); }
 void PositionTweenBehaviour::InitStartPosition() {
     if (m_HasInit) return;
     m_HasInit = true;
-    if (m_AutoSyncStartPosition)
-        m_StartPos = m_IsLocalPosition ? transform().localPosition() : transform().position();
+    if (m_AutoSyncStartPosition) m_StartPos = m_IsLocalPosition ? transform().localPosition() : transform().position();
 }
 
 void PositionTweenBehaviour::StartAnim(float delayTime) {

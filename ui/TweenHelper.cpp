@@ -87,7 +87,8 @@ engine::Sequence TweenHelper::RotateAnim(engine::GameObject& obj, engine::Sequen
     struct Step {
         float z, seconds;
     };
-    for (const Step& step : {Step{10, 0.2f}, Step{-10, 0.2f}, Step{10, 0.2f}, Step{-10, 0.2f}, Step{0, 0.1f}, Step{0, 0.3f}})
+    for (const Step& step :
+         {Step{10, 0.2f}, Step{-10, 0.2f}, Step{10, 0.2f}, Step{-10, 0.2f}, Step{0, 0.1f}, Step{0, 0.3f}})
         sequence.Append(engine::TweenLocalRotate(transform, {0, 0, step.z}, step.seconds));
     sequence.SetLoops(-1);
     return sequence;

@@ -12,7 +12,7 @@ class GameObject;
 class Image;
 class Text;
 class Transform;
-}
+} // namespace engine
 
 namespace QX {
 

@@ -55,7 +55,8 @@ namespace QX {
 namespace {
 
 // A tween of a float that lives outside any scene object, bound to the transform it moves.
-engine::Tween TweenValue(engine::Transform& owner, std::shared_ptr<BubbleAnim::SCValue> value, float end, float duration) {
+engine::Tween TweenValue(engine::Transform& owner, std::shared_ptr<BubbleAnim::SCValue> value, float end,
+                         float duration) {
     return engine::Tweens::To<float>(
         engine::TweenTarget::Of(owner), [value] { return value->value(); }, [value](float v) { value->set_value(v); },
         end, duration);
@@ -65,7 +66,8 @@ engine::Vector3 Scaled(engine::Vector3 v, float k) { return {v.x * k, v.y * k, v
 
 } // namespace
 
-BubbleAnim::SCScaleWrap::SCScaleWrap(engine::Transform& transform, std::shared_ptr<SCValue> t, std::shared_ptr<SCValue> r)
+BubbleAnim::SCScaleWrap::SCScaleWrap(engine::Transform& transform, std::shared_ptr<SCValue> t,
+                                     std::shared_ptr<SCValue> r)
     : m_Transfrom(&transform), m_DefaultScale(transform.localScale()), m_T(std::move(t)), m_R(std::move(r)) {}
 
 void BubbleAnim::SCScaleWrap::set_schedule(float schedule) {
@@ -91,8 +93,8 @@ engine::Sequence BubbleAnim::PlayBubbleAction(engine::Transform& transform, floa
     engine::Sequence sequence = engine::Tweens::NewSequence();
     sequence.Append(TweenValue(transform, t, circle * std::numbers::pi_v<float>, duration));
     sequence.Join(engine::Tweens::To<float>(
-        engine::TweenTarget::Of(transform), [wrap] { return wrap->schedule(); }, [wrap](float u) { wrap->set_schedule(u); },
-        1.f, duration));
+        engine::TweenTarget::Of(transform), [wrap] { return wrap->schedule(); },
+        [wrap](float u) { wrap->set_schedule(u); }, 1.f, duration));
     sequence.SetLoops(loop);
     return sequence;
 }
@@ -101,7 +103,8 @@ engine::Sequence BubbleAnim::PlayBubbleAction2(engine::Transform& transform, flo
     const engine::Vector3 s = transform.localScale();
     engine::Sequence sequence = engine::Tweens::NewSequence();
     if (delay > 0) sequence.AppendInterval(delay);
-    sequence.Append(engine::TweenScale(transform, Scaled(s, 1.1f), duration).SetEase(engine::Ease::OutElastic, 0.1f, 0.3f));
+    sequence.Append(
+        engine::TweenScale(transform, Scaled(s, 1.1f), duration).SetEase(engine::Ease::OutElastic, 0.1f, 0.3f));
     sequence.Append(engine::TweenScale(transform, s, duration).SetEase(engine::Ease::OutElastic, 0.1f, 0.3f));
     sequence.SetLoops(loop);
     sequence.SetEase(engine::Ease::Linear);
@@ -125,7 +128,8 @@ std::unordered_map<std::string, engine::Tween>& BubbleAnim::AllTweens() {
     return all;
 }
 
-void BubbleAnim::playTweenToTarget(const engine::Object& obj, engine::Tween tween, const std::string& name, bool complate) {
+void BubbleAnim::playTweenToTarget(const engine::Object& obj, engine::Tween tween, const std::string& name,
+                                   bool complate) {
     const std::string key = std::to_string(obj.GetInstanceID()) + "-" + name;
     auto& all = AllTweens();
     if (auto found = all.find(key); found != all.end()) {
@@ -140,7 +144,8 @@ void BubbleAnim::playTweenToTarget(const engine::Object& obj, engine::Tween twee
 
 void StarAnim::Awake() {
     if (m_Stars.empty())
-        for (engine::Image* image : gameObject().GetComponentsInChildren<engine::Image>(true)) m_Stars.emplace_back(image);
+        for (engine::Image* image : gameObject().GetComponentsInChildren<engine::Image>(true))
+            m_Stars.emplace_back(image);
     if (!m_IsAutoPlay) return;
     for (const auto& ref : m_Stars) {
         engine::Image* star = ref.get();
@@ -342,7 +347,8 @@ void RotateForever::StartAnim(engine::Transform* m_Transform) {
     m_Rotation.Kill(false);
     float duration = m_Duration;
     if (duration > 0 && duration < kShortestTurn) {
-        Log::w("RotateForever on {0}: a turn of {1} s is shorter than {2} s, which is used", gameObject().name(), duration, kShortestTurn);
+        Log::w("RotateForever on {0}: a turn of {1} s is shorter than {2} s, which is used", gameObject().name(),
+               duration, kShortestTurn);
         duration = kShortestTurn;
     }
     m_Rotation = engine::TweenLocalRotate(target, {0, 0, -360}, duration, engine::Tweens::RotateMode::LocalAxisAdd)

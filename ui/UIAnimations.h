@@ -53,7 +53,8 @@ public:
     static engine::Sequence PlayBubbleAction2(engine::Transform& transform, float duration, float delay, int loop);
     static engine::Sequence PlayBreathEffect(engine::Transform& transform, float duration, int loop);
     // One tween per object and name: the one stored before is completed or killed.
-    static void playTweenToTarget(const engine::Object& obj, engine::Tween tween, const std::string& name, bool complate);
+    static void playTweenToTarget(const engine::Object& obj, engine::Tween tween, const std::string& name,
+                                  bool complate);
 
 private:
     static std::unordered_map<std::string, engine::Tween>& AllTweens();

@@ -10,8 +10,12 @@ UIData::UIData(std::int32_t uiID, const engine::ClassInfo* panelClassType, std::
 
 UIData::UIData(std::int32_t uiID, const engine::ClassInfo* panelClassType, std::string name, bool isSingleton,
                std::int32_t cacheCount, bool isABMode)
-    : m_Name(std::move(name)), m_UIID(uiID), m_PanelClassType(panelClassType), m_CacheCount(cacheCount),
-      m_IsSingleton(isSingleton), m_IsABMode(isABMode) {
+    : m_Name(std::move(name)),
+      m_UIID(uiID),
+      m_PanelClassType(panelClassType),
+      m_CacheCount(cacheCount),
+      m_IsSingleton(isSingleton),
+      m_IsABMode(isABMode) {
     ProcessNameAsABMode();
 }
 

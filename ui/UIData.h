@@ -10,7 +10,9 @@
 
 #include "ui/UIDefine.h"
 
-namespace engine { class ClassInfo; }
+namespace engine {
+class ClassInfo;
+}
 
 namespace QX {
 

@@ -13,15 +13,24 @@ constexpr const char* kPrefixPath = "Resources/UI/Panels/{0}";
 
 // The screens 2 to 19, whose templates are named after their ids.
 constexpr std::pair<UIID, const char*> kGameScreens[] = {
-    {UIID::SuccessPanel, "SuccessPanel"},   {UIID::HomePanel, "HomePanel"},
-    {UIID::FalsePanel, "FalsePanel"},       {UIID::FruitPanel, "FruitPanel"},
-    {UIID::WeaponPanel, "WeaponPanel"},     {UIID::TaskPanel, "TaskPanel"},
-    {UIID::ModePanel, "ModePanel"},         {UIID::SigninPanel, "SigninPanel"},
-    {UIID::RewardTipsPanel, "RewardTipsPanel"}, {UIID::DrawPanel, "DrawPanel"},
-    {UIID::SettingPanel, "SettingPanel"},   {UIID::ModeTipPanel, "ModeTipPanel"},
-    {UIID::TimePanel, "TimePanel"},         {UIID::PopPanel, "PopPanel"},
-    {UIID::GetPanel, "GetPanel"},           {UIID::NoNETPanel, "NoNETPanel"},
-    {UIID::RelifePanel, "RelifePanel"},     {UIID::GoldTipPanel, "GoldTipPanel"},
+    {UIID::SuccessPanel, "SuccessPanel"},
+    {UIID::HomePanel, "HomePanel"},
+    {UIID::FalsePanel, "FalsePanel"},
+    {UIID::FruitPanel, "FruitPanel"},
+    {UIID::WeaponPanel, "WeaponPanel"},
+    {UIID::TaskPanel, "TaskPanel"},
+    {UIID::ModePanel, "ModePanel"},
+    {UIID::SigninPanel, "SigninPanel"},
+    {UIID::RewardTipsPanel, "RewardTipsPanel"},
+    {UIID::DrawPanel, "DrawPanel"},
+    {UIID::SettingPanel, "SettingPanel"},
+    {UIID::ModeTipPanel, "ModeTipPanel"},
+    {UIID::TimePanel, "TimePanel"},
+    {UIID::PopPanel, "PopPanel"},
+    {UIID::GetPanel, "GetPanel"},
+    {UIID::NoNETPanel, "NoNETPanel"},
+    {UIID::RelifePanel, "RelifePanel"},
+    {UIID::GoldTipPanel, "GoldTipPanel"},
 };
 
 } // namespace

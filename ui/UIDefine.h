@@ -49,7 +49,7 @@ enum class EngineUI : std::int32_t {
 // Either enumeration or a plain integer names a UI id.
 template <typename T>
 concept UIIdKey = std::is_same_v<T, UIID> || std::is_same_v<T, EngineUI> ||
-                  (std::is_integral_v<T> && !std::is_same_v<T, bool>);
+    (std::is_integral_v<T> && !std::is_same_v<T, bool>);
 
 template <UIIdKey T>
 constexpr std::int32_t ToUIID(T id) {

@@ -57,7 +57,8 @@ void UIEffectHelper::AddUIEffect(engine::Transform* parent, engine::GameObject* 
     if (!parent || !effectRoot) return;
     const std::int32_t order = GetLayerOffset(parent, offsetOrder);
     effectRoot->transform().SetParent(parent, true);
-    for (engine::Renderer* renderer : effectRoot->GetComponentsInChildren<engine::Renderer>(true)) renderer->set_sortingOrder(order);
+    for (engine::Renderer* renderer : effectRoot->GetComponentsInChildren<engine::Renderer>(true))
+        renderer->set_sortingOrder(order);
 }
 
 } // namespace QX

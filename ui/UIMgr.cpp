@@ -56,8 +56,7 @@ void UIMgr::OnSingletonInit() {
         const std::string path = ProjectPathConfig::S()->uiRootPath();
         std::any loaded = loader->LoadSync(path);
         if (auto rootTemplate = TemplateFromAsset(loaded, path)) {
-            if (engine::GameObject* clone = rootTemplate->Instantiate())
-                m_UIRoot = clone->GetComponent<UIRoot>();
+            if (engine::GameObject* clone = rootTemplate->Instantiate()) m_UIRoot = clone->GetComponent<UIRoot>();
         }
         loader->Recycle2Cache();
     }
@@ -347,7 +346,8 @@ void UIMgr::CloseParentPanel(AbstractPanel* panel, bool allParent) {
     PanelInfo* info = FindOpenPanelInfo(panel->panelID());
     if (!info) return;
     // Bounded by the open records, so that two panels shown under each other cannot loop.
-    for (std::size_t steps = 0; steps <= m_ActivePanelInfoList.size() && info->currentMaster() != info->panelID(); ++steps) {
+    for (std::size_t steps = 0; steps <= m_ActivePanelInfoList.size() && info->currentMaster() != info->panelID();
+         ++steps) {
         PanelInfo* master = FindOpenPanelInfo(info->currentMaster());
         if (allParent && master) {
             info = master;
@@ -564,11 +564,12 @@ void UIMgr::AttachPageById(std::int32_t panelID, std::int32_t uiID, engine::Tran
     CollectDynamicResource(data, loader, {});
     const std::string path = data->fullPath();
     engine::Ref<engine::Transform> slot(parent);
-    loader.Add2Load(path, ResListener{this, [this, panelID, uiID, path, slot, listener, singleton](bool ok, AbstractRes& res) {
-                                          if (!ok) return;
-                                          OnPageLoaded(panelID, uiID, TemplateFromAsset(res.asset(), path), slot.get(),
-                                                       listener, singleton);
-                                      }});
+    loader.Add2Load(
+        path, ResListener{this, [this, panelID, uiID, path, slot, listener, singleton](bool ok, AbstractRes& res) {
+                              if (!ok) return;
+                              OnPageLoaded(panelID, uiID, TemplateFromAsset(res.asset(), path), slot.get(), listener,
+                                           singleton);
+                          }});
     loader.LoadSync();
 }
 

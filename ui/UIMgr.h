@@ -19,7 +19,7 @@
 namespace engine {
 class Camera;
 class Transform;
-}
+} // namespace engine
 
 namespace QX {
 
@@ -193,8 +193,9 @@ private:
     AbstractPage* FindPanelPageById(std::int32_t panelID, std::int32_t uiID) const;
     void AttachPageById(std::int32_t panelID, std::int32_t uiID, engine::Transform* parent,
                         const PageListener& listener, bool singleton);
-    void OnPageLoaded(std::int32_t panelID, std::int32_t uiID, const std::shared_ptr<const engine::Template>& pageTemplate,
-                      engine::Transform* parent, const PageListener& listener, bool singleton);
+    void OnPageLoaded(std::int32_t panelID, std::int32_t uiID,
+                      const std::shared_ptr<const engine::Template>& pageTemplate, engine::Transform* parent,
+                      const PageListener& listener, bool singleton);
     AbstractPage* ProcessAttachPage(std::int32_t panelID, std::int32_t uiID, engine::GameObject* clone);
     void SetPanelVisibleById(std::int32_t uiID, bool visible);
     void ShortCachePanelById(std::int32_t uiID);

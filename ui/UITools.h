@@ -2,7 +2,9 @@
 // Whole-hierarchy switches the panel manager and the pools apply to a panel or a clone at once.
 // Inactive objects are included, so a parked or hidden hierarchy wakes up in the right state.
 
-namespace engine { class GameObject; }
+namespace engine {
+class GameObject;
+}
 
 namespace QX {
 

@@ -2,4 +2,6 @@
 
 #include "engine/types/TypeRegistry.h"
 
-ENGINE_CLASS(QX::USimpleListView, QX::IUListView) { c.Field<QX::Alignment>("alignment", &QX::USimpleListView::alignment); }
+ENGINE_CLASS(QX::USimpleListView, QX::IUListView) {
+    c.Field<QX::Alignment>("alignment", &QX::USimpleListView::alignment);
+}

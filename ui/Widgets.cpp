@@ -54,7 +54,9 @@ namespace QX {
 void SoundButton::OnPointerClick(engine::PointerEventData& data) {
     engine::Button::OnPointerClick(data);
     if (!m_IsSoundEnable || !s_EnableSoundButton) return;
-    const std::string& sound = !m_ClickSound.empty() ? m_ClickSound : m_UseDefaultSound ? s_defaultClickSound : m_ClickSound;
+    const std::string& sound = !m_ClickSound.empty() ? m_ClickSound
+                               : m_UseDefaultSound   ? s_defaultClickSound
+                                                     : m_ClickSound;
     if (sound.empty()) return;
     if (AudioMgr* audio = AudioMgr::S()) audio->PlaySound(sound, false, nullptr, -1);
 }
@@ -90,7 +92,8 @@ void MultiStepProgressBar::Validate() {
     Redraw();
     if (!m_AutoBiild || !m_TargetImages.empty()) return;
     for (int i = 0; i < transform().childCount(); ++i)
-        if (auto* image = transform().GetChild(i)->gameObject().GetComponent<engine::Image>()) m_TargetImages.emplace_back(image);
+        if (auto* image = transform().GetChild(i)->gameObject().GetComponent<engine::Image>())
+            m_TargetImages.emplace_back(image);
     BuildShares();
 }
 

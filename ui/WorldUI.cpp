@@ -19,7 +19,9 @@ ENGINE_CLASS(QX::WorldUI, engine::MonoBehaviour) {
     c.Field("m_UIOffset", &QX::WorldUI::m_UIOffset);
 }
 ENGINE_CLASS(QX::WorldUIBindPos, QX::WorldUI) { c.Field("m_FollowPosition", &QX::WorldUIBindPos::m_FollowPosition); }
-ENGINE_CLASS(QX::WorldUIBindTransform, QX::WorldUI) { c.Field("m_FollowObject", &QX::WorldUIBindTransform::m_FollowObject); }
+ENGINE_CLASS(QX::WorldUIBindTransform, QX::WorldUI) {
+    c.Field("m_FollowObject", &QX::WorldUIBindTransform::m_FollowObject);
+}
 ENGINE_CLASS(QX::WorldRoot, engine::MonoBehaviour) {
     c.Field("m_WorldCamera", &QX::WorldRoot::m_WorldCamera);
     c.Field("m_EnvironmentRoot", &QX::WorldRoot::m_EnvironmentRoot);
@@ -173,7 +175,8 @@ void WorldUIPanel::Update() {
     engine::Camera* uiCamera = m_RootCamera.get();
     engine::Transform* probe = m_TestRoot.get();
     if (!scene || !uiCamera || !probe) return;
-    const engine::Vector3 at = GameExtensions::GetScreenPosition2UIPosition(*scene, *uiCamera, engine::Input::mousePosition(), *probe);
+    const engine::Vector3 at =
+        GameExtensions::GetScreenPosition2UIPosition(*scene, *uiCamera, engine::Input::mousePosition(), *probe);
     if (const ClickEffect& effect = ClickEffectHook()) effect(m_EffectRoot.get(), at);
 }
 

@@ -25,13 +25,21 @@ class WorldUIBinding {
 public:
     enum class BindMode { None = 0, Position = 1, Transform = 2 };
 
-    void Set(engine::Transform* targetUI, engine::Transform* targetObject, engine::Vector3 uiOffset, engine::Vector3 worldOffset);
-    void Set(engine::Transform* targetUI, engine::Vector3 targetPosition, engine::Vector3 uiOffset, engine::Vector3 worldOffset);
+    void Set(engine::Transform* targetUI, engine::Transform* targetObject, engine::Vector3 uiOffset,
+             engine::Vector3 worldOffset);
+    void Set(engine::Transform* targetUI, engine::Vector3 targetPosition, engine::Vector3 uiOffset,
+             engine::Vector3 worldOffset);
     // Places the element now; a failure is logged and the binding carries on next time.
     void Update();
     void SetDirty() { m_IsDirty = true; }
-    void set_worldOffset(engine::Vector3 offset) { m_WorldOffset = offset; m_IsDirty = true; }
-    void set_uiOffset(engine::Vector3 offset) { m_UIOffset = offset; m_IsDirty = true; }
+    void set_worldOffset(engine::Vector3 offset) {
+        m_WorldOffset = offset;
+        m_IsDirty = true;
+    }
+    void set_uiOffset(engine::Vector3 offset) {
+        m_UIOffset = offset;
+        m_IsDirty = true;
+    }
     BindMode bindMode() const { return m_BindMode; }
 
 private:

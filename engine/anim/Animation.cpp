@@ -65,9 +65,7 @@ void Animation::SetSpeed(std::string_view name, float speed) {
     if (IsPlaying(name)) player_.set_speed(speed);
 }
 
-float Animation::NormalizedTime(std::string_view name) const {
-    return IsPlaying(name) ? player_.normalizedTime() : 0;
-}
+float Animation::NormalizedTime(std::string_view name) const { return IsPlaying(name) ? player_.normalizedTime() : 0; }
 
 void Animation::SetNormalizedTime(std::string_view name, float normalizedTime) {
     if (IsPlaying(name)) player_.Seek(normalizedTime, gameObject());

@@ -19,8 +19,8 @@ float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0;
     if (time <= keys_.front().time) return keys_.front().value;
     if (time >= keys_.back().time) return keys_.back().value;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe& key) { return t < key.time; });
+    auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
     const Keyframe& b = *next;
     const Keyframe& a = *(next - 1);
     float span = b.time - a.time;
@@ -29,21 +29,28 @@ float AnimationCurve::Evaluate(float time) const {
 
 float AnimationCurve::Step(float time) const {
     if (keys_.empty()) return 0;
-    auto next = std::upper_bound(keys_.begin(), keys_.end(), time,
-                                 [](float t, const Keyframe& key) { return t < key.time; });
+    auto next =
+        std::upper_bound(keys_.begin(), keys_.end(), time, [](float t, const Keyframe& key) { return t < key.time; });
     return next == keys_.begin() ? keys_.front().value : (next - 1)->value;
 }
 
 namespace {
 
 constexpr std::array<std::pair<std::string_view, ClipProperty>, 14> kProperties = {{
-    {"localPosition.x", ClipProperty::LocalPositionX}, {"localPosition.y", ClipProperty::LocalPositionY},
-    {"localPosition.z", ClipProperty::LocalPositionZ}, {"localScale.x", ClipProperty::LocalScaleX},
-    {"localScale.y", ClipProperty::LocalScaleY},       {"localScale.z", ClipProperty::LocalScaleZ},
-    {"localEulerAngles.x", ClipProperty::LocalEulerX}, {"localEulerAngles.y", ClipProperty::LocalEulerY},
-    {"localEulerAngles.z", ClipProperty::LocalEulerZ}, {"color.r", ClipProperty::ColorR},
-    {"color.g", ClipProperty::ColorG},                 {"color.b", ClipProperty::ColorB},
-    {"color.a", ClipProperty::ColorA},                 {"active", ClipProperty::Active},
+    {"localPosition.x", ClipProperty::LocalPositionX},
+    {"localPosition.y", ClipProperty::LocalPositionY},
+    {"localPosition.z", ClipProperty::LocalPositionZ},
+    {"localScale.x", ClipProperty::LocalScaleX},
+    {"localScale.y", ClipProperty::LocalScaleY},
+    {"localScale.z", ClipProperty::LocalScaleZ},
+    {"localEulerAngles.x", ClipProperty::LocalEulerX},
+    {"localEulerAngles.y", ClipProperty::LocalEulerY},
+    {"localEulerAngles.z", ClipProperty::LocalEulerZ},
+    {"color.r", ClipProperty::ColorR},
+    {"color.g", ClipProperty::ColorG},
+    {"color.b", ClipProperty::ColorB},
+    {"color.a", ClipProperty::ColorA},
+    {"active", ClipProperty::Active},
 }};
 
 bool ParseKeys(const Json& json, std::vector<Keyframe>& keys, std::string& error) {
@@ -109,14 +116,10 @@ void ApplyCurve(GameObject& object, const ClipCurve& curve, float time, std::vec
     switch (curve.property) {
     case ClipProperty::LocalPositionX:
     case ClipProperty::LocalPositionY:
-    case ClipProperty::LocalPositionZ:
-        t.set_localPosition(withAxis(t.localPosition()));
-        return;
+    case ClipProperty::LocalPositionZ: t.set_localPosition(withAxis(t.localPosition())); return;
     case ClipProperty::LocalScaleX:
     case ClipProperty::LocalScaleY:
-    case ClipProperty::LocalScaleZ:
-        t.set_localScale(withAxis(t.localScale()));
-        return;
+    case ClipProperty::LocalScaleZ: t.set_localScale(withAxis(t.localScale())); return;
     case ClipProperty::LocalEulerX:
     case ClipProperty::LocalEulerY:
     case ClipProperty::LocalEulerZ: {
@@ -137,9 +140,7 @@ void ApplyCurve(GameObject& object, const ClipCurve& curve, float time, std::vec
         colored->set_color(c);
         return;
     }
-    case ClipProperty::Active:
-        object.SetActive(curve.curve.Step(time) >= 0.5f);
-        return;
+    case ClipProperty::Active: object.SetActive(curve.curve.Step(time) >= 0.5f); return;
     }
 }
 

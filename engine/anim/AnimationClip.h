@@ -39,10 +39,19 @@ private:
 };
 
 enum class ClipProperty {
-    LocalPositionX, LocalPositionY, LocalPositionZ,
-    LocalScaleX, LocalScaleY, LocalScaleZ,
-    LocalEulerX, LocalEulerY, LocalEulerZ,
-    ColorR, ColorG, ColorB, ColorA,
+    LocalPositionX,
+    LocalPositionY,
+    LocalPositionZ,
+    LocalScaleX,
+    LocalScaleY,
+    LocalScaleZ,
+    LocalEulerX,
+    LocalEulerY,
+    LocalEulerZ,
+    ColorR,
+    ColorG,
+    ColorB,
+    ColorA,
     Active,
 };
 

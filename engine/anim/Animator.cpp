@@ -123,7 +123,8 @@ std::optional<AnimatorController> AnimatorController::Parse(const Json& json, st
         }
         controller.states.push_back(std::move(state));
     }
-    controller.defaultState = fields.Get(json, "defaultState", controller.states.empty() ? "" : controller.states[0].name);
+    controller.defaultState =
+        fields.Get(json, "defaultState", controller.states.empty() ? "" : controller.states[0].name);
     if (!controller.defaultState.empty() && !controller.FindState(controller.defaultState)) {
         error = "the default state \"" + controller.defaultState + "\" is not a state";
         return std::nullopt;
@@ -233,7 +234,8 @@ bool Animator::Holds(const AnimatorTransition& transition) const {
         case AnimatorCondition::Test::Less: holds = value < condition.value; break;
         }
         if (!holds) return false;
-        triggered = triggered || controller_.FindParameter(condition.parameter)->type == AnimatorParameter::Type::Trigger;
+        triggered =
+            triggered || controller_.FindParameter(condition.parameter)->type == AnimatorParameter::Type::Trigger;
     }
     return !(transition.from.empty() && transition.to == currentState_ && !triggered);
 }

@@ -15,15 +15,19 @@ float Power(float x, int n) {
 }
 float PowerIn(float t, int n) { return Power(t, n); }
 float PowerOut(float t, int n) { return 1 - Power(1 - t, n); }
-float PowerInOut(float t, int n) {
-    return t < 0.5f ? Power(2, n - 1) * Power(t, n) : 1 - Power(-2 * t + 2, n) / 2;
-}
+float PowerInOut(float t, int n) { return t < 0.5f ? Power(2, n - 1) * Power(t, n) : 1 - Power(-2 * t + 2, n) / 2; }
 
 float BounceOut(float t) {
     constexpr float n = 7.5625f, d = 2.75f;
     if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) { t -= 1.5f / d; return n * t * t + 0.75f; }
-    if (t < 2.5f / d) { t -= 2.25f / d; return n * t * t + 0.9375f; }
+    if (t < 2 / d) {
+        t -= 1.5f / d;
+        return n * t * t + 0.75f;
+    }
+    if (t < 2.5f / d) {
+        t -= 2.25f / d;
+        return n * t * t + 0.9375f;
+    }
     t -= 2.625f / d;
     return n * t * t + 0.984375f;
 }
@@ -62,7 +66,10 @@ float ElasticInOut(float t, float amplitude, float period) {
 }
 
 float BackIn(float t, float s) { return t * t * ((s + 1) * t - s); }
-float BackOut(float t, float s) { float u = t - 1; return u * u * ((s + 1) * u + s) + 1; }
+float BackOut(float t, float s) {
+    float u = t - 1;
+    return u * u * ((s + 1) * u + s) + 1;
+}
 float BackInOut(float t, float s) {
     s *= 1.525f;
     float u = 2 * t;

@@ -59,8 +59,7 @@ Tween TweenLocalMove(Transform& transform, Vector3 end, float duration) {
 Tween TweenLocalMoveAxis(Transform& transform, Axis axis, float end, float duration) {
     return Bound<float>(
         transform, transform, [axis](Transform& t) { return t.localPosition()[static_cast<int>(axis)]; },
-        [axis](Transform& t, float v) { t.set_localPosition(WithAxis(t.localPosition(), axis, v)); }, end,
-        duration);
+        [axis](Transform& t, float v) { t.set_localPosition(WithAxis(t.localPosition(), axis, v)); }, end, duration);
 }
 
 Tween TweenMove(Transform& transform, Vector3 end, float duration) {

@@ -225,26 +225,23 @@ void Tweens::Init(bool recycleTweens, bool safeMode, TweenLogLevel logLevel) {
 TweenSettings& Tweens::Settings() { return TweenManager::Get().settings; }
 
 template <class T>
-Tween Tweens::To(TweenTarget target, std::function<T()> getter, std::function<void(T)> setter, T end,
-                 float duration) {
+Tween Tweens::To(TweenTarget target, std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
     auto& body = TweenManager::Get().Create<tween_detail::ValueBody<T>>(std::move(getter), std::move(setter), end,
-                                                                         std::max(duration, 0.f));
+                                                                        std::max(duration, 0.f));
     body.target = std::move(target);
     return Tween(body.id);
 }
 
 template Tween Tweens::To<float>(TweenTarget, std::function<float()>, std::function<void(float)>, float, float);
 template Tween Tweens::To<int>(TweenTarget, std::function<int()>, std::function<void(int)>, int, float);
-template Tween Tweens::To<Vector2>(TweenTarget, std::function<Vector2()>, std::function<void(Vector2)>, Vector2,
-                                   float);
-template Tween Tweens::To<Vector3>(TweenTarget, std::function<Vector3()>, std::function<void(Vector3)>, Vector3,
-                                   float);
+template Tween Tweens::To<Vector2>(TweenTarget, std::function<Vector2()>, std::function<void(Vector2)>, Vector2, float);
+template Tween Tweens::To<Vector3>(TweenTarget, std::function<Vector3()>, std::function<void(Vector3)>, Vector3, float);
 template Tween Tweens::To<Color>(TweenTarget, std::function<Color()>, std::function<void(Color)>, Color, float);
 
 Tween Tweens::Rotate(TweenTarget target, std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
                      Vector3 endEuler, float duration, RotateMode mode) {
     auto& body = TweenManager::Get().Create<tween_detail::RotateBody>(std::move(getter), std::move(setter), endEuler,
-                                                                       std::max(duration, 0.f), mode);
+                                                                      std::max(duration, 0.f), mode);
     body.target = std::move(target);
     return Tween(body.id);
 }
@@ -255,7 +252,9 @@ Sequence Tweens::NewSequence() {
     return Sequence(body.id);
 }
 
-int Tweens::Kill(std::uint64_t targetKey, bool complete) { return TweenManager::Get().KillByTarget(targetKey, complete); }
+int Tweens::Kill(std::uint64_t targetKey, bool complete) {
+    return TweenManager::Get().KillByTarget(targetKey, complete);
+}
 
 int Tweens::KillAll(bool complete) { return TweenManager::Get().KillAll(complete); }
 

@@ -34,7 +34,7 @@ using TweenCallback = std::function<void()>;
 namespace tween_detail {
 class Body;
 class SequenceBody;
-}
+} // namespace tween_detail
 
 struct TweenId {
     std::uint32_t index = 0;
@@ -130,9 +130,8 @@ public:
                     float duration);
     // Rotations: `end` is Euler angles; by the shortest way, or added about the local axes.
     enum class RotateMode { Shortest, LocalAxisAdd };
-    static Tween Rotate(TweenTarget target, std::function<Quaternion()> getter,
-                        std::function<void(Quaternion)> setter, Vector3 endEuler, float duration,
-                        RotateMode mode = RotateMode::Shortest);
+    static Tween Rotate(TweenTarget target, std::function<Quaternion()> getter, std::function<void(Quaternion)> setter,
+                        Vector3 endEuler, float duration, RotateMode mode = RotateMode::Shortest);
     static Sequence NewSequence();
 
     // Kills every tween bound to the target, including sequences that hold one. Returns

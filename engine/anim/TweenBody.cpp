@@ -62,7 +62,8 @@ bool Body::Goto(float to, bool fire) {
         float local = to - lead;
         // A loop far shorter than the time passed would count past what an int holds.
         const double passedLoops = std::floor(static_cast<double>(local) / loopDuration);
-        loop = passedLoops < static_cast<double>(std::numeric_limits<int>::max()) ? static_cast<int>(passedLoops) : std::numeric_limits<int>::max();
+        loop = passedLoops < static_cast<double>(std::numeric_limits<int>::max()) ? static_cast<int>(passedLoops)
+                                                                                  : std::numeric_limits<int>::max();
         within = local - static_cast<float>(loop) * loopDuration;
         // The clamped end counts as every loop done: (lead + d) - lead can round below d.
         if (count > 0 && (loop >= count || to >= full)) {

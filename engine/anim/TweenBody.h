@@ -95,7 +95,9 @@ private:
 
 // Value arithmetic for the tweened types: start + change * s, ints rounded.
 template <class T>
-T Blend(const T& start, const T& change, float s) { return start + change * s; }
+T Blend(const T& start, const T& change, float s) {
+    return start + change * s;
+}
 int Blend(const int& start, const int& change, float s);
 
 template <class T>
@@ -136,7 +138,10 @@ class RotateBody final : public Body {
 public:
     RotateBody(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 endEuler,
                float duration, Tweens::RotateMode mode)
-        : getter_(std::move(getter)), setter_(std::move(setter)), endEuler_(endEuler), duration_(duration),
+        : getter_(std::move(getter)),
+          setter_(std::move(setter)),
+          endEuler_(endEuler),
+          duration_(duration),
           mode_(mode) {}
 
     float LoopDuration() const override { return duration_; }

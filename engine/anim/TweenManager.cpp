@@ -18,9 +18,9 @@ const SubsystemRegistration registration(SubsystemSlot::Tweens, [](Engine& engin
 } // namespace
 
 TweenManager::TweenManager(Engine& engine)
-    : engine_(&engine),
-      system_(engine.AddSceneSystem(FrameStep::AfterUpdate, "tweens",
-                               [this] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); })) {
+    : engine_(&engine), system_(engine.AddSceneSystem(FrameStep::AfterUpdate, "tweens", [this] {
+          Update(Time::deltaTime(), Time::unscaledDeltaTime());
+      })) {
     engine.SetSystemActive(system_, false);
 }
 
@@ -164,8 +164,8 @@ bool TweenManager::IsTweening(std::uint64_t key) const {
 }
 
 int TweenManager::ActiveCount() const {
-    return static_cast<int>(std::count_if(active_.begin(), active_.end(),
-                                          [](const Body* body) { return !body->killed && !body->parent; }));
+    return static_cast<int>(
+        std::count_if(active_.begin(), active_.end(), [](const Body* body) { return !body->killed && !body->parent; }));
 }
 
 void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {

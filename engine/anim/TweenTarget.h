@@ -10,8 +10,8 @@
 namespace engine {
 
 struct TweenTarget {
-    std::uint64_t key = 0;          // 0: bound to nothing that can be killed by target
-    std::function<bool()> alive;    // empty: always alive
+    std::uint64_t key = 0;       // 0: bound to nothing that can be killed by target
+    std::function<bool()> alive; // empty: always alive
 
     bool Alive() const { return !alive || alive(); }
 

@@ -118,10 +118,8 @@ void UseSceneTemplates() {
         bool complete = true;
         for (const nlohmann::json& node : (*file)["objects"]) {
             std::shared_ptr<const Template> object = Template::Parse(node.dump(), Resources::Locate(name)->string());
-            if (object)
-                object->Instantiate(nullptr, true);
-            else
-                complete = false;
+            if (object) object->Instantiate(nullptr, true);
+            else complete = false;
         }
         return complete;
     });

@@ -78,8 +78,8 @@ void Build(const json& node, GameObject& object, std::vector<PendingFields>& pen
     }
     for (const json& entry : Items(node, "components")) {
         std::string type = entry["type"].get<std::string>();
-        Component* component = type == "Transform" ? &object.transform()
-                                                   : object.AddComponent(TypeRegistry::Create<Component>(type));
+        Component* component =
+            type == "Transform" ? &object.transform() : object.AddComponent(TypeRegistry::Create<Component>(type));
         if (entry.contains("fields")) pending.push_back({component, &entry["fields"]});
     }
     for (const json& childNode : Items(node, "children")) {

@@ -61,10 +61,11 @@ std::shared_ptr<AudioClip> DecodeWav(const std::vector<std::uint8_t>& bytes, con
 
 } // namespace
 
-std::shared_ptr<AudioClip> DecodeVorbis(const std::vector<std::uint8_t>& bytes, const std::string& name, std::string& error);
+std::shared_ptr<AudioClip> DecodeVorbis(const std::vector<std::uint8_t>& bytes, const std::string& name,
+                                        std::string& error);
 
-std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> interleaved,
-                                                  int channels, int frequency) {
+std::shared_ptr<AudioClip> AudioClip::FromSamples(std::string name, std::vector<std::int16_t> interleaved, int channels,
+                                                  int frequency) {
     if (channels < 1 || frequency <= 0) return nullptr;
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), std::move(interleaved), channels, frequency));
 }

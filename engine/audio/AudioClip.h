@@ -12,8 +12,8 @@ public:
     // A clip from the bytes of a WAV (PCM 8/16-bit) or Ogg Vorbis file; null, with a log line
     // naming the clip, when the bytes are neither.
     static std::shared_ptr<AudioClip> Decode(const std::vector<std::uint8_t>& bytes, std::string name);
-    static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<std::int16_t> interleaved,
-                                                  int channels, int frequency);
+    static std::shared_ptr<AudioClip> FromSamples(std::string name, std::vector<std::int16_t> interleaved, int channels,
+                                                  int frequency);
 
     const std::string& name() const { return name_; }
     int channels() const { return channels_; }

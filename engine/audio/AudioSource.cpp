@@ -56,9 +56,9 @@ void AudioSource::Stop() {
 
 void AudioSource::ForgetEndedShots() {
     AudioOutput& out = AudioOutput::Current();
-    shots_.erase(std::remove_if(shots_.begin(), shots_.end(),
-                                [&](const Shot& shot) { return !out.IsAlive(shot.voice); }),
-                 shots_.end());
+    shots_.erase(
+        std::remove_if(shots_.begin(), shots_.end(), [&](const Shot& shot) { return !out.IsAlive(shot.voice); }),
+        shots_.end());
 }
 
 void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volumeScale) {

@@ -43,9 +43,9 @@ MixerOutput::~MixerOutput() {
 }
 
 std::shared_ptr<Mix_Chunk> MixerOutput::ChunkFor(const std::shared_ptr<const AudioClip>& clip, float pitch) {
-    converted_.erase(std::remove_if(converted_.begin(), converted_.end(),
-                                    [](const Converted& c) { return c.clip.expired(); }),
-                     converted_.end());
+    converted_.erase(
+        std::remove_if(converted_.begin(), converted_.end(), [](const Converted& c) { return c.clip.expired(); }),
+        converted_.end());
     for (const Converted& c : converted_)
         if (c.clip.lock() == clip && c.pitch == pitch) return c.chunk;
     // A pitch plays the samples as if they were recorded at a higher or lower rate.
@@ -127,7 +127,8 @@ void MixerOutput::SetPaused(int voice, bool paused) {
 
 void MixerOutput::SetVolume(int voice, float volume) {
     if (Live(voice))
-        Mix_Volume(voices_[voice].channel, static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
+        Mix_Volume(voices_[voice].channel,
+                   static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME)));
 }
 
 void MixerOutput::SetLoop(int voice, bool loop) {
@@ -165,7 +166,7 @@ public:
         UseSilent();
     }
     AudioOutput& output() {
-        if (silent_ && !advancing_) SetAdvancing(true);  // a voice may start now
+        if (silent_ && !advancing_) SetAdvancing(true); // a voice may start now
         return *output_;
     }
     void Use(std::unique_ptr<AudioOutput> output) {

@@ -40,7 +40,7 @@ private:
         bool loop = false;
         bool paused = false;
         unsigned startedMs = 0;
-        unsigned pausedMs = 0;  // total time spent paused
+        unsigned pausedMs = 0; // total time spent paused
         unsigned pauseBeganMs = 0;
     };
     MixerOutput(int frequency, unsigned short format, int channels);

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-
 namespace engine {
 
 int SilentOutput::Start(std::shared_ptr<const AudioClip> clip, bool loop, float, float pitch) {

@@ -22,7 +22,8 @@
 
 namespace engine {
 
-std::shared_ptr<AudioClip> DecodeVorbis(const std::vector<std::uint8_t>& bytes, const std::string& name, std::string& error) {
+std::shared_ptr<AudioClip> DecodeVorbis(const std::vector<std::uint8_t>& bytes, const std::string& name,
+                                        std::string& error) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         error = "Ogg Vorbis stream too large";
         return nullptr;

@@ -82,7 +82,8 @@ std::uint64_t Lookup1Values(std::uint64_t entries, std::uint64_t dimensions) {
         for (std::uint64_t i = 0; i < dimensions && power <= entries; ++i) power *= r;
         return power <= entries;
     };
-    auto r = static_cast<std::uint64_t>(std::floor(std::pow(static_cast<double>(entries), 1.0 / static_cast<double>(dimensions))));
+    auto r = static_cast<std::uint64_t>(
+        std::floor(std::pow(static_cast<double>(entries), 1.0 / static_cast<double>(dimensions))));
     while (r > 0 && !fits(r)) --r;
     while (fits(r + 1)) ++r;
     return r;
@@ -144,7 +145,8 @@ std::string SetupProblem(const Packet& packet) {
         if (!bits.Read(4, lookup) || lookup > 2) return which + "unknown lookup type";
         if (lookup == 0) continue;
         if (!bits.Skip(64) || !bits.Read(4, valueBits) || !bits.Skip(1)) return which + "cut short";
-        const std::uint64_t values = lookup == 1 ? Lookup1Values(entries, dimensions) : static_cast<std::uint64_t>(entries) * dimensions;
+        const std::uint64_t values =
+            lookup == 1 ? Lookup1Values(entries, dimensions) : static_cast<std::uint64_t>(entries) * dimensions;
         if (!bits.Skip(values * (valueBits + 1))) return which + "more values than the header holds";
     }
     return {};

@@ -11,7 +11,8 @@ constexpr std::string_view kBase64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefgh
 constexpr std::array<int, 256> Base64Values() {
     std::array<int, 256> values{};
     for (auto& v : values) v = -1;
-    for (std::size_t i = 0; i < kBase64Alphabet.size(); ++i) values[static_cast<unsigned char>(kBase64Alphabet[i])] = static_cast<int>(i);
+    for (std::size_t i = 0; i < kBase64Alphabet.size(); ++i)
+        values[static_cast<unsigned char>(kBase64Alphabet[i])] = static_cast<int>(i);
     return values;
 }
 constexpr auto kBase64Values = Base64Values();

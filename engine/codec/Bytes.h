@@ -19,9 +19,7 @@ inline Bytes ToBytes(std::string_view text) {
     auto view = AsBytes(text);
     return {view.begin(), view.end()};
 }
-inline std::string ToText(ByteView bytes) {
-    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
-}
+inline std::string ToText(ByteView bytes) { return {reinterpret_cast<const char*>(bytes.data()), bytes.size()}; }
 
 // The value of one hexadecimal digit in either case; -1 for any other character.
 int HexDigitValue(char c);

@@ -67,7 +67,8 @@ const char* DigestName(DigestKind kind) {
 
 MdPtr FetchDigest(DigestKind kind) {
     MdPtr md(EVP_MD_fetch(nullptr, DigestName(kind), nullptr));
-    if (!md && LegacyContext::Instance().Get()) md.reset(EVP_MD_fetch(LegacyContext::Instance().Get(), DigestName(kind), nullptr));
+    if (!md && LegacyContext::Instance().Get())
+        md.reset(EVP_MD_fetch(LegacyContext::Instance().Get(), DigestName(kind), nullptr));
     if (!md) throw CryptoError(std::string("digest not available: ") + DigestName(kind));
     return md;
 }
@@ -91,7 +92,8 @@ CipherShape ShapeOf(CipherKind kind) {
 
 Bytes RunCipher(CipherKind kind, ByteView key, ByteView iv, ByteView input, bool encrypt) {
     CipherShape shape = ShapeOf(kind);
-    if (key.size() != shape.keySize) throw CryptoError(std::string(shape.name) + ": key must be " + std::to_string(shape.keySize) + " bytes");
+    if (key.size() != shape.keySize)
+        throw CryptoError(std::string(shape.name) + ": key must be " + std::to_string(shape.keySize) + " bytes");
     if (shape.ivSize != 0 && iv.size() != shape.ivSize)
         throw CryptoError(std::string(shape.name) + ": IV must be " + std::to_string(shape.ivSize) + " bytes");
     OSSL_LIB_CTX* library = shape.legacy ? LegacyContext::Instance().Get() : nullptr;
@@ -137,8 +139,12 @@ Bytes Hmac(DigestKind kind, ByteView key, ByteView data) {
     return out;
 }
 
-Bytes Encrypt(CipherKind kind, ByteView key, ByteView iv, ByteView plain) { return RunCipher(kind, key, iv, plain, true); }
+Bytes Encrypt(CipherKind kind, ByteView key, ByteView iv, ByteView plain) {
+    return RunCipher(kind, key, iv, plain, true);
+}
 
-Bytes Decrypt(CipherKind kind, ByteView key, ByteView iv, ByteView cipher) { return RunCipher(kind, key, iv, cipher, false); }
+Bytes Decrypt(CipherKind kind, ByteView key, ByteView iv, ByteView cipher) {
+    return RunCipher(kind, key, iv, cipher, false);
+}
 
 } // namespace engine

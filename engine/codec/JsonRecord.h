@@ -29,21 +29,28 @@ public:
     // Told the path of a field that kept its value ("m_List[2].m_Name") and why.
     using Skipped = std::function<void(const std::string& field, const std::string& why)>;
 
-    template <Record T> static Json ToJson(const T& record) {
+    template <Record T>
+    static Json ToJson(const T& record) {
         Json object = Json::object();
-        T::Fields(record, [&object](std::string_view name, const auto& value) { object[std::string(name)] = ToValue(value); });
+        T::Fields(record,
+                  [&object](std::string_view name, const auto& value) { object[std::string(name)] = ToValue(value); });
         return object;
     }
 
-    template <Record T> static void FromJson(const Json& json, T& record, const Skipped& skipped = {}) {
+    template <Record T>
+    static void FromJson(const Json& json, T& record, const Skipped& skipped = {}) {
         ReadRecord(json, record, Reader{skipped, {}});
     }
 
-    template <Record T> static std::string ToText(const T& record) { return ToJson(record).dump(); }
+    template <Record T>
+    static std::string ToText(const T& record) {
+        return ToJson(record).dump();
+    }
 
     // Throws RecordError for text that is not JSON or not an object, and, without a Skipped
     // callback, for a value that does not fit.
-    template <Record T> static T FromText(std::string_view text, const Skipped& skipped = {}) {
+    template <Record T>
+    static T FromText(std::string_view text, const Skipped& skipped = {}) {
         Json json = Json::parse(text, nullptr, false);
         if (json.is_discarded()) throw RecordError("not JSON");
         T record;
@@ -60,7 +67,8 @@ private:
         Reader Into(std::string_view name) const { return Reader{skipped, path + std::string(name)}; }
     };
 
-    template <typename T> static void ReadRecord(const Json& json, T& record, const Reader& reader) {
+    template <typename T>
+    static void ReadRecord(const Json& json, T& record, const Reader& reader) {
         if (!json.is_object()) throw RecordError("expected an object");
         T::Fields(record, [&json, &reader](std::string_view name, auto& value) {
             auto found = json.find(name);
@@ -75,7 +83,8 @@ private:
         });
     }
 
-    template <typename V> static Json ToValue(const V& value) {
+    template <typename V>
+    static Json ToValue(const V& value) {
         if constexpr (Record<V>) {
             return ToJson(value);
         } else if constexpr (IsSharedPtr<V>::value) {
@@ -94,7 +103,8 @@ private:
         }
     }
 
-    template <typename V> static void FromValue(const Json& json, V& value, const Reader& reader) {
+    template <typename V>
+    static void FromValue(const Json& json, V& value, const Reader& reader) {
         if constexpr (IsSharedPtr<V>::value) {
             if (json.is_null()) {
                 value.reset();
@@ -167,7 +177,8 @@ private:
         }
     }
 
-    template <typename V> static V Integer(const Json& json) {
+    template <typename V>
+    static V Integer(const Json& json) {
         using Limits = std::numeric_limits<V>;
         if (json.is_number_unsigned()) {
             auto n = json.get<std::uint64_t>();
@@ -177,7 +188,8 @@ private:
         if (json.is_number_integer()) {
             auto n = json.get<std::int64_t>();
             bool fits;
-            if constexpr (Limits::is_signed) fits = n >= static_cast<std::int64_t>(Limits::min()) && n <= static_cast<std::int64_t>(Limits::max());
+            if constexpr (Limits::is_signed)
+                fits = n >= static_cast<std::int64_t>(Limits::min()) && n <= static_cast<std::int64_t>(Limits::max());
             else fits = n >= 0 && static_cast<std::uint64_t>(n) <= static_cast<std::uint64_t>(Limits::max());
             if (!fits) throw RecordError("integer out of range");
             return static_cast<V>(n);
@@ -185,7 +197,8 @@ private:
         if (json.is_number_float()) {
             const double n = json.get<double>();
             if (!std::isfinite(n) || n != std::trunc(n)) throw RecordError("expected an integer");
-            if (n < static_cast<double>(Limits::min()) || n >= static_cast<double>(Limits::max()) + 1.0) throw RecordError("integer out of range");
+            if (n < static_cast<double>(Limits::min()) || n >= static_cast<double>(Limits::max()) + 1.0)
+                throw RecordError("integer out of range");
             return static_cast<V>(n);
         }
         throw RecordError("expected an integer");

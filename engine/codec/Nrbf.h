@@ -23,8 +23,17 @@ public:
 };
 
 enum class PrimitiveType : std::uint8_t {
-    Boolean = 1, Byte = 2, Double = 6, Int16 = 7, Int32 = 8, Int64 = 9,
-    SByte = 10, Single = 11, UInt16 = 14, UInt32 = 15, UInt64 = 16,
+    Boolean = 1,
+    Byte = 2,
+    Double = 6,
+    Int16 = 7,
+    Int32 = 8,
+    Int64 = 9,
+    SByte = 10,
+    Single = 11,
+    UInt16 = 14,
+    UInt32 = 15,
+    UInt64 = 16,
 };
 
 // Integers (UInt64 as its bit pattern) in `integer`, Single and Double in `real`.
@@ -47,8 +56,14 @@ using ArrayPtr = std::shared_ptr<const ArrayObject>;
 using Value = std::variant<std::monostate, Primitive, std::string, ClassPtr, ArrayPtr>;
 
 enum class BinaryType : std::uint8_t {
-    Primitive = 0, String = 1, Object = 2, SystemClass = 3, Class = 4,
-    ObjectArray = 5, StringArray = 6, PrimitiveArray = 7,
+    Primitive = 0,
+    String = 1,
+    Object = 2,
+    SystemClass = 3,
+    Class = 4,
+    ObjectArray = 5,
+    StringArray = 6,
+    PrimitiveArray = 7,
 };
 
 // A member's (or an array element's) declared type. `className` for Class and SystemClass

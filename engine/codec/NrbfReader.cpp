@@ -55,7 +55,8 @@ public:
         std::int32_t rootId = Int32();
         Int32(); // header id
         std::int32_t major = Int32(), minor = Int32();
-        if (major != 1 || minor != 0) Fail("unsupported version " + std::to_string(major) + "." + std::to_string(minor));
+        if (major != 1 || minor != 0)
+            Fail("unsupported version " + std::to_string(major) + "." + std::to_string(minor));
         for (;;) {
             RecordType type = ReadRecordType();
             if (type == RecordType::MessageEnd) break;
@@ -80,9 +81,11 @@ private:
 
     std::size_t Left() const { return m_Data.size() - m_Position; }
     void Need(std::size_t count) const {
-        if (count > Left()) Fail("truncated: " + std::to_string(count) + " bytes needed, " + std::to_string(Left()) + " left");
+        if (count > Left())
+            Fail("truncated: " + std::to_string(count) + " bytes needed, " + std::to_string(Left()) + " left");
     }
-    template <typename T> T Little() {
+    template <typename T>
+    T Little() {
         static_assert(std::endian::native == std::endian::little);
         Need(sizeof(T));
         T value;
@@ -114,7 +117,8 @@ private:
     }
     RecordType ReadRecordType() {
         std::uint8_t type = Byte();
-        if (type > static_cast<std::uint8_t>(RecordType::ArraySingleString)) Fail("unknown record type " + std::to_string(type));
+        if (type > static_cast<std::uint8_t>(RecordType::ArraySingleString))
+            Fail("unknown record type " + std::to_string(type));
         return static_cast<RecordType>(type);
     }
 
@@ -158,13 +162,17 @@ private:
     MemberType ReadTypeInfo(BinaryType binary) {
         MemberType type{binary, PrimitiveType::Int32, {}};
         switch (binary) {
-        case BinaryType::Primitive: case BinaryType::PrimitiveArray: type.primitive = ReadPrimitiveType(); break;
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray: type.primitive = ReadPrimitiveType(); break;
         case BinaryType::SystemClass: type.className = String(); break;
         case BinaryType::Class:
             type.className = String();
             CheckLibrary(Int32());
             break;
-        case BinaryType::String: case BinaryType::Object: case BinaryType::ObjectArray: case BinaryType::StringArray: break;
+        case BinaryType::String:
+        case BinaryType::Object:
+        case BinaryType::ObjectArray:
+        case BinaryType::StringArray: break;
         default: Fail("unknown member type " + std::to_string(static_cast<int>(binary)));
         }
         return type;
@@ -184,9 +192,10 @@ private:
             if (metadata == m_Metadata.end()) Fail("class refers to unknown metadata");
             return ReadClassValues(id, metadata->second, depth);
         }
-        case RecordType::SystemClassWithMembers: case RecordType::ClassWithMembers:
-        case RecordType::SystemClassWithMembersAndTypes: case RecordType::ClassWithMembersAndTypes:
-            return ReadClass(type, depth);
+        case RecordType::SystemClassWithMembers:
+        case RecordType::ClassWithMembers:
+        case RecordType::SystemClassWithMembersAndTypes:
+        case RecordType::ClassWithMembersAndTypes: return ReadClass(type, depth);
         case RecordType::BinaryObjectString: {
             std::int32_t id = Int32();
             AddNode(id, String());
@@ -198,14 +207,16 @@ private:
             std::int32_t length = Int32();
             if (length < 0) Fail("negative array length");
             PrimitiveType element = ReadPrimitiveType();
-            if (static_cast<std::size_t>(length) * PrimitiveSize(element) > Left()) Fail("array larger than the bytes left");
+            if (static_cast<std::size_t>(length) * PrimitiveSize(element) > Left())
+                Fail("array larger than the bytes left");
             ArrayNode array{MemberType::Of(element), {}};
             array.values.reserve(static_cast<std::size_t>(length));
             for (std::int32_t i = 0; i < length; ++i) array.values.emplace_back(ReadPrimitive(element));
             AddNode(id, std::move(array));
             return Ref{id};
         }
-        case RecordType::ArraySingleObject: case RecordType::ArraySingleString: {
+        case RecordType::ArraySingleObject:
+        case RecordType::ArraySingleString: {
             std::int32_t id = Int32();
             MemberType element = type == RecordType::ArraySingleString ? MemberType::String() : MemberType{};
             ArrayNode array{element, ReadElements(Int32(), depth)};
@@ -254,7 +265,8 @@ private:
 
     RawValue ReadMemberValue(int depth) {
         RecordType type = ReadRecordType();
-        if (type == RecordType::ObjectNullMultiple256 || type == RecordType::ObjectNullMultiple) Fail("null run outside an array");
+        if (type == RecordType::ObjectNullMultiple256 || type == RecordType::ObjectNullMultiple)
+            Fail("null run outside an array");
         return ReadObjectRecord(type, depth + 1);
     }
 
@@ -268,7 +280,8 @@ private:
             RecordType type = ReadRecordType();
             if (type == RecordType::ObjectNullMultiple256 || type == RecordType::ObjectNullMultiple) {
                 std::int64_t run = type == RecordType::ObjectNullMultiple256 ? Byte() : Int32();
-                if (run <= 0 || run > length - static_cast<std::int64_t>(values.size())) Fail("null run past the array's end");
+                if (run <= 0 || run > length - static_cast<std::int64_t>(values.size()))
+                    Fail("null run past the array's end");
                 values.insert(values.end(), static_cast<std::size_t>(run), std::monostate{});
             } else {
                 values.push_back(ReadObjectRecord(type, depth + 1));
@@ -329,7 +342,8 @@ private:
             object->className = node->metadata->name;
             AddGraphBytes(sizeof(ClassObject) + node->metadata->copiedTextBytes + node->values.size() * sizeof(Member));
             for (std::size_t i = 0; i < node->values.size(); ++i)
-                object->members.push_back({node->metadata->memberNames[i], node->metadata->memberTypes[i], ResolveRaw(node->values[i], depth)});
+                object->members.push_back({node->metadata->memberNames[i], node->metadata->memberTypes[i],
+                                           ResolveRaw(node->values[i], depth)});
             value = ClassPtr(std::move(object));
         } else {
             auto& arrayNode = std::get<ArrayNode>(found->second);

@@ -31,10 +31,17 @@ enum class RecordType : std::uint8_t {
 // Bytes of one value of the type; 0 for a type this codec does not handle.
 inline std::size_t PrimitiveSize(PrimitiveType type) {
     switch (type) {
-    case PrimitiveType::Boolean: case PrimitiveType::Byte: case PrimitiveType::SByte: return 1;
-    case PrimitiveType::Int16: case PrimitiveType::UInt16: return 2;
-    case PrimitiveType::Int32: case PrimitiveType::UInt32: case PrimitiveType::Single: return 4;
-    case PrimitiveType::Int64: case PrimitiveType::UInt64: case PrimitiveType::Double: return 8;
+    case PrimitiveType::Boolean:
+    case PrimitiveType::Byte:
+    case PrimitiveType::SByte: return 1;
+    case PrimitiveType::Int16:
+    case PrimitiveType::UInt16: return 2;
+    case PrimitiveType::Int32:
+    case PrimitiveType::UInt32:
+    case PrimitiveType::Single: return 4;
+    case PrimitiveType::Int64:
+    case PrimitiveType::UInt64:
+    case PrimitiveType::Double: return 8;
     }
     return 0;
 }

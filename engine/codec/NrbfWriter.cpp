@@ -48,7 +48,8 @@ private:
         auto* bytes = static_cast<const std::uint8_t*>(data);
         m_Out.insert(m_Out.end(), bytes, bytes + size);
     }
-    template <typename T> void Little(T value) {
+    template <typename T>
+    void Little(T value) {
         static_assert(std::endian::native == std::endian::little);
         Raw(&value, sizeof value);
     }
@@ -102,9 +103,13 @@ private:
 
     void TypeInfo(const MemberType& type) {
         switch (type.binary) {
-        case BinaryType::Primitive: case BinaryType::PrimitiveArray: m_Out.push_back(static_cast<std::uint8_t>(type.primitive)); break;
+        case BinaryType::Primitive:
+        case BinaryType::PrimitiveArray: m_Out.push_back(static_cast<std::uint8_t>(type.primitive)); break;
         case BinaryType::SystemClass: String(type.className); break;
-        case BinaryType::Class: String(type.className); Int32(kLibraryId); break;
+        case BinaryType::Class:
+            String(type.className);
+            Int32(kLibraryId);
+            break;
         default: break;
         }
     }

@@ -22,19 +22,28 @@ namespace engine {
 
 namespace record_detail {
 struct AnyField {
-    template <typename T> void operator()(std::string_view, T&) const {}
+    template <typename T>
+    void operator()(std::string_view, T&) const {}
 };
 } // namespace record_detail
 
 template <typename T>
-concept Record = std::is_default_constructible_v<T> && requires(T& t) { T::Fields(t, record_detail::AnyField{}); };
+concept Record = std::is_default_constructible_v<T> && requires(T& t) {
+    T::Fields(t, record_detail::AnyField{});
+};
 
-template <typename T> struct IsVector : std::false_type {};
-template <typename T, typename A> struct IsVector<std::vector<T, A>> : std::true_type {};
-template <typename T> struct IsOptional : std::false_type {};
-template <typename T> struct IsOptional<std::optional<T>> : std::true_type {};
-template <typename T> struct IsSharedPtr : std::false_type {};
-template <typename T> struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
+template <typename T>
+struct IsVector : std::false_type {};
+template <typename T, typename A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <typename T>
+struct IsOptional : std::false_type {};
+template <typename T>
+struct IsOptional<std::optional<T>> : std::true_type {};
+template <typename T>
+struct IsSharedPtr : std::false_type {};
+template <typename T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 // A value in a document that does not fit the field it is read into.
 class RecordError : public std::runtime_error {

@@ -8,7 +8,8 @@ bool IsContainedPath(std::string_view path) {
     std::size_t start = 0;
     for (;;) {
         std::size_t end = path.find('/', start);
-        std::string_view segment = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view segment =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         // A trailing "/" (a folder entry) leaves one empty segment at the end, which is fine.
         bool last = end == std::string_view::npos || end + 1 == path.size();
         if (segment.empty() || segment == "." || segment == "..") return false;
@@ -20,7 +21,8 @@ bool IsContainedPath(std::string_view path) {
 
 bool IsPlainContainedPath(std::string_view path) {
     for (char c : path) {
-        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-' || c == '/';
+        bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                     c == '.' || c == '-' || c == '/';
         if (!plain) return false;
     }
     return IsContainedPath(path);

@@ -8,7 +8,8 @@ namespace engine {
 pugi::xml_document ParseXml(std::string_view text) {
     pugi::xml_document document;
     pugi::xml_parse_result result = document.load_buffer(text.data(), text.size());
-    if (!result) throw RecordError(std::string("XML: ") + result.description() + " at offset " + std::to_string(result.offset));
+    if (!result)
+        throw RecordError(std::string("XML: ") + result.description() + " at offset " + std::to_string(result.offset));
     if (!document.document_element()) throw RecordError("XML: no root element");
     return document;
 }
@@ -28,7 +29,8 @@ std::string XmlRecord::NumberText(double value) {
 double XmlRecord::ParseReal(std::string_view text) {
     double value = 0;
     auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) throw RecordError("expected a number");
+    if (error != std::errc() || end != text.data() + text.size() || text.empty())
+        throw RecordError("expected a number");
     return value;
 }
 

@@ -18,17 +18,21 @@ pugi::xml_document ParseXml(std::string_view text);
 
 class XmlRecord {
 public:
-    template <Record T> static std::string ToText(std::string_view rootName, const T& record) {
+    template <Record T>
+    static std::string ToText(std::string_view rootName, const T& record) {
         pugi::xml_document document;
         Write(document.append_child(std::string(rootName).c_str()), record);
         return Serialise(document);
     }
 
     // The root element's name must be `rootName`.
-    template <Record T> static T FromText(std::string_view text, std::string_view rootName) {
+    template <Record T>
+    static T FromText(std::string_view text, std::string_view rootName) {
         pugi::xml_document document = ParseXml(text);
         pugi::xml_node root = document.document_element();
-        if (rootName != root.name()) throw RecordError("root element is <" + std::string(root.name()) + ">, not <" + std::string(rootName) + ">");
+        if (rootName != root.name())
+            throw RecordError("root element is <" + std::string(root.name()) + ">, not <" + std::string(rootName) +
+                              ">");
         T record;
         Read(root, record);
         return record;
@@ -39,10 +43,14 @@ private:
     static std::string NumberText(double value);
     static double ParseReal(std::string_view text);
 
-    template <Record T> static void Write(pugi::xml_node node, const T& record) {
-        T::Fields(record, [&node](std::string_view name, const auto& value) { WriteValue(node.append_child(std::string(name).c_str()), value); });
+    template <Record T>
+    static void Write(pugi::xml_node node, const T& record) {
+        T::Fields(record, [&node](std::string_view name, const auto& value) {
+            WriteValue(node.append_child(std::string(name).c_str()), value);
+        });
     }
-    template <typename V> static void WriteValue(pugi::xml_node node, const V& value) {
+    template <typename V>
+    static void WriteValue(pugi::xml_node node, const V& value) {
         if constexpr (Record<V>) {
             Write(node, value);
         } else if constexpr (IsVector<V>::value) {
@@ -64,7 +72,8 @@ private:
         }
     }
 
-    template <Record T> static void Read(pugi::xml_node node, T& record) {
+    template <Record T>
+    static void Read(pugi::xml_node node, T& record) {
         T::Fields(record, [&node](std::string_view name, auto& value) {
             pugi::xml_node child = node.child(std::string(name).c_str());
             if (!child) return;
@@ -75,7 +84,8 @@ private:
             }
         });
     }
-    template <typename V> static void ReadValue(pugi::xml_node node, V& value) {
+    template <typename V>
+    static void ReadValue(pugi::xml_node node, V& value) {
         std::string_view text = node.text().get();
         if constexpr (IsOptional<V>::value) {
             if (node.attribute("nil").as_bool()) {
@@ -108,7 +118,8 @@ private:
         } else if constexpr (std::is_integral_v<V>) {
             V parsed{};
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-            if (error != std::errc() || end != text.data() + text.size() || text.empty()) throw RecordError("expected an integer in range");
+            if (error != std::errc() || end != text.data() + text.size() || text.empty())
+                throw RecordError("expected an integer in range");
             value = parsed;
         } else if constexpr (std::is_floating_point_v<V>) {
             value = static_cast<V>(ParseReal(text));

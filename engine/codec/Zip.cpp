@@ -38,11 +38,13 @@ std::unique_ptr<ZipReader> ZipReader::Open(const std::string& path, const ZipLim
         unz64_file_pos position{};
         unzGetFilePos64(handle, &position);
         bool folder = !entryName.empty() && entryName.back() == '/';
-        reader->m_Entries.push_back({entryName, folder, info.uncompressed_size, position.pos_in_zip_directory, position.num_of_file});
+        reader->m_Entries.push_back(
+            {entryName, folder, info.uncompressed_size, position.pos_in_zip_directory, position.num_of_file});
         total += std::min<std::uint64_t>(info.uncompressed_size, limits.maxArchiveBytes + 1);
     }
     if (total > limits.maxArchiveBytes) {
-        EngineLog::Error("Zip archive refused, its entries inflate past " + std::to_string(limits.maxArchiveBytes) + " bytes: " + path);
+        EngineLog::Error("Zip archive refused, its entries inflate past " + std::to_string(limits.maxArchiveBytes) +
+                         " bytes: " + path);
         return nullptr;
     }
     return reader;
@@ -114,8 +116,10 @@ void ZipWriter::Add(std::string_view name, ByteView data) {
     info.tmz_date.tm_year = 1980;
     info.tmz_date.tm_mday = 1;
     std::string entryName(name);
-    if (zipOpenNewFileInZip64(m_Handle, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, Z_DEFAULT_COMPRESSION, 0) != ZIP_OK ||
-        zipWriteInFileInZip(m_Handle, data.data(), static_cast<unsigned>(data.size())) != ZIP_OK || zipCloseFileInZip(m_Handle) != ZIP_OK)
+    if (zipOpenNewFileInZip64(m_Handle, entryName.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                              Z_DEFAULT_COMPRESSION, 0) != ZIP_OK ||
+        zipWriteInFileInZip(m_Handle, data.data(), static_cast<unsigned>(data.size())) != ZIP_OK ||
+        zipCloseFileInZip(m_Handle) != ZIP_OK)
         throw std::runtime_error("cannot write " + entryName + " into " + m_Path);
 }
 

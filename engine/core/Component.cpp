@@ -15,14 +15,10 @@ void Behaviour::set_enabled(bool enabled) {
     enabled_ = enabled;
     transform().NoteStructureChange();
     if (isDying() || !gameObject().activeInHierarchy()) return;
-    if (enabled)
-        Engine::Current().Activate(*this);
-    else
-        Engine::Current().Deactivate(*this);
+    if (enabled) Engine::Current().Activate(*this);
+    else Engine::Current().Deactivate(*this);
 }
 
-bool Behaviour::isActiveAndEnabled() const {
-    return enabled_ && !isDying() && gameObject().activeInHierarchy();
-}
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && !isDying() && gameObject().activeInHierarchy(); }
 
 } // namespace engine

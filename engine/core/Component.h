@@ -41,7 +41,7 @@ private:
     friend class Engine;
     GameObject* gameObject_ = nullptr;
     bool awake_ = false;
-    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool enabledCalled_ = false; // OnEnable ran and OnDisable has not yet
 };
 
 class Behaviour : public Component {
@@ -103,9 +103,9 @@ private:
     friend class TypeRegistry;
     bool started_ = false;
     std::uint32_t runEpoch_ = 0;
-    int readyFrame_ = -1;  // frame in which it last became ready to start
+    int readyFrame_ = -1; // frame in which it last became ready to start
     std::uint8_t frameHooks_ = kAllFrameHooks;
-    std::size_t slot_ = 0;  // place in the engine's behaviour list (creation order)
+    std::size_t slot_ = 0; // place in the engine's behaviour list (creation order)
 };
 
 // Derived from T, it may name T's protected hooks; a pointer to a member keeps the type of

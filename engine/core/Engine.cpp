@@ -59,7 +59,8 @@ void Engine::DestroyScenes() {
 
 Subsystem& Engine::SubsystemAt(SubsystemSlot slot) {
     auto& subsystem = subsystems_[static_cast<std::size_t>(slot)];
-    if (!subsystem) throw std::logic_error("The engine has no subsystem in slot " + std::to_string(static_cast<int>(slot)));
+    if (!subsystem)
+        throw std::logic_error("The engine has no subsystem in slot " + std::to_string(static_cast<int>(slot)));
     return *subsystem;
 }
 
@@ -115,7 +116,7 @@ void Engine::RunSystems(FrameStep step) {
 }
 
 void Engine::RunFixedSteps() {
-    if (sceneHeld()) return;  // the steps owed wait for the release
+    if (sceneHeld()) return; // the steps owed wait for the release
     // A small tolerance keeps float drift from dropping a step that is due.
     while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-7) {
         time_.fixedTime += time_.fixedDeltaTime;
@@ -142,7 +143,7 @@ void Engine::RunStarts() {
 
 void Engine::ForEachRunning(FrameHook hook) {
     static constexpr void (MonoBehaviour::*kCalls[])() = {&MonoBehaviour::FixedUpdate, &MonoBehaviour::Update,
-                                                         &MonoBehaviour::LateUpdate, &MonoBehaviour::OnGUI};
+                                                          &MonoBehaviour::LateUpdate, &MonoBehaviour::OnGUI};
     void (MonoBehaviour::*call)() = kCalls[static_cast<std::size_t>(hook)];
     const std::vector<std::size_t>& slots = hookSlots_[static_cast<std::size_t>(hook)];
     // Index walk: a hook may add behaviours.

@@ -22,21 +22,21 @@ namespace engine {
 
 // Where a system runs within Frame(), in this order.
 enum class FrameStep {
-    Poll,         // window events, host messages, scripted input
-    Input,        // input state for this frame from what was polled
-    FixedStep,    // after FixedUpdate, once per fixed step (physics, contact callbacks)
-    Coroutines,   // after Update
-    AfterUpdate,  // after coroutines, before LateUpdate (tweens)
-    Render,       // cameras, canvases
-    Present,      // after OnGUI (swap, screenshots)
-    EndOfFrame,   // before deferred destroys are freed
+    Poll,        // window events, host messages, scripted input
+    Input,       // input state for this frame from what was polled
+    FixedStep,   // after FixedUpdate, once per fixed step (physics, contact callbacks)
+    Coroutines,  // after Update
+    AfterUpdate, // after coroutines, before LateUpdate (tweens)
+    Render,      // cameras, canvases
+    Present,     // after OnGUI (swap, screenshots)
+    EndOfFrame,  // before deferred destroys are freed
 };
 
 // Moments outside the frame that modules can follow.
 enum class AppEvent {
-    Pause,        // argument: paused
-    Focus,        // argument: focused
-    AfterQuit,    // after the quit callbacks
+    Pause,     // argument: paused
+    Focus,     // argument: focused
+    AfterQuit, // after the quit callbacks
 };
 
 class Engine {
@@ -138,11 +138,11 @@ public:
 
 private:
     struct Hook {
-        int id;  // 0 once removed while systems were running
+        int id; // 0 once removed while systems were running
         std::string name;
         System system;
         bool active = true;
-        bool ofScene = false;  // stands still while the scene is held
+        bool ofScene = false; // stands still while the scene is held
     };
     struct Listener {
         int id;
@@ -181,7 +181,7 @@ private:
     std::unique_ptr<Scene> activeScene_;
     std::unique_ptr<Scene> keptScene_;
     SceneManager::SceneBuilder sceneBuilder_;
-    std::vector<MonoBehaviour*> behaviours_;  // creation order; null where one was freed
+    std::vector<MonoBehaviour*> behaviours_; // creation order; null where one was freed
     // For each frame hook, the places in behaviours_ of those that override it, in order.
     std::array<std::vector<std::size_t>, static_cast<std::size_t>(FrameHook::Count)> hookSlots_;
     std::vector<MonoBehaviour*> pendingStart_;
@@ -189,7 +189,7 @@ private:
     std::vector<Component*> dyingComponents_;
     // Held by pointer, so that a system may add others while it runs.
     std::vector<std::vector<std::unique_ptr<Hook>>> hooks_;
-    std::vector<int> activeHooks_;  // per step: a step without active systems is skipped
+    std::vector<int> activeHooks_; // per step: a step without active systems is skipped
     int runningSystems_ = 0;
     bool hooksRemoved_ = false;
     std::vector<Listener> listeners_;
@@ -201,8 +201,8 @@ private:
     bool quitting_ = false;
     bool paused_ = false;
     bool focused_ = true;
-    std::optional<double> heldSince_;  // the clock's time when the scene was held
-    double heldSeconds_ = 0;            // held spans that have ended
+    std::optional<double> heldSince_; // the clock's time when the scene was held
+    double heldSeconds_ = 0;          // held spans that have ended
     std::optional<std::uint32_t> randomSeed_;
     std::mt19937 random_{std::random_device{}()};
     std::array<std::unique_ptr<Subsystem>, static_cast<std::size_t>(SubsystemSlot::Count)> subsystems_;

@@ -64,7 +64,7 @@ void GameObject::UpdateActiveInHierarchy() {
     std::vector<Ref<Component>> components;
     for (auto& component : components_) components.emplace_back(component.get());
     for (auto& ref : components) {
-        if (activeInHierarchy_ != active) return;  // a callback switched the object back
+        if (activeInHierarchy_ != active) return; // a callback switched the object back
         Component* component = ref.get();
         if (!component) continue;
         if (active) {

@@ -150,7 +150,7 @@ private:
     bool activeInHierarchy_ = false;
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
-    Scene* scene_ = nullptr;  // set on roots; children ask their root
+    Scene* scene_ = nullptr; // set on roots; children ask their root
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::uint32_t componentsVersion_ = 0;

@@ -120,7 +120,7 @@ void Engine::DestroyNow(Object& object) {
         owned = std::move(*it);
         dyingObjects_.erase(it);
     } else {
-        owned = gameObject.DetachFromOwner();  // a child of an object already on its way out
+        owned = gameObject.DetachFromOwner(); // a child of an object already on its way out
     }
     if (owned) Free(std::move(owned));
 }

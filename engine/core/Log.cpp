@@ -94,7 +94,8 @@ std::string StackText(void* const* frames, int count) {
         } else {
             char offset[32];
             std::snprintf(offset, sizeof offset, "+0x%zx",
-                          static_cast<std::size_t>(static_cast<const char*>(frames[i]) - static_cast<const char*>(info.dli_fbase)));
+                          static_cast<std::size_t>(static_cast<const char*>(frames[i]) -
+                                                   static_cast<const char*>(info.dli_fbase)));
             text += offset;
         }
         if (info.dli_fname) text += " (" + std::filesystem::path(info.dli_fname).filename().string() + ")";
@@ -140,7 +141,8 @@ void EngineLog::Write(LogChannel channel, std::string_view line) {
 
 __attribute__((noinline)) void EngineLog::Exception(const std::exception& error) {
     // The stack is read and named before the log's lock is taken.
-    std::string text = Demangle(typeid(error).name()) + ": " + error.what() + "\n" + StackOf(error, __builtin_return_address(0));
+    std::string text =
+        Demangle(typeid(error).name()) + ": " + error.what() + "\n" + StackOf(error, __builtin_return_address(0));
     Write(LogChannel::Exception, text);
 }
 

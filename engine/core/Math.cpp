@@ -106,8 +106,8 @@ Matrix4x4 Matrix4x4::Inverse() const {
              a[8] * a[2] * a[7] - a[8] * a[3] * a[6];
     inv[11] = -a[0] * a[5] * a[11] + a[0] * a[7] * a[9] + a[4] * a[1] * a[11] - a[4] * a[3] * a[9] -
               a[8] * a[1] * a[7] + a[8] * a[3] * a[5];
-    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] +
-              a[8] * a[1] * a[6] - a[8] * a[2] * a[5];
+    inv[15] = a[0] * a[5] * a[10] - a[0] * a[6] * a[9] - a[4] * a[1] * a[10] + a[4] * a[2] * a[9] + a[8] * a[1] * a[6] -
+              a[8] * a[2] * a[5];
     float det = a[0] * inv[0] + a[1] * inv[4] + a[2] * inv[8] + a[3] * inv[12];
     Matrix4x4 r;
     if (std::fabs(det) < 1e-20f) {
@@ -120,22 +120,32 @@ Matrix4x4 Matrix4x4::Inverse() const {
 
 Matrix4x4 Matrix4x4::Translate(Vector3 t) {
     Matrix4x4 r;
-    r(0, 3) = t.x; r(1, 3) = t.y; r(2, 3) = t.z;
+    r(0, 3) = t.x;
+    r(1, 3) = t.y;
+    r(2, 3) = t.z;
     return r;
 }
 
 Matrix4x4 Matrix4x4::Scale(Vector3 s) {
     Matrix4x4 r;
-    r(0, 0) = s.x; r(1, 1) = s.y; r(2, 2) = s.z;
+    r(0, 0) = s.x;
+    r(1, 1) = s.y;
+    r(2, 2) = s.z;
     return r;
 }
 
 Matrix4x4 Matrix4x4::Rotate(Quaternion q) {
     Matrix4x4 r;
     Vector3 cx = q * Vector3::right(), cy = q * Vector3::up(), cz = q * Vector3::forward();
-    r(0, 0) = cx.x; r(1, 0) = cx.y; r(2, 0) = cx.z;
-    r(0, 1) = cy.x; r(1, 1) = cy.y; r(2, 1) = cy.z;
-    r(0, 2) = cz.x; r(1, 2) = cz.y; r(2, 2) = cz.z;
+    r(0, 0) = cx.x;
+    r(1, 0) = cx.y;
+    r(2, 0) = cx.z;
+    r(0, 1) = cy.x;
+    r(1, 1) = cy.y;
+    r(2, 1) = cy.z;
+    r(0, 2) = cz.x;
+    r(1, 2) = cz.y;
+    r(2, 2) = cz.z;
     return r;
 }
 

@@ -14,7 +14,7 @@ struct HandleTable {
         Object* object = nullptr;
         std::uint32_t generation = 1;
     };
-    std::vector<Slot> slots{Slot{}};  // slot 0 is the empty handle
+    std::vector<Slot> slots{Slot{}}; // slot 0 is the empty handle
     std::vector<std::uint32_t> free;
 
     Handle Acquire(Object* object) {

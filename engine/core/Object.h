@@ -9,7 +9,7 @@
 namespace engine {
 
 struct Handle {
-    std::uint32_t index = 0;  // 0 is the empty handle
+    std::uint32_t index = 0; // 0 is the empty handle
     std::uint32_t generation = 0;
     constexpr bool operator==(const Handle&) const = default;
 };

@@ -32,19 +32,19 @@ namespace engine {
 class Engine;
 
 enum class SubsystemSlot {
-    Screen,       // the game view's size within the window, the sleep setting
-    Screenshot,   // how the running renderer saves the last frame
-    Language,     // the language the command line chose
-    Assets,       // the parsed templates of the built-in resources
-    Preferences,  // the preference store: saves on pause and after quit
-    WebRequests,  // transfers, polled first in the frame
-    Audio,        // the silent output's clock
-    Input,        // key, button and pointer state
-    Physics,      // the physics world, stepped in each fixed step
-    Routines,     // coroutines, after Update and at the end of the frame
-    Tweens,       // tweens, after the coroutines
-    Render,       // enabled cameras, visible renderers, draw sources and overlays
-    UI,           // raycasters, the layout queue, the canvas pass and the current event system
+    Screen,      // the game view's size within the window, the sleep setting
+    Screenshot,  // how the running renderer saves the last frame
+    Language,    // the language the command line chose
+    Assets,      // the parsed templates of the built-in resources
+    Preferences, // the preference store: saves on pause and after quit
+    WebRequests, // transfers, polled first in the frame
+    Audio,       // the silent output's clock
+    Input,       // key, button and pointer state
+    Physics,     // the physics world, stepped in each fixed step
+    Routines,    // coroutines, after Update and at the end of the frame
+    Tweens,      // tweens, after the coroutines
+    Render,      // enabled cameras, visible renderers, draw sources and overlays
+    UI,          // raycasters, the layout queue, the canvas pass and the current event system
     Count
 };
 

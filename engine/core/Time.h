@@ -3,13 +3,13 @@
 namespace engine {
 
 struct TimeState {
-    double time = 0;                // scaled, advances by deltaTime
+    double time = 0; // scaled, advances by deltaTime
     double unscaledTime = 0;
-    float deltaTime = 0;            // scaled; fixedDeltaTime inside FixedUpdate
+    float deltaTime = 0; // scaled; fixedDeltaTime inside FixedUpdate
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     float fixedDeltaTime = 0.02f;
-    float maximumDeltaTime = 1.0f / 3.0f;  // caps a long stall so fixed steps cannot pile up
+    float maximumDeltaTime = 1.0f / 3.0f; // caps a long stall so fixed steps cannot pile up
     int frameCount = 0;
     int targetFrameRate = 60;
     bool inFixedStep = false;

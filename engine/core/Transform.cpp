@@ -124,8 +124,8 @@ int Transform::childCount() const { return static_cast<int>(gameObject().childre
 Transform* Transform::GetChild(int index) const {
     auto& children = gameObject().children_;
     if (index < 0 || index >= static_cast<int>(children.size())) {
-        EngineLog::Error("Transform child index " + std::to_string(index) + " out of range on '" +
-                         gameObject().name() + "'");
+        EngineLog::Error("Transform child index " + std::to_string(index) + " out of range on '" + gameObject().name() +
+                         "'");
         return nullptr;
     }
     return children[index]->transform_;
@@ -169,10 +169,8 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, last);
     int from = GetSiblingIndex();
     if (from != index) NoteStructureChange();
-    if (from < index)
-        std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + index + 1);
-    else if (from > index)
-        std::rotate(list.begin() + index, list.begin() + from, list.begin() + from + 1);
+    if (from < index) std::rotate(list.begin() + from, list.begin() + from + 1, list.begin() + index + 1);
+    else if (from > index) std::rotate(list.begin() + index, list.begin() + from, list.begin() + from + 1);
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(gameObject().OwnerList().size()) - 1); }

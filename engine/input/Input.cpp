@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kKeys = static_cast<int>(KeyCode::Count);
 constexpr int kButtons = 3;
-constexpr float kAxisSensitivity = 3;  // units per second towards the pressed direction
-constexpr float kAxisGravity = 3;      // units per second back to rest
+constexpr float kAxisSensitivity = 3; // units per second towards the pressed direction
+constexpr float kAxisGravity = 3;     // units per second back to rest
 constexpr float kMouseAxisScale = 0.1f;
 
 struct Event {
@@ -84,8 +84,8 @@ public:
         // Still needed next frame: queued events, this frame's downs and ups to clear, axes
         // on their way, a pointer that moved (its delta goes back to zero) or a scroll.
         bool moving = horizontal_ != 0 || vertical_ != 0 || keys_.held.any();
-        stepping_ = !queue_.empty() || keys_.down.any() || keys_.up.any() || buttons_.down.any() ||
-                    buttons_.up.any() || moving || mouse_ != previousMouse_ || scroll_ != Vector2();
+        stepping_ = !queue_.empty() || keys_.down.any() || keys_.up.any() || buttons_.down.any() || buttons_.up.any() ||
+                    moving || mouse_ != previousMouse_ || scroll_ != Vector2();
         if (!stepping_) engine_.SetSystemActive(system_, false);
     }
 
@@ -97,7 +97,7 @@ public:
     }
 
     static void Smooth(float& value, float target, float dt) {
-        if (target != 0 && value * target < 0) value = 0;  // reversing snaps through rest
+        if (target != 0 && value * target < 0) value = 0; // reversing snaps through rest
         float rate = target != 0 ? kAxisSensitivity : kAxisGravity;
         float step = rate * dt;
         value = std::fabs(target - value) <= step ? target : value + std::copysign(step, target - value);
@@ -117,8 +117,9 @@ private:
     std::vector<Event> queue_;
 };
 
-const SubsystemRegistration registration(SubsystemSlot::Input,
-                                         [](Engine& engine) -> std::unique_ptr<Subsystem> { return std::make_unique<State>(engine); });
+const SubsystemRegistration registration(SubsystemSlot::Input, [](Engine& engine) -> std::unique_ptr<Subsystem> {
+    return std::make_unique<State>(engine);
+});
 
 int KeyIndex(KeyCode key) {
     int index = static_cast<int>(key);

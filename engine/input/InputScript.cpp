@@ -16,7 +16,7 @@ namespace {
 using Kind = InputScriptEvent::Kind;
 
 constexpr std::pair<Kind, std::string_view> kKindNames[] = {
-    {Kind::Down, "down"}, {Kind::Move, "move"}, {Kind::Up, "up"},
+    {Kind::Down, "down"}, {Kind::Move, "move"},       {Kind::Up, "up"},
     {Kind::Key, "key"},   {Kind::KeyDown, "keydown"}, {Kind::KeyUp, "keyup"},
 };
 

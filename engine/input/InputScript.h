@@ -25,7 +25,7 @@ struct InputScriptEvent {
     enum class Kind { Down, Move, Up, Key, KeyDown, KeyUp };
     double seconds = 0;
     Kind kind = Kind::Down;
-    Vector2 position;       // reference space; for Up without a position, where the finger is
+    Vector2 position; // reference space; for Up without a position, where the finger is
     bool hasPosition = false;
     KeyCode key = KeyCode::None;
 };

@@ -25,10 +25,8 @@ void ScriptedInput::Feed() {
     std::vector<Step> waiting;
     for (Step& step : steps_) {
         bool due = step.frame >= 0 ? frame >= step.frame : now + 1e-9 >= step.seconds;
-        if (due)
-            step.feed();
-        else
-            waiting.push_back(std::move(step));
+        if (due) step.feed();
+        else waiting.push_back(std::move(step));
     }
     steps_ = std::move(waiting);
 }

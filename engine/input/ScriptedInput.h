@@ -36,7 +36,7 @@ public:
 
 private:
     struct Step {
-        int frame;       // -1 when timed
+        int frame; // -1 when timed
         double seconds;
         std::function<void()> feed;
     };

@@ -48,7 +48,7 @@ std::size_t HttpFetch::OnBody(char* data, std::size_t size, std::size_t count, v
     const std::size_t length = size * count;
     if (fetch->m_Bytes.size() + length > fetch->m_MaxBytes) {
         fetch->m_TooLarge = true;
-        return 0;  // stops the transfer
+        return 0; // stops the transfer
     }
     fetch->m_Bytes.insert(fetch->m_Bytes.end(), data, data + length);
     return length;
@@ -71,7 +71,7 @@ bool HttpFetch::Poll() {
         } else {
             Finish(status >= 400 ? "HTTP " + std::to_string(status) : "");
         }
-        break;  // the one transfer is done and its handles are gone
+        break; // the one transfer is done and its handles are gone
     }
     return m_Done;
 }

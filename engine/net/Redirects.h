@@ -9,7 +9,8 @@ namespace engine {
 
 inline const char* RedirectSchemesFor(std::string_view url) {
     constexpr std::string_view kSecure = "https://";
-    const bool secure = url.size() >= kSecure.size() && std::equal(kSecure.begin(), kSecure.end(), url.begin(), [](char want, char got) {
+    const bool secure = url.size() >= kSecure.size() &&
+                        std::equal(kSecure.begin(), kSecure.end(), url.begin(), [](char want, char got) {
                             return want == std::tolower(static_cast<unsigned char>(got));
                         });
     return secure ? "https" : "http,https";

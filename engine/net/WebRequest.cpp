@@ -62,7 +62,8 @@ void WebRequest::AbortAll() {
     for (const auto& request : running) request->Dispose();
 }
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url, const std::vector<std::string>& headers, std::int64_t maxBodyBytes) {
+std::shared_ptr<WebRequest> WebRequest::Get(std::string url, const std::vector<std::string>& headers,
+                                            std::int64_t maxBodyBytes) {
     std::shared_ptr<WebRequest> request(new WebRequest(std::move(url), maxBodyBytes));
     Transfers& transfers = Transfers::Get();
     CURL* easy = curl_easy_init();
@@ -101,7 +102,8 @@ std::size_t WebRequest::OnBody(char* data, std::size_t size, std::size_t count, 
     auto* request = static_cast<WebRequest*>(self);
     if (request->m_Expected < 0) {
         curl_off_t length = -1;
-        if (curl_easy_getinfo(request->m_Easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK) request->m_Expected = length;
+        if (curl_easy_getinfo(request->m_Easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK)
+            request->m_Expected = length;
     }
     const std::size_t length = size * count;
     // A short count stops the transfer: nothing past the cap is ever held.
@@ -151,7 +153,8 @@ void WebRequest::Finish(std::string error) {
         curl_slist_free_all(static_cast<curl_slist*>(m_Headers));
         m_Headers = nullptr;
         // Erased last: this may drop the final share of the request.
-        auto found = std::find_if(transfers.running.begin(), transfers.running.end(), [this](const auto& r) { return r.get() == this; });
+        auto found = std::find_if(transfers.running.begin(), transfers.running.end(),
+                                  [this](const auto& r) { return r.get() == this; });
         if (found != transfers.running.end()) {
             std::shared_ptr<WebRequest> keep = std::move(*found);
             transfers.running.erase(found);

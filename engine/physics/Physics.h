@@ -27,9 +27,9 @@ struct RaycastHit {
 
 // The two sides of a contact between non-trigger colliders.
 struct Collision {
-    Collider* collider = nullptr;  // the other collider
-    Vector3 point;                 // a contact point in world space
-    Vector3 normal;                // pointing towards the receiving collider
+    Collider* collider = nullptr; // the other collider
+    Vector3 point;                // a contact point in world space
+    Vector3 normal;               // pointing towards the receiving collider
     Vector3 relativeVelocity;
 };
 

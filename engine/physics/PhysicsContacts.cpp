@@ -59,9 +59,10 @@ void PhysicsWorld::ReportContacts() {
             return r ? FromBullet(r->getLinearVelocity()) : Vector3();
         };
         Vector3 relative = velocityOf(manifold->getBody0()) - velocityOf(manifold->getBody1());
-        touching_.push_back({ka < kb ? Pair{ka, kb, trigger} : Pair{kb, ka, trigger},
-                             FromBullet(touching->getPositionWorldOnB()), normal, ka < kb ? relative : -relative, i,
-                             static_cast<std::uint8_t>(ka < kb ? listeningA | listeningB << 1 : listeningB | listeningA << 1)});
+        touching_.push_back(
+            {ka < kb ? Pair{ka, kb, trigger} : Pair{kb, ka, trigger}, FromBullet(touching->getPositionWorldOnB()),
+             normal, ka < kb ? relative : -relative, i,
+             static_cast<std::uint8_t>(ka < kb ? listeningA | listeningB << 1 : listeningB | listeningA << 1)});
     }
     auto byPair = [](const Touch& a, const Touch& b) { return a.pair < b.pair; };
     // Several manifolds of one pair (compound children) count once, the last one's contact.
@@ -69,7 +70,8 @@ void PhysicsWorld::ReportContacts() {
     std::sort(touching_.begin(), touching_.end(), [](const Touch& a, const Touch& b) {
         return a.pair != b.pair ? a.pair < b.pair : a.manifold < b.manifold;
     });
-    auto last = std::unique(touching_.rbegin(), touching_.rend(), [](const Touch& a, const Touch& b) { return a.pair == b.pair; });
+    auto last = std::unique(touching_.rbegin(), touching_.rend(),
+                            [](const Touch& a, const Touch& b) { return a.pair == b.pair; });
     touching_.erase(touching_.begin(), last.base());
 
     // Most pairs that stay touching have no listener on either side (pieces held in an item):
@@ -78,7 +80,7 @@ void PhysicsWorld::ReportContacts() {
     enum Phase { kEnter, kStay, kExit };
     auto tell = [&](const Touch& touch, int phase) {
         bool trigger = std::get<2>(touch.pair);
-        if (!trigger && phase == kStay) return;  // contacts have no stay callback
+        if (!trigger && phase == kStay) return; // contacts have no stay callback
         auto mayListen = [&](std::uint8_t side) {
             return phase != kStay || (touch.listening & side) || engine_.structureChanges() != structureWhenFound;
         };
@@ -89,7 +91,8 @@ void PhysicsWorld::ReportContacts() {
         // A pair that came apart has no contact to tell of.
         Touch contact = phase == kExit ? Touch{} : touch;
         Ref<Collider> secondRef(second);
-        if (mayListen(1)) Tell(*first, *second, trigger, phase, {second, contact.point, contact.normal, contact.relativeVelocity});
+        if (mayListen(1))
+            Tell(*first, *second, trigger, phase, {second, contact.point, contact.normal, contact.relativeVelocity});
         if (mayListen(2) && secondRef && ColliderOfKey(std::get<0>(touch.pair)))
             Tell(*second, *first, trigger, phase, {first, contact.point, -contact.normal, -contact.relativeVelocity});
     };

@@ -16,16 +16,16 @@
 namespace engine {
 
 struct PhysicsWorld::Entry {
-    Rigidbody* body = nullptr;  // null: fixed colliders of one object
+    Rigidbody* body = nullptr; // null: fixed colliders of one object
     GameObject* owner = nullptr;
-    std::vector<Collider*> colliders;  // compound children in this order
+    std::vector<Collider*> colliders; // compound children in this order
     std::unique_ptr<btCollisionShape> shape;
     std::vector<std::unique_ptr<btCollisionShape>> childShapes;
     std::unique_ptr<btCollisionObject> object;
     Vector3 builtScale;
     Vector3 writtenPosition;
     Quaternion writtenRotation;
-    std::uint32_t copiedVersion = 0;  // the transform's world version when last copied
+    std::uint32_t copiedVersion = 0; // the transform's world version when last copied
     bool dirty = true;
     bool inWorld = false;
     // What the step asks of every pair each time, kept here so that it reads one entry

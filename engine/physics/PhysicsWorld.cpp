@@ -122,7 +122,8 @@ public:
         return btCollisionDispatcher::getNewManifold(a, b);
     }
     void releaseManifold(btPersistentManifold* manifold) override {
-        PoolInUse use(m_persistentManifoldPoolAllocator, manifolds_.Holding(manifold, m_persistentManifoldPoolAllocator));
+        PoolInUse use(m_persistentManifoldPoolAllocator,
+                      manifolds_.Holding(manifold, m_persistentManifoldPoolAllocator));
         btCollisionDispatcher::releaseManifold(manifold);
     }
     void* allocateCollisionAlgorithm(int size) override {
@@ -160,7 +161,8 @@ PhysicsWorld* PhysicsWorld::Existing() {
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : engine_(engine), stepSystem_(engine.AddSystem(FrameStep::FixedStep, "physics", [this] { Step(Time::fixedDeltaTime()); })) {
+    : engine_(engine),
+      stepSystem_(engine.AddSystem(FrameStep::FixedStep, "physics", [this] { Step(Time::fixedDeltaTime()); })) {
     engine.SetSystemActive(stepSystem_, false);
     std::fill(std::begin(layerCollides_), std::end(layerCollides_), 0xFFFFFFFFu);
     configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
@@ -323,7 +325,7 @@ void PhysicsWorld::FlushPending() {
         Rigidbody* body = collider->attachedRigidbody();
         auto owner = entryByOwner_.find(&collider->gameObject());
         Entry* entry = (body && owner != entryByOwner_.end() && owner->second->body == body) ? owner->second
-                                                                                              : &LoneEntry(*collider);
+                                                                                             : &LoneEntry(*collider);
         entry->colliders.push_back(collider);
         MarkDirty(*entry);
         entryOfCollider_[collider] = entry;
@@ -337,10 +339,8 @@ void PhysicsWorld::MarkDirty(Entry& entry) {
 
 void PhysicsWorld::RemoveFromWorld(Entry& entry) {
     if (!entry.inWorld) return;
-    if (auto* rigid = RigidOf(entry))
-        world_->removeRigidBody(rigid);
-    else
-        world_->removeCollisionObject(entry.object.get());
+    if (auto* rigid = RigidOf(entry)) world_->removeRigidBody(rigid);
+    else world_->removeCollisionObject(entry.object.get());
     entry.inWorld = false;
 }
 
@@ -407,8 +407,7 @@ void PhysicsWorld::Rebuild(Entry& entry) {
         world_->addCollisionObject(entry.object.get(), filter.group, filter.mask);
     }
     if (entry.trigger)
-        entry.object->setCollisionFlags(entry.object->getCollisionFlags() |
-                                        btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        entry.object->setCollisionFlags(entry.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
     // Bodies stay awake; fixed colliders sleep, so Bullet leaves their bounds alone.
     entry.object->forceActivationState(entry.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     entry.inWorld = true;

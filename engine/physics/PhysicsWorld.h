@@ -58,8 +58,8 @@ public:
     std::vector<RaycastHit> Raycast(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
                                     bool hitTriggers);
     // The nearest hit, if any; allocates nothing once the world has seen a few rays.
-    bool RaycastNearest(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
-                        bool hitTriggers, RaycastHit& nearest);
+    bool RaycastNearest(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask, bool hitTriggers,
+                        RaycastHit& nearest);
     // Sweeps a capsule; the nearest blocking hit's fraction and normal, ignoring one collider.
     bool SweepCapsule(const Collider& self, float radius, float height, Vector3 from, Vector3 to, float& fraction,
                       Vector3& normal);
@@ -95,7 +95,7 @@ private:
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
-    std::vector<std::unique_ptr<Entry>> entries_;  // in order of creation, for repeatable steps
+    std::vector<std::unique_ptr<Entry>> entries_; // in order of creation, for repeatable steps
     std::unordered_map<const Object*, Entry*> entryByOwner_;
     std::unordered_map<const Collider*, Entry*> entryOfCollider_;
     std::vector<Ref<Collider>> pending_;
@@ -103,8 +103,8 @@ private:
     int stepSystem_;
     // Fills rayHits_ in the order Bullet finds them; false when the ray is empty. Its length
     // goes to length.
-    bool CollectRayHits(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask,
-                        bool hitTriggers, float& length);
+    bool CollectRayHits(Vector3 origin, Vector3 direction, float maxDistance, std::uint32_t layerMask, bool hitTriggers,
+                        float& length);
 
     bool stepping_ = false;
     // The engine's transform moves when the transforms were last copied in, and whether an
@@ -119,8 +119,8 @@ private:
     struct Touch {
         Pair pair;
         Vector3 point, normal, relativeVelocity;
-        int manifold = 0;  // place among this step's manifolds
-        std::uint8_t listening = 0;  // 1: the first collider's object has listeners of the pair's kind, 2: the second's
+        int manifold = 0;           // place among this step's manifolds
+        std::uint8_t listening = 0; // 1: the first collider's object has listeners of the pair's kind, 2: the second's
     };
     std::vector<Touch> touching_;
     std::vector<Touch> touchingBefore_;

@@ -117,7 +117,8 @@ void Rigidbody::AddTorque(Vector3 torque, ForceMode mode) {
 
 bool Rigidbody::IsSleeping() const {
     btRigidBody* b = Bullet(*this);
-    return !b || (!isKinematic_ && b->getLinearVelocity().length2() < 1e-8f && b->getAngularVelocity().length2() < 1e-8f);
+    return !b ||
+           (!isKinematic_ && b->getLinearVelocity().length2() < 1e-8f && b->getAngularVelocity().length2() < 1e-8f);
 }
 
 void Rigidbody::WakeUp() {

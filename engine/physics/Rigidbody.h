@@ -30,7 +30,7 @@ public:
 
     Vector3 velocity() const;
     void set_velocity(Vector3 velocity);
-    Vector3 angularVelocity() const;  // radians per second
+    Vector3 angularVelocity() const; // radians per second
     void set_angularVelocity(Vector3 velocity);
     // World-space centre of mass (the object's origin).
     Vector3 worldCenterOfMass() const;
@@ -53,7 +53,7 @@ private:
     float angularDrag_ = 0.05f;
     bool useGravity_ = true;
     bool isKinematic_ = false;
-    Vector3 velocity_;        // kept while the body is out of the simulation
+    Vector3 velocity_; // kept while the body is out of the simulation
     Vector3 angularVelocity_;
 };
 

@@ -29,7 +29,8 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
     if (errno == EWOULDBLOCK) {
         m_HeldElsewhere = true;
     } else {
-        EngineLog::Warning("Cannot lock " + path + " (" + std::strerror(errno) + "); running without the one-game-per-folder lock");
+        EngineLog::Warning("Cannot lock " + path + " (" + std::strerror(errno) +
+                           "); running without the one-game-per-folder lock");
     }
     ::close(m_Fd);
     m_Fd = -1;

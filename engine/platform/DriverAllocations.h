@@ -12,7 +12,7 @@ namespace engine {
 using DriverAllocations = __lsan::ScopedDisabler;
 #else
 struct DriverAllocations {
-    DriverAllocations() {}  // user-provided, so an unused one draws no warning
+    DriverAllocations() {} // user-provided, so an unused one draws no warning
 };
 #endif
 

@@ -10,8 +10,7 @@ namespace engine {
 
 // False (with an error line) when any step fails; the old file is then untouched.
 // crashLabel names the CrashPoint reached halfway through writing the bytes.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string_view crashLabel = {});
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string_view crashLabel = {});
 
 // Removes temporary files an interrupted WriteFileAtomically left beside path, each with a
 // warning. Only while nothing else writes path.

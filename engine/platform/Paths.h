@@ -9,8 +9,8 @@ namespace engine {
 
 struct PathSettings {
     std::string applicationId = "app";
-    std::filesystem::path dataDir;        // empty: DefaultDataFolder
-    std::filesystem::path packagePath;    // the application package (a zip ending in ".apk")
+    std::filesystem::path dataDir;     // empty: DefaultDataFolder
+    std::filesystem::path packagePath; // the application package (a zip ending in ".apk")
     std::filesystem::path streamingAssetsPath;
 };
 

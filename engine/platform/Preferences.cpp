@@ -23,7 +23,9 @@ public:
     static constexpr SubsystemSlot kSlot = SubsystemSlot::Preferences;
     Store() = default;
     explicit Store(Engine& engine) {
-        engine.AddListener(AppEvent::Pause, [this](bool paused) { if (paused) Save(); });
+        engine.AddListener(AppEvent::Pause, [this](bool paused) {
+            if (paused) Save();
+        });
         engine.AddListener(AppEvent::AfterQuit, [this](bool) { Save(); });
     }
     static Store& Get() {
@@ -99,9 +101,18 @@ private:
             if (entry.is_object() && entry.size() == 1) {
                 const std::string& type = entry.begin().key();
                 const nlohmann::json& value = entry.begin().value();
-                if (type == "int" && value.is_number_integer()) { values_[key] = value.get<int>(); continue; }
-                if (type == "float" && value.is_number()) { values_[key] = value.get<float>(); continue; }
-                if (type == "text" && value.is_string()) { values_[key] = value.get<std::string>(); continue; }
+                if (type == "int" && value.is_number_integer()) {
+                    values_[key] = value.get<int>();
+                    continue;
+                }
+                if (type == "float" && value.is_number()) {
+                    values_[key] = value.get<float>();
+                    continue;
+                }
+                if (type == "text" && value.is_string()) {
+                    values_[key] = value.get<std::string>();
+                    continue;
+                }
             }
             EngineLog::Warning("Preference '" + key + "' in " + path_ + " has an unknown form; ignored");
         }
@@ -114,8 +125,9 @@ private:
     bool dirty_ = false;
 };
 
-const SubsystemRegistration registration(SubsystemSlot::Preferences,
-                                         [](Engine& engine) -> std::unique_ptr<Subsystem> { return std::make_unique<Store>(engine); });
+const SubsystemRegistration registration(SubsystemSlot::Preferences, [](Engine& engine) -> std::unique_ptr<Subsystem> {
+    return std::make_unique<Store>(engine);
+});
 
 } // namespace
 

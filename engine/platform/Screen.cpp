@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr float kAspect = 9.0f / 16.0f;  // width over height
+constexpr float kAspect = 9.0f / 16.0f; // width over height
 
 class State : public Subsystem {
 public:

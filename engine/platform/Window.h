@@ -17,7 +17,7 @@ public:
         int width = 540;
         int height = 960;
         std::string title;
-        bool hidden = false;  // headless runs: offscreen, never shown
+        bool hidden = false; // headless runs: offscreen, never shown
     };
     // Null, with an info line, when SDL cannot make an OpenGL window here.
     static std::unique_ptr<Window> Open(const Options& options);
@@ -38,7 +38,7 @@ private:
 
     static Window* current_;
     SDL_Window* window_;
-    bool hidden_;  // never shown, so its visibility says nothing about pausing
+    bool hidden_; // never shown, so its visibility says nothing about pausing
     int systemId_ = 0;
     Engine* engine_ = nullptr;
     int appliedSleepTimeout_ = 0;

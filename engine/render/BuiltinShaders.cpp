@@ -262,7 +262,9 @@ ShaderProperty Number(const char* name, float value) { return {name, ShaderPrope
 ShaderProperty WhiteTexture(const char* name) {
     return {name, ShaderPropertyType::Texture, {kDefaultTextureWhite, 0, 0, 0}};
 }
-ShaderProperty DotTexture(const char* name) { return {name, ShaderPropertyType::Texture, {kDefaultTextureSoftDot, 0, 0, 0}}; }
+ShaderProperty DotTexture(const char* name) {
+    return {name, ShaderPropertyType::Texture, {kDefaultTextureSoftDot, 0, 0, 0}};
+}
 
 ShaderDefinition Surface(const char* name, const std::string& fragment, std::vector<ShaderProperty> properties) {
     ShaderDefinition d;
@@ -308,8 +310,9 @@ std::vector<ShaderDefinition> BuiltinShaderDefinitions() {
     list.push_back(Surface(shaders::kLit, kLitFragment,
                            {WhiteTexture("_MainTex"), Colour("_Color"), Colour("_EmissionColor", {0, 0, 0, 1})}));
     list.push_back(Surface(shaders::kUnlit, kUnlitFragment, {WhiteTexture("_MainTex"), Colour("_Color")}));
-    list.push_back(Blended(Surface(shaders::kUnlitTransparent, kUnlitFragment, {WhiteTexture("_MainTex"), Colour("_Color")}),
-                           BlendMode::AlphaBlend, true));
+    list.push_back(
+        Blended(Surface(shaders::kUnlitTransparent, kUnlitFragment, {WhiteTexture("_MainTex"), Colour("_Color")}),
+                BlendMode::AlphaBlend, true));
     list.push_back(Blended(Surface(shaders::kUIDefault, kUIFragment, UIProperties()), BlendMode::AlphaBlend, false));
     list.push_back(Blended(Surface(shaders::kParticlesAlpha, kParticleFragment,
                                    {DotTexture("_MainTex"), Colour("_TintColor"), Number("_Additive", 0)}),
@@ -321,23 +324,28 @@ std::vector<ShaderDefinition> BuiltinShaderDefinitions() {
                                    {DotTexture("_MainTex"), Colour("_TintColor"), Number("_MinX", -1e9f),
                                     Number("_MinY", -1e9f), Number("_MaxX", 1e9f), Number("_MaxY", 1e9f)}),
                            BlendMode::AlphaBlend, true));
-    list.push_back(Blended(
-        Surface(shaders::kFlowlight, kFlowlightFragment,
-                UIProperties({Colour("_FlowlightColor", {1, 0.92156863f, 0.015686275f, 1}), Number("_Power", 0.55f),
-                              Number("_MoveSpeed", 5), Number("_LargeWidth", 0.003f), Number("_LittleWidth", 0.0003f),
-                              Number("_SkewRadio", 0.2f), Number("_Lengthlitandlar", 0.1f), Number("_MoveTime", 0),
-                              Number("_WidthRate", 1), Number("_HeightRate", 1), Number("_XOffset", 0),
-                              Number("_YOffset", 0)})),
-        BlendMode::AlphaBlend, false));
+    list.push_back(
+        Blended(Surface(shaders::kFlowlight, kFlowlightFragment,
+                        UIProperties({Colour("_FlowlightColor", {1, 0.92156863f, 0.015686275f, 1}),
+                                      Number("_Power", 0.55f), Number("_MoveSpeed", 5), Number("_LargeWidth", 0.003f),
+                                      Number("_LittleWidth", 0.0003f), Number("_SkewRadio", 0.2f),
+                                      Number("_Lengthlitandlar", 0.1f), Number("_MoveTime", 0), Number("_WidthRate", 1),
+                                      Number("_HeightRate", 1), Number("_XOffset", 0), Number("_YOffset", 0)})),
+                BlendMode::AlphaBlend, false));
     list.push_back(Blended(Surface(shaders::kEmojiText, kEmojiTextFragment, UIProperties({WhiteTexture("_EmojiTex")})),
                            BlendMode::AlphaBlend, false));
-    list.push_back(Blended(Surface(shaders::kCircleSwitch, kCircleSwitchFragment,
-                                   UIProperties({Number("_Radium", 0.5f)})),
-                           BlendMode::AlphaBlend, false));
+    list.push_back(
+        Blended(Surface(shaders::kCircleSwitch, kCircleSwitchFragment, UIProperties({Number("_Radium", 0.5f)})),
+                BlendMode::AlphaBlend, false));
     list.push_back(Blended(Surface(shaders::kHighlightMask, kHighlightMaskFragment,
-                                   UIProperties({Number("_CenterX", 0.5f), Number("_CenterY", 0.5f), Number("_Width", 0),
-                                                 Number("_Height", 0), Number("_Radio", 1), Number("_Shape", 1),
-                                                 Number("_Radium", 0), Number("_CheckEdge", -1),
+                                   UIProperties({Number("_CenterX", 0.5f),
+                                                 Number("_CenterY", 0.5f),
+                                                 Number("_Width", 0),
+                                                 Number("_Height", 0),
+                                                 Number("_Radio", 1),
+                                                 Number("_Shape", 1),
+                                                 Number("_Radium", 0),
+                                                 Number("_CheckEdge", -1),
                                                  {"_Edge", ShaderPropertyType::Vector, {0, 0, 1, 1}}})),
                            BlendMode::AlphaBlend, false));
     list.push_back(Screen(shaders::kWaterWave, kWaterWaveFragment,

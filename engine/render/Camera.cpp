@@ -54,7 +54,8 @@ Camera* Camera::main() {
 std::vector<Camera*> Camera::allCameras() {
     RenderRegistry* registry = RenderRegistry::Find();
     std::vector<Camera*> cameras = registry ? registry->cameras : std::vector<Camera*>();
-    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return cameras;
 }
 

@@ -26,8 +26,8 @@ public:
     ~Camera() override;
     CameraClearFlags clearFlags = CameraClearFlags::Skybox;
     Color backgroundColor{0.19f, 0.3f, 0.47f, 0};
-    int cullingMask = -1;  // bit n draws layer n
-    float depth = 0;       // cameras draw from the lowest depth up
+    int cullingMask = -1; // bit n draws layer n
+    float depth = 0;      // cameras draw from the lowest depth up
     bool orthographic = false;
     float fieldOfView = 60;
     float orthographicSize = 5;

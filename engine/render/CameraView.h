@@ -16,14 +16,14 @@ struct CameraView {
     Vector3 position;
     Quaternion rotation;
     bool orthographic = false;
-    float fieldOfView = 60;      // vertical, degrees
-    float orthographicSize = 5;  // half the view's height in world units
+    float fieldOfView = 60;     // vertical, degrees
+    float orthographicSize = 5; // half the view's height in world units
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
-    Rect rect{0, 0, 1, 1};       // normalised viewport on the target
-    int targetWidth = 1;         // pixels of the screen or of the target texture
+    Rect rect{0, 0, 1, 1}; // normalised viewport on the target
+    int targetWidth = 1;   // pixels of the screen or of the target texture
     int targetHeight = 1;
-    float aspectOverride = 0;    // 0 follows the pixel rectangle
+    float aspectOverride = 0; // 0 follows the pixel rectangle
 
     Rect pixelRect() const;
     float aspect() const;

@@ -26,9 +26,11 @@ void ApplyState(const ShaderDefinition& d) {
         if (d.blend == BlendMode::Additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     }
-    if (d.zTest) glEnable(GL_DEPTH_TEST); else glDisable(GL_DEPTH_TEST);
+    if (d.zTest) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
     glDepthMask(d.zWrite ? GL_TRUE : GL_FALSE);
-    if (d.cullBack) glEnable(GL_CULL_FACE); else glDisable(GL_CULL_FACE);
+    if (d.cullBack) glEnable(GL_CULL_FACE);
+    else glDisable(GL_CULL_FACE);
 }
 
 void SetMatrix(Shader& shader, int uniform, const Matrix4x4& m) {
@@ -60,8 +62,8 @@ const ViewUniforms& Uniforms() {
     return uniforms;
 }
 
-void SetViewUniforms(Shader& shader, const ViewSetup& view, const Matrix4x4& worldToCamera,
-                     const Matrix4x4& projection, const RenderSettings& s) {
+void SetViewUniforms(Shader& shader, const ViewSetup& view, const Matrix4x4& worldToCamera, const Matrix4x4& projection,
+                     const RenderSettings& s) {
     const ViewUniforms& u = Uniforms();
     SetMatrix(shader, u.view, worldToCamera);
     SetMatrix(shader, u.projection, projection);

@@ -30,8 +30,8 @@ struct ViewSetup {
     CameraView camera;
     CameraClearFlags clearFlags = CameraClearFlags::SolidColor;
     Color background{0.19f, 0.3f, 0.47f, 1};
-    RenderTexture* target = nullptr;  // null draws to the screen
-    float time = 0;                   // seconds of game time, for animated shaders
+    RenderTexture* target = nullptr; // null draws to the screen
+    float time = 0;                  // seconds of game time, for animated shaders
 };
 
 // The part of the window's drawable that is the game's screen (letterboxed), in pixels from

@@ -220,7 +220,8 @@ GlyphInfo Font::GetCharacterInfo(char32_t c, int size) {
         for (int row = 0; row < glyph.info.height; ++row) {
             const unsigned char* src = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
             int atlasRow = y + glyph.info.height - 1 - row;
-            for (int col = 0; col < glyph.info.width; ++col) atlas_->SetPixel32(x + col, atlasRow, Color32(255, 255, 255, src[col]));
+            for (int col = 0; col < glyph.info.width; ++col)
+                atlas_->SetPixel32(x + col, atlasRow, Color32(255, 255, 255, src[col]));
         }
         glyph.x = x;
         glyph.y = y;

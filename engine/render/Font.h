@@ -14,23 +14,23 @@
 namespace engine {
 
 struct GlyphInfo {
-    Rect uv;            // normalised rectangle in the atlas
-    int width = 0;      // bitmap size in pixels
+    Rect uv;       // normalised rectangle in the atlas
+    int width = 0; // bitmap size in pixels
     int height = 0;
-    int bearingX = 0;   // from the pen to the bitmap's left edge
-    int bearingY = 0;   // from the baseline up to the bitmap's top edge
-    float advance = 0;  // pen movement in pixels
+    int bearingX = 0;  // from the pen to the bitmap's left edge
+    int bearingY = 0;  // from the baseline up to the bitmap's top edge
+    float advance = 0; // pen movement in pixels
 };
 
 struct PlacedGlyph {
     char32_t character = 0;
-    Rect rect;  // pixels; x from the line's start, y of the bottom edge above the baseline
+    Rect rect; // pixels; x from the line's start, y of the bottom edge above the baseline
     Rect uv;
     float advance = 0;
 };
 
 struct LineLayout {
-    std::vector<PlacedGlyph> glyphs;  // one per code point, spaces and controls included
+    std::vector<PlacedGlyph> glyphs; // one per code point, spaces and controls included
     float width = 0;
 };
 
@@ -60,7 +60,7 @@ public:
     void RequestCharactersInTexture(std::string_view utf8, int size);
     int LineHeight(int size);
     int Ascender(int size);
-    int Descender(int size);  // negative: below the baseline
+    int Descender(int size); // negative: below the baseline
     float Kerning(char32_t left, char32_t right, int size);
 
     const std::shared_ptr<Texture2D>& texture() const { return atlas_; }
@@ -71,7 +71,7 @@ public:
 private:
     struct Face;
     struct CachedGlyph {
-        int x = 0, y = 0;  // atlas pixels
+        int x = 0, y = 0; // atlas pixels
         GlyphInfo info;
     };
     explicit Font(std::string name);

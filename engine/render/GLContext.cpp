@@ -48,8 +48,8 @@ std::unique_ptr<GLContext> GLContext::CreateHidden(int width, int height) {
         return nullptr;
     }
     RequestCoreProfile();
-    SDL_Window* window = SDL_CreateWindow("choproad offscreen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                          width, height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+    SDL_Window* window = SDL_CreateWindow("choproad offscreen", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width,
+                                          height, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
     if (!window) {
         LogSdlFailure("hidden window");
         return nullptr;

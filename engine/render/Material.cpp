@@ -25,7 +25,9 @@ std::shared_ptr<Texture2D> SoftDot() {
         for (int x = 0; x < kSize; ++x) {
             float dx = (x + 0.5f) / kSize * 2 - 1, dy = (y + 0.5f) / kSize * 2 - 1;
             float fade = Clamp01(1 - std::sqrt(dx * dx + dy * dy));
-            t->SetPixel32(x, y, Color32(255, 255, 255, static_cast<std::uint8_t>(std::lround(255 * fade * fade * (3 - 2 * fade)))));
+            t->SetPixel32(
+                x, y,
+                Color32(255, 255, 255, static_cast<std::uint8_t>(std::lround(255 * fade * fade * (3 - 2 * fade)))));
         }
     }
     return t;

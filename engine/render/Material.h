@@ -49,7 +49,9 @@ public:
         SetTexture(Shader::PropertyToID(name), std::move(texture));
     }
     void SetTexture(int id, std::shared_ptr<Texture> texture) { SlotFor(id).texture = std::move(texture); }
-    std::shared_ptr<Texture> GetTexture(const std::string& name) const { return GetTexture(Shader::PropertyToID(name)); }
+    std::shared_ptr<Texture> GetTexture(const std::string& name) const {
+        return GetTexture(Shader::PropertyToID(name));
+    }
     std::shared_ptr<Texture> GetTexture(int id) const;
     void SetTextureOffset(const std::string& name, Vector2 offset);
     Vector2 GetTextureOffset(const std::string& name) const;

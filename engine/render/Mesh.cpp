@@ -22,8 +22,14 @@ struct GpuVertex {
 Mesh::~Mesh() { ReleaseGpu(); }
 
 Mesh::Mesh(const Mesh& other)
-    : name_(other.name_), vertices_(other.vertices_), normals_(other.normals_), uv_(other.uv_),
-      uv2_(other.uv2_), colors_(other.colors_), subMeshes_(other.subMeshes_), bounds_(other.bounds_) {}
+    : name_(other.name_),
+      vertices_(other.vertices_),
+      normals_(other.normals_),
+      uv_(other.uv_),
+      uv2_(other.uv2_),
+      colors_(other.colors_),
+      subMeshes_(other.subMeshes_),
+      bounds_(other.bounds_) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
     if (this != &other) {
@@ -52,7 +58,8 @@ void Mesh::set_vertices(std::vector<Vector3> v) {
     for (auto& list : subMeshes_) {
         for (std::uint32_t i : list) {
             if (i >= vertices_.size()) {
-                EngineLog::Error("Mesh::set_vertices: fewer vertices than the triangles use; triangles cleared in " + name_);
+                EngineLog::Error("Mesh::set_vertices: fewer vertices than the triangles use; triangles cleared in " +
+                                 name_);
                 subMeshes_.assign(subMeshes_.size(), {});
                 break;
             }
@@ -169,10 +176,13 @@ void Mesh::Append(const Mesh& other, const Matrix4x4& transform) {
     } else {
         normals_.clear();
     }
-    if (keepUv) uv_.insert(uv_.end(), other.uv_.begin(), other.uv_.end()); else uv_.clear();
+    if (keepUv) uv_.insert(uv_.end(), other.uv_.begin(), other.uv_.end());
+    else uv_.clear();
     const bool keepUv2 = uv2_.size() + other.uv2_.size() == vertices_.size();
-    if (keepUv2) uv2_.insert(uv2_.end(), other.uv2_.begin(), other.uv2_.end()); else uv2_.clear();
-    if (keepColors) colors_.insert(colors_.end(), other.colors_.begin(), other.colors_.end()); else colors_.clear();
+    if (keepUv2) uv2_.insert(uv2_.end(), other.uv2_.begin(), other.uv2_.end());
+    else uv2_.clear();
+    if (keepColors) colors_.insert(colors_.end(), other.colors_.begin(), other.colors_.end());
+    else colors_.clear();
     for (std::uint32_t i : other.triangles()) subMeshes_[0].push_back(base + i);
     RecalculateBounds();
     MarkChanged();
@@ -191,15 +201,20 @@ bool Mesh::BindForDrawing() {
         glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[1]);
         glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, position)));
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, position)));
         glEnableVertexAttribArray(1);
-        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, normal)));
+        glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, normal)));
         glEnableVertexAttribArray(2);
-        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
+        glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, uv)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, color)));
         glEnableVertexAttribArray(4);
-        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex), reinterpret_cast<void*>(offsetof(GpuVertex, uv2)));
+        glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, sizeof(GpuVertex),
+                              reinterpret_cast<void*>(offsetof(GpuVertex, uv2)));
         changed_ = true;
     }
     glBindVertexArray(vertexArray_.name);
@@ -232,7 +247,8 @@ bool Mesh::BindForDrawing() {
         g.color[3] = c.a;
     }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.name);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(GpuVertex)), packed.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(GpuVertex)), packed.data(),
+                 GL_DYNAMIC_DRAW);
     std::vector<std::uint32_t> all = triangles();
     subMeshOffsets_.clear();
     std::size_t offset = 0;
@@ -240,7 +256,8 @@ bool Mesh::BindForDrawing() {
         subMeshOffsets_.push_back(offset);
         offset += list.size();
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(std::uint32_t)), all.data(), GL_DYNAMIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(all.size() * sizeof(std::uint32_t)), all.data(),
+                 GL_DYNAMIC_DRAW);
     changed_ = false;
     return true;
 }

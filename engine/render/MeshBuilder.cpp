@@ -149,7 +149,8 @@ namespace MeshBuilder {
 Mesh Box(Vector3 size, Color32 colour) {
     MeshWriter w;
     Vector3 h = size * 0.5f;
-    const Vector3 normals[] = {Vector3::back(), Vector3::forward(), Vector3::left(), Vector3::right(), Vector3::up(), Vector3::down()};
+    const Vector3 normals[] = {Vector3::back(),  Vector3::forward(), Vector3::left(),
+                               Vector3::right(), Vector3::up(),      Vector3::down()};
     for (Vector3 n : normals) {
         Vector3 up = std::fabs(n.y) > 0.5f ? Vector3::forward() : Vector3::up();
         Vector3 right = Vector3::Cross(n, up);
@@ -176,8 +177,10 @@ Mesh Ellipsoid(Vector3 radii, int segments, int rings, Color32 colour) {
 Mesh Cylinder(float radius, float height, int segments, Color32 colour) {
     MeshWriter w;
     float h = height / 2;
-    Revolve(w, {{0, -h, 0, -1}, {radius, -h, 0, -1}, {radius, -h, 1, 0}, {radius, h, 1, 0}, {radius, h, 0, 1}, {0, h, 0, 1}},
-            std::max(segments, 3), colour);
+    Revolve(
+        w,
+        {{0, -h, 0, -1}, {radius, -h, 0, -1}, {radius, -h, 1, 0}, {radius, h, 1, 0}, {radius, h, 0, 1}, {0, h, 0, 1}},
+        std::max(segments, 3), colour);
     return w.Build("Cylinder");
 }
 
@@ -231,7 +234,8 @@ std::vector<ItemPiece> SlicedItem(const ItemShape& shape, int pieces) {
             float t = tBack + (tFront - tBack) * row / shape.rings;
             Vector3 p = ItemPoint(shape, angle, t);
             Vector3 around = ItemPoint(shape, angle + step, t) - ItemPoint(shape, angle - step, t);
-            Vector3 along = ItemPoint(shape, angle, std::min(t + step, 1.f)) - ItemPoint(shape, angle, std::max(t - step, 0.f));
+            Vector3 along =
+                ItemPoint(shape, angle, std::min(t + step, 1.f)) - ItemPoint(shape, angle, std::max(t - step, 0.f));
             Vector3 n = Vector3::Cross(around, along).Normalized();
             Vector3 outward = Vector3(p.x, p.y, 0) + Vector3(0, 0, (t - 0.5f) * 0.01f);
             if (n.SqrMagnitude() < 1e-12f) n = outward;

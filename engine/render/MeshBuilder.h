@@ -17,7 +17,8 @@ public:
     std::uint32_t AddVertex(Vector3 position, Vector3 normal, Vector2 uv, Color32 colour = {});
     void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);
     // A flat quad a-b-c-d wound clockwise as seen from its front.
-    void AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color32 colour, Vector2 uvMin = {0, 0}, Vector2 uvMax = {1, 1});
+    void AddQuad(Vector3 a, Vector3 b, Vector3 c, Vector3 d, Color32 colour, Vector2 uvMin = {0, 0},
+                 Vector2 uvMax = {1, 1});
     Mesh Build(const char* name);
 
 private:
@@ -38,9 +39,9 @@ struct ItemShape {
     float exponent = 2;
     std::function<float(float t)> radius = [](float) { return 1.f; };
     Color32 outer{200, 40, 40, 255};
-    Color32 inner{250, 230, 200, 255};  // the face where a piece was cut
-    int rings = 4;     // along each piece
-    int segments = 20; // around
+    Color32 inner{250, 230, 200, 255}; // the face where a piece was cut
+    int rings = 4;                     // along each piece
+    int segments = 20;                 // around
 
     // An ellipsoid-like body (most fruit), a body thicker at the front than the back
     // (carrots, peppers), a round-ended bar (chocolate, gifts, cushions, rolls), a flat slab
@@ -52,20 +53,20 @@ struct ItemShape {
 };
 
 struct ItemPiece {
-    Mesh mesh;       // vertices relative to `centre`
-    Vector3 centre;  // where the piece sits in the whole item
+    Mesh mesh;      // vertices relative to `centre`
+    Vector3 centre; // where the piece sits in the whole item
 };
 
 struct KnifeShape {
     float bladeLength = 1.2f;
     float bladeWidth = 0.22f;
     float thickness = 0.03f;
-    float tip = 0.35f;        // share of the length over which the edge narrows to the point
-    float curve = 0;          // sideways bend of the spine at the tip (sabres, katanas)
-    int serrations = 0;       // teeth along the edge (bread knives, survival blades)
+    float tip = 0.35f;  // share of the length over which the edge narrows to the point
+    float curve = 0;    // sideways bend of the spine at the tip (sabres, katanas)
+    int serrations = 0; // teeth along the edge (bread knives, survival blades)
     float handleLength = 0.45f;
     float handleRadius = 0.05f;
-    float guardWidth = 0;     // 0 for no guard
+    float guardWidth = 0; // 0 for no guard
     Color32 blade{205, 210, 215, 255};
     Color32 edge{240, 244, 248, 255};
     Color32 handle{120, 75, 40, 255};
@@ -83,7 +84,9 @@ namespace MeshBuilder {
 
 Mesh Box(Vector3 size, Color32 colour = {255, 255, 255, 255});
 Mesh Ellipsoid(Vector3 radii, int segments = 24, int rings = 16, Color32 colour = {255, 255, 255, 255});
-inline Mesh Sphere(float radius, int segments = 24, int rings = 16) { return Ellipsoid({radius, radius, radius}, segments, rings); }
+inline Mesh Sphere(float radius, int segments = 24, int rings = 16) {
+    return Ellipsoid({radius, radius, radius}, segments, rings);
+}
 Mesh Cylinder(float radius, float height, int segments = 24, Color32 colour = {255, 255, 255, 255});
 Mesh Capsule(float radius, float height, int segments = 24, Color32 colour = {255, 255, 255, 255});
 // A quad in the x-y plane facing -z (towards a camera looking along +z).

@@ -51,9 +51,9 @@ struct ParticleMainModule {
     MinMaxCurve startLifetime = 5;
     MinMaxCurve startSpeed = 5;
     MinMaxCurve startSize = 1;
-    MinMaxCurve startRotation = 0;  // degrees
+    MinMaxCurve startRotation = 0; // degrees
     MinMaxGradient startColor;
-    float gravityModifier = 0;      // multiples of 9.81 downwards
+    float gravityModifier = 0; // multiples of 9.81 downwards
     int maxParticles = 1000;
     float simulationSpeed = 1;
     ParticleSimulationSpace simulationSpace = ParticleSimulationSpace::Local;
@@ -95,7 +95,7 @@ struct ParticleEmissionModule {
 struct ParticleShapeModule {
     bool enabled = true;
     ParticleShapeType shapeType = ParticleShapeType::Cone;
-    float angle = 25;   // cone half-angle, degrees
+    float angle = 25; // cone half-angle, degrees
     float radius = 1;
     Vector3 boxSize{1, 1, 1};
 
@@ -130,8 +130,8 @@ struct ParticleOverLifetime {
 // How particles turn into quads: camera-facing squares, or stretched along their motion.
 struct ParticleQuadStyle {
     ParticleRenderMode renderMode = ParticleRenderMode::Billboard;
-    float lengthScale = 2;        // stretched quads: length in sizes
-    float velocityScale = 0.05f;  // stretched quads: extra length per unit of speed
+    float lengthScale = 2;       // stretched quads: length in sizes
+    float velocityScale = 0.05f; // stretched quads: extra length per unit of speed
 
     template <class Visit>
     static void Describe(ParticleQuadStyle& s, Visit&& v) {
@@ -147,7 +147,7 @@ struct Particle {
     float startLifetime = 1;
     float remainingLifetime = 1;
     float startSize = 1;
-    float rotation = 0;  // degrees
+    float rotation = 0; // degrees
     Color startColor;
 };
 
@@ -183,7 +183,8 @@ public:
 
     // Camera-facing quads of the living particles, in the simulation's space: right and up
     // are the camera's axes in that space, towardsCamera the direction to it.
-    void BuildQuads(Mesh& mesh, Vector3 right, Vector3 up, Vector3 towardsCamera, const ParticleQuadStyle& style = {}) const;
+    void BuildQuads(Mesh& mesh, Vector3 right, Vector3 up, Vector3 towardsCamera,
+                    const ParticleQuadStyle& style = {}) const;
 
 private:
     float Random01();

@@ -139,9 +139,9 @@ std::vector<std::uint8_t> EncodePng(const std::vector<std::uint8_t>& rows, int w
     png_set_IHDR(write.png(), write.info(), static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    std::vector<png_bytep> rowPointers = RowPointers(const_cast<std::uint8_t*>(rows.data()),
-                                                     static_cast<std::size_t>(width) * channels,
-                                                     static_cast<std::size_t>(height), false);
+    std::vector<png_bytep> rowPointers =
+        RowPointers(const_cast<std::uint8_t*>(rows.data()), static_cast<std::size_t>(width) * channels,
+                    static_cast<std::size_t>(height), false);
     if (!WriteRows(write.png(), write.info(), rowPointers.data())) {
         EngineLog::Error("PNG encoding failed: " + error);
         return {};

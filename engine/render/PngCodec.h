@@ -14,7 +14,7 @@ namespace engine {
 
 struct DecodedPng {
     int width = 0, height = 0;
-    bool hasAlpha = false;  // an alpha channel or a transparency key
+    bool hasAlpha = false; // an alpha channel or a transparency key
     std::vector<Color32> pixels;
 };
 

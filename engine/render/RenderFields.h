@@ -16,8 +16,8 @@
 #include "engine/render/Texture.h"
 #include "engine/types/FieldCodec.h"
 
-ENGINE_ENUM(engine::FilterMode, ENGINE_ENUM_VALUE(engine::FilterMode, Point), ENGINE_ENUM_VALUE(engine::FilterMode, Bilinear),
-            ENGINE_ENUM_VALUE(engine::FilterMode, Trilinear));
+ENGINE_ENUM(engine::FilterMode, ENGINE_ENUM_VALUE(engine::FilterMode, Point),
+            ENGINE_ENUM_VALUE(engine::FilterMode, Bilinear), ENGINE_ENUM_VALUE(engine::FilterMode, Trilinear));
 ENGINE_ENUM(engine::TextureWrapMode, ENGINE_ENUM_VALUE(engine::TextureWrapMode, Repeat),
             ENGINE_ENUM_VALUE(engine::TextureWrapMode, Clamp), ENGINE_ENUM_VALUE(engine::TextureWrapMode, Mirror));
 ENGINE_ENUM(engine::RenderTextureFormat, ENGINE_ENUM_VALUE(engine::RenderTextureFormat, ARGB32),
@@ -25,8 +25,8 @@ ENGINE_ENUM(engine::RenderTextureFormat, ENGINE_ENUM_VALUE(engine::RenderTexture
 ENGINE_ENUM(engine::ParticleSimulationSpace, ENGINE_ENUM_VALUE(engine::ParticleSimulationSpace, Local),
             ENGINE_ENUM_VALUE(engine::ParticleSimulationSpace, World));
 ENGINE_ENUM(engine::ParticleShapeType, ENGINE_ENUM_VALUE(engine::ParticleShapeType, Sphere),
-            ENGINE_ENUM_VALUE(engine::ParticleShapeType, Hemisphere), ENGINE_ENUM_VALUE(engine::ParticleShapeType, Cone),
-            ENGINE_ENUM_VALUE(engine::ParticleShapeType, Box));
+            ENGINE_ENUM_VALUE(engine::ParticleShapeType, Hemisphere),
+            ENGINE_ENUM_VALUE(engine::ParticleShapeType, Cone), ENGINE_ENUM_VALUE(engine::ParticleShapeType, Box));
 ENGINE_ENUM(engine::ParticleRenderMode, ENGINE_ENUM_VALUE(engine::ParticleRenderMode, Billboard),
             ENGINE_ENUM_VALUE(engine::ParticleRenderMode, Stretch));
 
@@ -92,11 +92,16 @@ struct AssetCodec {
     }
 };
 
-template <> struct FieldCodec<std::shared_ptr<Material>> : AssetCodec<Material> {};
-template <> struct FieldCodec<std::shared_ptr<Mesh>> : AssetCodec<Mesh> {};
-template <> struct FieldCodec<std::shared_ptr<Texture2D>> : AssetCodec<Texture2D> {};
-template <> struct FieldCodec<std::shared_ptr<Texture>> : AssetCodec<Texture> {};
-template <> struct FieldCodec<std::shared_ptr<Sprite>> : AssetCodec<Sprite> {};
+template <>
+struct FieldCodec<std::shared_ptr<Material>> : AssetCodec<Material> {};
+template <>
+struct FieldCodec<std::shared_ptr<Mesh>> : AssetCodec<Mesh> {};
+template <>
+struct FieldCodec<std::shared_ptr<Texture2D>> : AssetCodec<Texture2D> {};
+template <>
+struct FieldCodec<std::shared_ptr<Texture>> : AssetCodec<Texture> {};
+template <>
+struct FieldCodec<std::shared_ptr<Sprite>> : AssetCodec<Sprite> {};
 
 // Shaders go by their own names.
 template <>
@@ -195,11 +200,17 @@ struct RecordCodec {
     }
 };
 
-template <> struct FieldCodec<ParticleBurst> : RecordCodec<ParticleBurst> {};
-template <> struct FieldCodec<ParticleMainModule> : RecordCodec<ParticleMainModule> {};
-template <> struct FieldCodec<ParticleEmissionModule> : RecordCodec<ParticleEmissionModule> {};
-template <> struct FieldCodec<ParticleShapeModule> : RecordCodec<ParticleShapeModule> {};
-template <> struct FieldCodec<ParticleOverLifetime> : RecordCodec<ParticleOverLifetime> {};
-template <> struct FieldCodec<ParticleQuadStyle> : RecordCodec<ParticleQuadStyle> {};
+template <>
+struct FieldCodec<ParticleBurst> : RecordCodec<ParticleBurst> {};
+template <>
+struct FieldCodec<ParticleMainModule> : RecordCodec<ParticleMainModule> {};
+template <>
+struct FieldCodec<ParticleEmissionModule> : RecordCodec<ParticleEmissionModule> {};
+template <>
+struct FieldCodec<ParticleShapeModule> : RecordCodec<ParticleShapeModule> {};
+template <>
+struct FieldCodec<ParticleOverLifetime> : RecordCodec<ParticleOverLifetime> {};
+template <>
+struct FieldCodec<ParticleQuadStyle> : RecordCodec<ParticleQuadStyle> {};
 
 } // namespace engine

@@ -37,22 +37,22 @@ public:
     RenderRegistry();
 
     RenderSettings settings;
-    std::vector<Camera*> cameras;  // in order of enabling
+    std::vector<Camera*> cameras; // in order of enabling
     std::vector<Renderer*> renderers;
     int nextHookId = 1;
     std::vector<std::pair<int, RenderPipeline::DrawSource>> sources;
     std::vector<std::pair<int, RenderPipeline::Overlay>> overlays;
 
-    std::map<std::string, std::shared_ptr<Shader>> shaders;  // the built-ins and those registered
+    std::map<std::string, std::shared_ptr<Shader>> shaders; // the built-ins and those registered
     struct PooledTarget {
         std::shared_ptr<RenderTexture> texture;
         bool lent = false;
     };
     std::vector<PooledTarget> temporaryTargets;
-    RenderTexture* activeTarget = nullptr;  // null: the screen
-    std::optional<Rect> screenArea;         // unset: the whole drawable
-    std::unique_ptr<Mesh> screenQuad;       // what screen passes draw, made on first use
-    std::unique_ptr<Material> plainCopy;    // a screen pass without a material of its own
+    RenderTexture* activeTarget = nullptr; // null: the screen
+    std::optional<Rect> screenArea;        // unset: the whole drawable
+    std::unique_ptr<Mesh> screenQuad;      // what screen passes draw, made on first use
+    std::unique_ptr<Material> plainCopy;   // a screen pass without a material of its own
     // What unset texture properties sample, made on first use.
     struct DefaultTextures {
         std::shared_ptr<Texture2D> black, white, softDot;

@@ -59,7 +59,7 @@ private:
     int screenshotFrame_ = 0;
     bool screenshotSaved_ = false;
     bool drawEveryFrame_ = true;
-    int drawnFrame_ = -1;  // the frame count of the last frame drawn
+    int drawnFrame_ = -1; // the frame count of the last frame drawn
     long framesDrawn_ = 0;
 };
 

@@ -12,7 +12,8 @@ enum class RenderTextureFormat { ARGB32, ARGBHalf };
 
 class RenderTexture : public Texture {
 public:
-    RenderTexture(int width, int height, int depthBits = 24, RenderTextureFormat format = RenderTextureFormat::ARGBHalf);
+    RenderTexture(int width, int height, int depthBits = 24,
+                  RenderTextureFormat format = RenderTextureFormat::ARGBHalf);
     ~RenderTexture() override;
 
     int depth() const { return depthBits_; }

@@ -9,8 +9,8 @@ namespace engine {
 
 std::shared_ptr<Texture2D> CaptureFramebuffer(const Rect& area) {
     if (!GLContext::Current() || area.width < 1 || area.height < 1) return nullptr;
-    auto picture = std::make_shared<Texture2D>(static_cast<int>(area.width), static_cast<int>(area.height),
-                                               TextureFormat::RGB24);
+    auto picture =
+        std::make_shared<Texture2D>(static_cast<int>(area.width), static_cast<int>(area.height), TextureFormat::RGB24);
     picture->ReadPixels(area, 0, 0);
     return picture;
 }

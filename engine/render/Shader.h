@@ -31,7 +31,7 @@ struct ShaderProperty {
     ShaderPropertyType type = ShaderPropertyType::Float;
     // Colours and vectors use all four; floats use x; textures use x as above.
     Vector4 defaultValue{1, 1, 1, 1};
-    int id = -1;  // PropertyToID(name), filled in by the shader
+    int id = -1; // PropertyToID(name), filled in by the shader
 };
 
 struct ShaderDefinition {
@@ -83,10 +83,10 @@ private:
     bool Build();
 
     ShaderDefinition definition_;
-    std::vector<int> scaleOffsetIds_;  // per property
+    std::vector<int> scaleOffsetIds_; // per property
     GpuHandle program_;
     unsigned failedGeneration_ = 0;
-    std::vector<int> locationsById_;  // -2: not looked up yet in this program
+    std::vector<int> locationsById_; // -2: not looked up yet in this program
 };
 
 } // namespace engine

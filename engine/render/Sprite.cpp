@@ -65,7 +65,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromSheet(std::shared_ptr<Texture2D> t
             continue;
         }
         auto pivot = entry.find("pivot");
-        if (pivot != entry.end() && pivot->is_array() && pivot->size() == 2 && (*pivot)[0].is_number() && (*pivot)[1].is_number()) {
+        if (pivot != entry.end() && pivot->is_array() && pivot->size() == 2 && (*pivot)[0].is_number() &&
+            (*pivot)[1].is_number()) {
             sprite->pivot = {(*pivot)[0].get<float>(), (*pivot)[1].get<float>()};
         }
         auto border = entry.find("border");
@@ -75,7 +76,8 @@ std::shared_ptr<SpriteAtlas> SpriteAtlas::FromSheet(std::shared_ptr<Texture2D> t
                               (*border)[3].get<float>()};
         }
         if (!atlas->sprites_.emplace(sprite->name, sprite).second) {
-            EngineLog::Warning("SpriteAtlas: sprite " + sprite->name + " named twice in " + source + "; the first is kept");
+            EngineLog::Warning("SpriteAtlas: sprite " + sprite->name + " named twice in " + source +
+                               "; the first is kept");
         }
     }
     return atlas;
@@ -142,10 +144,16 @@ bool AtlasBuilder::Build(const std::string& textureFileName) {
         for (const stbrp_rect& r : rects) {
             const Entry& e = entries_[static_cast<std::size_t>(r.id)];
             for (int y = 0; y < e.image.height(); ++y) {
-                for (int x = 0; x < e.image.width(); ++x) texture_->SetPixel32(r.x + x, r.y + y, e.image.GetPixel32(x, y));
+                for (int x = 0; x < e.image.width(); ++x)
+                    texture_->SetPixel32(r.x + x, r.y + y, e.image.GetPixel32(x, y));
             }
-            list.push_back({{"name", e.name}, {"x", r.x}, {"y", r.y}, {"w", e.image.width()}, {"h", e.image.height()},
-                            {"pivot", {e.pivot.x, e.pivot.y}}, {"border", {e.border.x, e.border.y, e.border.z, e.border.w}}});
+            list.push_back({{"name", e.name},
+                            {"x", r.x},
+                            {"y", r.y},
+                            {"w", e.image.width()},
+                            {"h", e.image.height()},
+                            {"pivot", {e.pivot.x, e.pivot.y}},
+                            {"border", {e.border.x, e.border.y, e.border.z, e.border.w}}});
         }
         sheet_ = std::make_shared<nlohmann::json>(
             nlohmann::json{{"texture", textureFileName}, {"width", size}, {"height", height}, {"sprites", list}});

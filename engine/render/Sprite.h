@@ -21,9 +21,9 @@ namespace engine {
 struct Sprite {
     std::string name;
     std::shared_ptr<Texture2D> texture;
-    Rect rect;                    // pixels in the texture
-    Vector2 pivot{0.5f, 0.5f};    // normalised within the rectangle
-    Vector4 border;               // left, bottom, right, top in pixels
+    Rect rect;                 // pixels in the texture
+    Vector2 pivot{0.5f, 0.5f}; // normalised within the rectangle
+    Vector4 border;            // left, bottom, right, top in pixels
     float pixelsPerUnit = 100;
 
     // The rectangle in normalised texture coordinates.

@@ -56,13 +56,14 @@ bool IsPngOrJpeg(const std::vector<std::uint8_t>& bytes) {
 // The decoder sets aside as much as each PNG chunk claims before it reads the chunk, so a chunk
 // that claims more bytes than the file holds would cost up to 2 GB: such a file is cut short.
 bool PngChunksFitTheFile(const std::vector<std::uint8_t>& bytes) {
-    if (bytes.empty() || bytes[0] != 0x89) return true;  // a JPEG
+    if (bytes.empty() || bytes[0] != 0x89) return true; // a JPEG
     std::size_t at = 8;
     while (at + 8 <= bytes.size()) {
         const std::uint64_t length = (std::uint64_t{bytes[at]} << 24) | (std::uint64_t{bytes[at + 1]} << 16) |
                                      (std::uint64_t{bytes[at + 2]} << 8) | bytes[at + 3];
         if (at + 12 + length > bytes.size()) return false;
-        if (std::equal(bytes.begin() + static_cast<long>(at) + 4, bytes.begin() + static_cast<long>(at) + 8, "IEND")) return true;
+        if (std::equal(bytes.begin() + static_cast<long>(at) + 4, bytes.begin() + static_cast<long>(at) + 8, "IEND"))
+            return true;
         at += 12 + length;
     }
     return true;
@@ -143,7 +144,8 @@ Color Texture2D::SampleBilinear(float u, float v, TextureWrapMode wrap) const {
     const float fx = u * width_ - 0.5f, fy = v * height_ - 0.5f;
     const float left = std::floor(fx), bottom = std::floor(fy);
     const float tx = fx - left, ty = fy - bottom;
-    const int x0 = WrapTexel(static_cast<int>(left), width_, wrap), x1 = WrapTexel(static_cast<int>(left) + 1, width_, wrap);
+    const int x0 = WrapTexel(static_cast<int>(left), width_, wrap),
+              x1 = WrapTexel(static_cast<int>(left) + 1, width_, wrap);
     const int y0 = WrapTexel(static_cast<int>(bottom), height_, wrap);
     const int y1 = WrapTexel(static_cast<int>(bottom) + 1, height_, wrap);
     Color lower = GetPixel(x0, y0) * (1 - tx) + GetPixel(x1, y0) * tx;

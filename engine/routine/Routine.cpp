@@ -117,7 +117,7 @@ private:
     Engine& engine_;
     int systems_[2];
     std::vector<Entry> entries_;
-    std::vector<Entry*> starting_;  // routines inside their first run, innermost last
+    std::vector<Entry*> starting_; // routines inside their first run, innermost last
     RoutineId nextId_ = 1;
     bool stepping_ = false;
 };

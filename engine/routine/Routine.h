@@ -22,7 +22,7 @@ namespace engine {
 struct NextFrame {};
 struct WaitForSeconds {
     explicit WaitForSeconds(float wait) : seconds(wait) {}
-    float seconds;  // scaled time: time scale 0 holds it
+    float seconds; // scaled time: time scale 0 holds it
 };
 struct WaitForSecondsRealtime {
     explicit WaitForSecondsRealtime(float wait) : seconds(wait) {}
@@ -31,14 +31,14 @@ struct WaitForSecondsRealtime {
 struct WaitForEndOfFrame {};
 struct WaitUntil {
     explicit WaitUntil(std::function<bool()> until) : condition(std::move(until)) {}
-    std::function<bool()> condition;  // checked once per frame after Update
+    std::function<bool()> condition; // checked once per frame after Update
 };
 
 struct RoutineWait {
     enum class Kind { NextFrame, ScaledTime, RealTime, EndOfFrame, Condition };
     Kind kind = Kind::NextFrame;
     double until = 0;
-    int frame = 0;  // the frame in which the wait began
+    int frame = 0; // the frame in which the wait began
     std::function<bool()> condition;
 };
 

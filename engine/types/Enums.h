@@ -43,13 +43,14 @@ std::optional<E> EnumParse(std::string_view text, bool ignoreCase = false) {
 
 } // namespace engine
 
-#define ENGINE_ENUM_VALUE(Type, Member) std::pair<Type, std::string_view>{Type::Member, #Member}
-#define ENGINE_ENUM(Type, ...)                                                     \
-    template <>                                                                    \
-    struct engine::EnumTable<Type> {                                               \
-        static constexpr bool defined = true;                                      \
-        static std::span<const std::pair<Type, std::string_view>> entries() {      \
+#define ENGINE_ENUM_VALUE(Type, Member) \
+    std::pair<Type, std::string_view> { Type::Member, #Member }
+#define ENGINE_ENUM(Type, ...)                                                      \
+    template <>                                                                     \
+    struct engine::EnumTable<Type> {                                                \
+        static constexpr bool defined = true;                                       \
+        static std::span<const std::pair<Type, std::string_view>> entries() {       \
             static const std::pair<Type, std::string_view> table[] = {__VA_ARGS__}; \
-            return table;                                                          \
-        }                                                                          \
+            return table;                                                           \
+        }                                                                           \
     }

@@ -31,7 +31,10 @@ struct FieldCodec<bool> {
     static bool FromJson(const Json& j, bool& v, const ReferenceContext&, std::string& error) {
         if (j.is_boolean()) v = j.get<bool>();
         else if (j.is_number()) v = j.get<double>() != 0;
-        else { error = "expected true or false"; return false; }
+        else {
+            error = "expected true or false";
+            return false;
+        }
         return true;
     }
 };
@@ -40,7 +43,10 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static Json ToJson(T v, const ReferenceContext&) { return v; }
     static bool FromJson(const Json& j, T& v, const ReferenceContext&, std::string& error) {
-        if (!j.is_number()) { error = "expected a whole number"; return false; }
+        if (!j.is_number()) {
+            error = "expected a whole number";
+            return false;
+        }
         bool fits = false;
         if (j.is_number_float()) {
             // Fractions are cut off; past the type's range the cast itself is undefined.
@@ -67,7 +73,10 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static Json ToJson(T v, const ReferenceContext&) { return v; }
     static bool FromJson(const Json& j, T& v, const ReferenceContext&, std::string& error) {
-        if (!j.is_number()) { error = "expected a number"; return false; }
+        if (!j.is_number()) {
+            error = "expected a number";
+            return false;
+        }
         v = j.get<T>();
         return true;
     }
@@ -77,7 +86,10 @@ template <>
 struct FieldCodec<std::string> {
     static Json ToJson(const std::string& v, const ReferenceContext&) { return v; }
     static bool FromJson(const Json& j, std::string& v, const ReferenceContext&, std::string& error) {
-        if (!j.is_string()) { error = "expected a text"; return false; }
+        if (!j.is_string()) {
+            error = "expected a text";
+            return false;
+        }
         v = j.get<std::string>();
         return true;
     }
@@ -91,10 +103,16 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         else return static_cast<long long>(v);
     }
     static bool FromJson(const Json& j, E& v, const ReferenceContext&, std::string& error) {
-        if (j.is_number_integer()) { v = static_cast<E>(j.get<long long>()); return true; }
+        if (j.is_number_integer()) {
+            v = static_cast<E>(j.get<long long>());
+            return true;
+        }
         if constexpr (NamedEnum<E>) {
             if (j.is_string()) {
-                if (auto parsed = EnumParse<E>(j.get<std::string>())) { v = *parsed; return true; }
+                if (auto parsed = EnumParse<E>(j.get<std::string>())) {
+                    v = *parsed;
+                    return true;
+                }
                 error = "no member named '" + j.get<std::string>() + "'";
                 return false;
             }
@@ -119,17 +137,25 @@ struct FloatArrayCodec {
         }
         float* f = reinterpret_cast<float*>(&v);
         for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) { error = "expected numbers"; return false; }
+            if (!j[i].is_number()) {
+                error = "expected numbers";
+                return false;
+            }
             f[i] = j[i].get<float>();
         }
         return true;
     }
 };
-template <> struct FieldCodec<Vector2> : FloatArrayCodec<Vector2, 2> {};
-template <> struct FieldCodec<Vector3> : FloatArrayCodec<Vector3, 3> {};
-template <> struct FieldCodec<Vector4> : FloatArrayCodec<Vector4, 4> {};
-template <> struct FieldCodec<Quaternion> : FloatArrayCodec<Quaternion, 4> {};
-template <> struct FieldCodec<Rect> : FloatArrayCodec<Rect, 4> {};
+template <>
+struct FieldCodec<Vector2> : FloatArrayCodec<Vector2, 2> {};
+template <>
+struct FieldCodec<Vector3> : FloatArrayCodec<Vector3, 3> {};
+template <>
+struct FieldCodec<Vector4> : FloatArrayCodec<Vector4, 4> {};
+template <>
+struct FieldCodec<Quaternion> : FloatArrayCodec<Quaternion, 4> {};
+template <>
+struct FieldCodec<Rect> : FloatArrayCodec<Rect, 4> {};
 template <>
 struct FieldCodec<Color> : FloatArrayCodec<Color, 4> {
     static bool FromJson(const Json& j, Color& v, const ReferenceContext& c, std::string& error) {
@@ -148,7 +174,10 @@ struct FieldCodec<Ref<T>> {
         if constexpr (std::is_base_of_v<Component, T>) {
             if (auto* object = dynamic_cast<GameObject*>(target); object && !typed) typed = object->GetComponent<T>();
         }
-        if (target && !typed) { error = "the reference is of another type"; return false; }
+        if (target && !typed) {
+            error = "the reference is of another type";
+            return false;
+        }
         v = Ref<T>(typed);
         return true;
     }
@@ -162,7 +191,10 @@ struct FieldCodec<std::vector<T>> {
         return array;
     }
     static bool FromJson(const Json& j, std::vector<T>& v, const ReferenceContext& context, std::string& error) {
-        if (!j.is_array()) { error = "expected an array"; return false; }
+        if (!j.is_array()) {
+            error = "expected an array";
+            return false;
+        }
         std::vector<T> items(j.size());
         for (std::size_t i = 0; i < j.size(); ++i) {
             T item{};

@@ -22,7 +22,8 @@ SourceNode Snapshot(const GameObject& object) {
     SourceNode node{&object, object.components(), {}};
     Transform& transform = object.transform();
     node.children.reserve(static_cast<std::size_t>(transform.childCount()));
-    for (int i = 0; i < transform.childCount(); ++i) node.children.push_back(Snapshot(transform.GetChild(i)->gameObject()));
+    for (int i = 0; i < transform.childCount(); ++i)
+        node.children.push_back(Snapshot(transform.GetChild(i)->gameObject()));
     return node;
 }
 
@@ -38,7 +39,8 @@ void CopyTree(const SourceNode& source, GameObject& copy, ReferenceContext& map,
         if (component == &original.transform()) continue;
         const ClassInfo* info = TypeRegistry::Of(*component);
         if (!info || !info->creatable()) {
-            EngineLog::Error("Instantiate: a component of '" + original.name() + "' is of a class the registry cannot create; left out");
+            EngineLog::Error("Instantiate: a component of '" + original.name() +
+                             "' is of a class the registry cannot create; left out");
             continue;
         }
         auto made = TypeRegistry::Create<Component>(info->name());

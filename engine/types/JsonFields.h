@@ -23,11 +23,12 @@ public:
     // object) leaves `value` as it was. A value that does not fit leaves it too, adds what was
     // wrong, naming the field, to `problems` ("\"color\": expected numbers ([1,\"x\",0,1])"),
     // and answers false.
-    template <class T> bool Read(const Json& object, std::string_view key, T& value, std::string& problems) const {
+    template <class T>
+    bool Read(const Json& object, std::string_view key, T& value, std::string& problems) const {
         if (!object.is_object()) return true;
         const auto found = object.find(key);
         if (found == object.end()) return true;
-        T read = value;  // a colour without alpha keeps the alpha it had
+        T read = value; // a colour without alpha keeps the alpha it had
         std::string error;
         if (FieldCodec<T>::FromJson(*found, read, ReferenceContext(), error)) {
             value = std::move(read);
@@ -40,9 +41,11 @@ public:
 
     // The key's value when it fits, else `fallback`; a value that does not fit is logged as a
     // warning naming the source and the field.
-    template <class T> T Get(const Json& object, std::string_view key, T fallback) const {
+    template <class T>
+    T Get(const Json& object, std::string_view key, T fallback) const {
         std::string problem;
-        if (!Read(object, key, fallback, problem)) EngineLog::Warning(source_ + ": " + problem + "; the default is used");
+        if (!Read(object, key, fallback, problem))
+            EngineLog::Warning(source_ + ": " + problem + "; the default is used");
         return fallback;
     }
     std::string Get(const Json& object, std::string_view key, const char* fallback) const {

@@ -13,7 +13,7 @@ int SendMessage(GameObject& object, std::string_view method, const Json& argumen
     std::vector<Ref<Component>> components;
     for (Component* component : object.components()) components.emplace_back(component);
     for (const Ref<Component>& ref : components) {
-        Component* component = ref.get();  // an earlier receiver may have destroyed it
+        Component* component = ref.get(); // an earlier receiver may have destroyed it
         const ClassInfo* info = component ? TypeRegistry::Of(*component) : nullptr;
         if (!info || !info->FindMethod(method)) continue;
         ++receivers;

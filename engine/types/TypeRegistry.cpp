@@ -138,7 +138,8 @@ void* TypeRegistry::CreateAs(std::string_view name, const ClassInfo* base) {
         return nullptr;
     }
     if (!base || !info->IsA(*base)) {
-        EngineLog::Error("Class '" + info->name() + "' is not a " + (base ? base->name() : std::string("registered base")));
+        EngineLog::Error("Class '" + info->name() + "' is not a " +
+                         (base ? base->name() : std::string("registered base")));
         return nullptr;
     }
     void* created = info->create_();
@@ -199,7 +200,8 @@ bool TypeRegistry::Invoke(Object& instance, std::string_view method, const Json&
     const ClassInfo* declaring = nullptr;
     const MethodInfo* found = info ? info->FindMethod(method, &declaring) : nullptr;
     if (!found) {
-        EngineLog::Error("No method '" + std::string(method) + "' on " + (info ? info->name() : "an unregistered class"));
+        EngineLog::Error("No method '" + std::string(method) + "' on " +
+                         (info ? info->name() : "an unregistered class"));
         return false;
     }
     std::string error;

@@ -67,7 +67,7 @@ private:
 
     std::string name_;
     std::type_index type_;
-    std::type_index baseType_;  // typeid(void) for a root
+    std::type_index baseType_; // typeid(void) for a root
     std::function<void*()> create_;
     std::function<void*(void*)> toBase_;
     std::vector<FieldInfo> fields_;
@@ -82,14 +82,13 @@ public:
 
     template <class V>
     ClassBuilder& Field(std::string name, V T::*member) {
-        info_.fields_.push_back(
-            {std::move(name),
-             [member](const void* self, const ReferenceContext& c) {
-                 return FieldCodec<V>::ToJson(static_cast<const T*>(self)->*member, c);
-             },
-             [member](void* self, const Json& j, const ReferenceContext& c, std::string& error) {
-                 return FieldCodec<V>::FromJson(j, static_cast<T*>(self)->*member, c, error);
-             }});
+        info_.fields_.push_back({std::move(name),
+                                 [member](const void* self, const ReferenceContext& c) {
+                                     return FieldCodec<V>::ToJson(static_cast<const T*>(self)->*member, c);
+                                 },
+                                 [member](void* self, const Json& j, const ReferenceContext& c, std::string& error) {
+                                     return FieldCodec<V>::FromJson(j, static_cast<T*>(self)->*member, c, error);
+                                 }});
         return *this;
     }
 
@@ -97,17 +96,16 @@ public:
     template <class Get, class V>
     ClassBuilder& Property(std::string name, Get (T::*getter)() const, void (T::*setter)(V)) {
         using Value = std::decay_t<V>;
-        info_.fields_.push_back(
-            {std::move(name),
-             [getter](const void* self, const ReferenceContext& c) {
-                 return FieldCodec<Value>::ToJson((static_cast<const T*>(self)->*getter)(), c);
-             },
-             [setter](void* self, const Json& j, const ReferenceContext& c, std::string& error) {
-                 Value value{};
-                 if (!FieldCodec<Value>::FromJson(j, value, c, error)) return false;
-                 (static_cast<T*>(self)->*setter)(std::move(value));
-                 return true;
-             }});
+        info_.fields_.push_back({std::move(name),
+                                 [getter](const void* self, const ReferenceContext& c) {
+                                     return FieldCodec<Value>::ToJson((static_cast<const T*>(self)->*getter)(), c);
+                                 },
+                                 [setter](void* self, const Json& j, const ReferenceContext& c, std::string& error) {
+                                     Value value{};
+                                     if (!FieldCodec<Value>::FromJson(j, value, c, error)) return false;
+                                     (static_cast<T*>(self)->*setter)(std::move(value));
+                                     return true;
+                                 }});
         return *this;
     }
 
@@ -186,10 +184,14 @@ public:
     static const ClassInfo* Find(std::string_view name);
     static const ClassInfo* Find(std::type_index type);
     template <class T>
-    static const ClassInfo* Of() { return Find(typeid(T)); }
+    static const ClassInfo* Of() {
+        return Find(typeid(T));
+    }
     // The registered class of an instance's dynamic type (null if it is not registered).
     template <class T>
-    static const ClassInfo* Of(const T& instance) { return Find(typeid(instance)); }
+    static const ClassInfo* Of(const T& instance) {
+        return Find(typeid(instance));
+    }
 
     // A new instance of a registered class, as Base; null (with an error line) when the name
     // is unknown, not creatable or not a Base.
@@ -222,9 +224,9 @@ private:
 
 #define ENGINE_CLASS_CONCAT_(a, b) a##b
 #define ENGINE_CLASS_CONCAT(a, b) ENGINE_CLASS_CONCAT_(a, b)
-#define ENGINE_CLASS_IMPL_(Type, Base, id)                                                            \
-    static void ENGINE_CLASS_CONCAT(engineDescribe_, id)(::engine::ClassBuilder<Type> & c);            \
-    [[maybe_unused]] static const ::engine::ClassInfo& ENGINE_CLASS_CONCAT(engineClass_, id) =         \
+#define ENGINE_CLASS_IMPL_(Type, Base, id)                                                              \
+    static void ENGINE_CLASS_CONCAT(engineDescribe_, id)(::engine::ClassBuilder<Type> & c);             \
+    [[maybe_unused]] static const ::engine::ClassInfo& ENGINE_CLASS_CONCAT(engineClass_, id) =          \
         ::engine::TypeRegistry::Register<Type, Base>(#Type, &ENGINE_CLASS_CONCAT(engineDescribe_, id)); \
     static void ENGINE_CLASS_CONCAT(engineDescribe_, id)([[maybe_unused]] ::engine::ClassBuilder<Type> & c)
 #define ENGINE_CLASS(Type, Base) ENGINE_CLASS_IMPL_(Type, Base, __COUNTER__)

@@ -97,8 +97,8 @@ float Canvas::scaleFactor() const { return ScaleOfRoot(const_cast<Canvas*>(this)
 
 bool Canvas::TakeSettingsChange() {
     const Camera* camera = renderCamera();
-    DrawnSettings now{renderMode,      camera,          camera ? camera->cullingMask : 0, planeDistance,
-                      overrideSorting, sortingOrder_};
+    DrawnSettings now{renderMode,    camera,          camera ? camera->cullingMask : 0,
+                      planeDistance, overrideSorting, sortingOrder_};
     if (drawnSettings_ == now) return false;
     drawnSettings_ = now;
     return true;
@@ -116,9 +116,8 @@ void Canvas::PlaceRoot() {
     Transform& t = transform();
     if (Camera* camera = renderCamera()) {
         CameraView view = camera->View();
-        float height = view.orthographic
-                           ? 2 * view.orthographicSize
-                           : 2 * planeDistance * std::tan(view.fieldOfView * 0.5f * kDeg2Rad);
+        float height = view.orthographic ? 2 * view.orthographicSize
+                                         : 2 * planeDistance * std::tan(view.fieldOfView * 0.5f * kDeg2Rad);
         float unitsPerPixel = screen.y > 0 ? height / screen.y : 1;
         t.set_position(view.position + view.forward() * planeDistance);
         t.set_rotation(view.rotation);

@@ -75,7 +75,7 @@ public:
     Vector2 referenceResolution{720, 1280};
     // 0 follows the width, 1 the height, between them a blend on a log scale.
     float matchWidthOrHeight = 0;
-    float scaleFactor = 1;  // ConstantPixelSize
+    float scaleFactor = 1; // ConstantPixelSize
 
     float ScaleFor(Vector2 screen) const;
 };

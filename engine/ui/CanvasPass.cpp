@@ -45,7 +45,7 @@ bool Precedes(const GameObject& a, const GameObject& b) {
     int aDepth = dx, bDepth = dy;
     for (; dx > dy; --dx) x = x->parent();
     for (; dy > dx; --dy) y = y->parent();
-    if (x == y) return aDepth < bDepth;  // one holds the other
+    if (x == y) return aDepth < bDepth; // one holds the other
     while (x->parent() != y->parent()) {
         x = x->parent();
         y = y->parent();
@@ -61,11 +61,11 @@ void SortInPlace(std::vector<T>& items, Before before) {
     for (std::size_t i = 1; i < items.size(); ++i) {
         std::size_t j = i;
         while (j > 0 && before(items[i], items[j - 1])) --j;
-        if (j != i) std::rotate(items.begin() + static_cast<std::ptrdiff_t>(j), items.begin() + static_cast<std::ptrdiff_t>(i),
-                                items.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        if (j != i)
+            std::rotate(items.begin() + static_cast<std::ptrdiff_t>(j), items.begin() + static_cast<std::ptrdiff_t>(i),
+                        items.begin() + static_cast<std::ptrdiff_t>(i) + 1);
     }
 }
-
 
 // A running hash of what a batch draws.
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
@@ -103,7 +103,8 @@ struct CanvasPass::RootWalk {
         batch.root = root.canvas;
         batch.sortingOrder = canvas.sortingOrder();
         batch.graphics.clear();
-        batch.contentStamp = Mix(Mix(0, reinterpret_cast<std::uintptr_t>(&canvas)), static_cast<std::uint64_t>(batch.sortingOrder));
+        batch.contentStamp =
+            Mix(Mix(0, reinterpret_cast<std::uintptr_t>(&canvas)), static_cast<std::uint64_t>(batch.sortingOrder));
         return root.batchCount++;
     }
 };
@@ -172,7 +173,8 @@ void CanvasPass::Collect(RootWalk& walk, GameObject& object, std::size_t batch, 
         std::uint64_t stamp = Mix(into.contentStamp, graphic.drawStamp_);
         stamp = Mix(stamp, graphic.transform().worldVersion() | std::uint64_t{graphic.visible_} << 32 |
                                std::uint64_t{clipped} << 33);
-        if (clipped) stamp = Mix(Mix(stamp, Bits(clip.x) | Bits(clip.y) << 32), Bits(clip.width) | Bits(clip.height) << 32);
+        if (clipped)
+            stamp = Mix(Mix(stamp, Bits(clip.x) | Bits(clip.y) << 32), Bits(clip.width) | Bits(clip.height) << 32);
         into.contentStamp = stamp;
         if (!lists) {
             auto [entry, added] = ui.listsByCanvas.try_emplace(current);
@@ -317,7 +319,8 @@ void CanvasPass::Run() {
     if (reorder) OrderBatches(ui);
     // Objects not reached for a while (gone, or under no canvas) leave the parts table.
     if (walkedAny && ui.passNumber % 64 == 0)
-        std::erase_if(ui.partsByObject, [&](const auto& entry) { return ui.passNumber - entry.second.seenInPass >= 64; });
+        std::erase_if(ui.partsByObject,
+                      [&](const auto& entry) { return ui.passNumber - entry.second.seenInPass >= 64; });
 }
 
 const std::vector<CanvasBatch*>& CanvasPass::batches() {

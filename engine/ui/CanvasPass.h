@@ -30,14 +30,14 @@ struct BatchMesh {
 };
 
 struct CanvasBatch {
-    Ref<Canvas> canvas;  // the root or sorting-override canvas
+    Ref<Canvas> canvas; // the root or sorting-override canvas
     Ref<Canvas> root;
     int sortingOrder = 0;
-    std::vector<Ref<Graphic>> graphics;  // handles: the lists outlive the frame
+    std::vector<Ref<Graphic>> graphics; // handles: the lists outlive the frame
     // What the graphics draw (each one's mesh, placement, clipping and visibility), as of
     // the last walk of the batch's root; the meshes are built again only when it differs.
     std::uint64_t contentStamp = 0;
-    std::uint64_t meshStamp = ~std::uint64_t{0};  // the content the meshes were built from
+    std::uint64_t meshStamp = ~std::uint64_t{0}; // the content the meshes were built from
     std::vector<BatchMesh> meshes;
     std::size_t meshCount = 0;
 };
@@ -45,20 +45,20 @@ struct CanvasBatch {
 // An enabled root canvas and what the last walk of its tree built.
 struct RootCanvasBatches {
     Ref<Canvas> canvas;
-    std::vector<CanvasBatch> batches;  // storage reused from walk to walk
+    std::vector<CanvasBatch> batches; // storage reused from walk to walk
     std::size_t batchCount = 0;
-    std::vector<const Canvas*> listedCanvases;  // canvases whose lists its walk filled
-    bool walkNeeded = true;   // its tree was never walked as a root's
-    bool walked = false;      // walked by the running pass
-    bool collecting = false;  // its batches are gathered again by the running pass
+    std::vector<const Canvas*> listedCanvases; // canvases whose lists its walk filled
+    bool walkNeeded = true;                    // its tree was never walked as a root's
+    bool walked = false;                       // walked by the running pass
+    bool collecting = false;                   // its batches are gathered again by the running pass
 };
 
 // Counts of the pass's work, for telling steady frames from rebuilding ones.
 struct CanvasPassStats {
-    std::uint64_t rootWalks = 0;        // root canvases whose trees were walked
-    std::uint64_t rootCollects = 0;     // root canvases whose batches were gathered again
-    std::uint64_t graphicRebuilds = 0;  // graphic meshes filled again
-    std::uint64_t batchMeshBuilds = 0;  // batches whose merged meshes were built again
+    std::uint64_t rootWalks = 0;       // root canvases whose trees were walked
+    std::uint64_t rootCollects = 0;    // root canvases whose batches were gathered again
+    std::uint64_t graphicRebuilds = 0; // graphic meshes filled again
+    std::uint64_t batchMeshBuilds = 0; // batches whose merged meshes were built again
 };
 
 class CanvasPass {

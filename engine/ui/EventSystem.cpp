@@ -117,8 +117,8 @@ void EventSystem::Press(GameObject* hit) {
     data_.useDragThreshold = true;
     data_.pressPosition = data_.position;
     data_.pointerPressRaycast = data_.pointerCurrentRaycast;
-    GameObject* press =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
+    GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data_); });
     if (!press) press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     data_.pointerPress = press;
     data_.rawPointerPress = hit;
@@ -136,7 +136,8 @@ void EventSystem::Release(GameObject* hit) {
         ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(data_); });
     }
     if (data_.dragging)
-        ExecuteEvents::Execute<IEndDragHandler>(data_.pointerDrag.get(), [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
+        ExecuteEvents::Execute<IEndDragHandler>(data_.pointerDrag.get(),
+                                                [&](IEndDragHandler& h) { h.OnEndDrag(data_); });
     data_.eligibleForClick = false;
     data_.dragging = false;
     data_.pointerPress.reset();
@@ -161,18 +162,19 @@ void EventSystem::Drag() {
             data_.rawPointerPress.reset();
         }
     }
-    if (data_.delta != Vector2())
-        ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data_); });
+    if (data_.delta != Vector2()) ExecuteEvents::Execute<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data_); });
 }
 
 void EventSystem::SendPointerDown(GameObject& target) {
     PointerEventData data = DataAt(target);
-    ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(&target, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(&target,
+                                                         [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
 }
 
 void EventSystem::SendPointerClick(GameObject& target) {
     PointerEventData data = DataAt(target);
-    ExecuteEvents::ExecuteHierarchy<IPointerClickHandler>(&target, [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
+    ExecuteEvents::ExecuteHierarchy<IPointerClickHandler>(&target,
+                                                          [&](IPointerClickHandler& h) { h.OnPointerClick(data); });
 }
 
 } // namespace engine

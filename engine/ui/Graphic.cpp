@@ -50,7 +50,7 @@ RectTransform& Graphic::rectTransform() {
 void Graphic::set_raycastTarget(bool on) {
     if (on == raycastTarget_) return;
     raycastTarget_ = on;
-    transform().MarkSubtreeChanged();  // the canvas's list of hit targets
+    transform().MarkSubtreeChanged(); // the canvas's list of hit targets
 }
 
 void Graphic::SetVerticesDirty() {

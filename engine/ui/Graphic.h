@@ -46,7 +46,10 @@ public:
     // Both also mark the canvas, whose batches are rebuilt only when something in it changed.
     void SetVerticesDirty();
     void SetMaterialDirty();
-    void SetAllDirty() { SetVerticesDirty(); SetMaterialDirty(); }
+    void SetAllDirty() {
+        SetVerticesDirty();
+        SetMaterialDirty();
+    }
     // Tells the layout of this object's group that its preferred size may have changed.
     void SetLayoutDirty();
     // A colour multiplied into the graphic's own, set by controls' transitions.
@@ -89,8 +92,8 @@ private:
     bool clipped_ = false;
     bool verticesDirty_ = true;
     bool materialDirty_ = true;
-    bool drawChanged_ = true;         // since the canvas pass last looked
-    std::uint64_t drawStamp_ = 0;     // the pass's mark of what the graphic last drew
+    bool drawChanged_ = true;     // since the canvas pass last looked
+    std::uint64_t drawStamp_ = 0; // the pass's mark of what the graphic last drew
     Ref<RectTransform> rectTransform_;
     Canvas* canvas_ = nullptr;
     int depth_ = -1;

@@ -43,7 +43,8 @@ void GraphicRaycaster::Raycast(Vector2 screenPoint, std::vector<RaycastResult>& 
         if (!RectTransformUtility::RectangleContainsScreenPoint(graphic->rectTransform(), screenPoint, eventCamera))
             continue;
         if (!graphic->Raycast(screenPoint, eventCamera)) continue;
-        results.push_back({&graphic->gameObject(), graphic, graphic->depth(), canvas->sortingOrder(), screenPoint, view});
+        results.push_back(
+            {&graphic->gameObject(), graphic, graphic->depth(), canvas->sortingOrder(), screenPoint, view});
     }
 }
 

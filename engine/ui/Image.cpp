@@ -124,9 +124,12 @@ void Image::AddSliced(VertexHelper& vh, Rect r) {
     Color32 colour = vertexColor();
     float xs[4] = {r.xMin(), r.xMin() + left, r.xMax() - right, r.xMax()};
     float ys[4] = {r.yMin(), r.yMin() + bottom, r.yMax() - top, r.yMax()};
-    float tw = s.texture ? static_cast<float>(s.texture->width()) : 1, th = s.texture ? static_cast<float>(s.texture->height()) : 1;
-    float us[4] = {s.rect.xMin() / tw, (s.rect.xMin() + border.x) / tw, (s.rect.xMax() - border.z) / tw, s.rect.xMax() / tw};
-    float vs[4] = {s.rect.yMin() / th, (s.rect.yMin() + border.y) / th, (s.rect.yMax() - border.w) / th, s.rect.yMax() / th};
+    float tw = s.texture ? static_cast<float>(s.texture->width()) : 1,
+          th = s.texture ? static_cast<float>(s.texture->height()) : 1;
+    float us[4] = {s.rect.xMin() / tw, (s.rect.xMin() + border.x) / tw, (s.rect.xMax() - border.z) / tw,
+                   s.rect.xMax() / tw};
+    float vs[4] = {s.rect.yMin() / th, (s.rect.yMin() + border.y) / th, (s.rect.yMax() - border.w) / th,
+                   s.rect.yMax() / th};
     for (int y = 0; y < 3; ++y)
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && !fillCenter_) continue;
@@ -145,11 +148,17 @@ void Image::AddFilled(VertexHelper& vh, Rect r, Rect uv) {
         if (horizontal) {
             p.width = r.width * fillAmount_;
             t.width = uv.width * fillAmount_;
-            if (fromFar) { p.x = r.xMax() - p.width; t.x = uv.xMax() - t.width; }
+            if (fromFar) {
+                p.x = r.xMax() - p.width;
+                t.x = uv.xMax() - t.width;
+            }
         } else {
             p.height = r.height * fillAmount_;
             t.height = uv.height * fillAmount_;
-            if (fromFar) { p.y = r.yMax() - p.height; t.y = uv.yMax() - t.height; }
+            if (fromFar) {
+                p.y = r.yMax() - p.height;
+                t.y = uv.yMax() - t.height;
+            }
         }
         vh.AddRect(p, t, vertexColor());
         return;

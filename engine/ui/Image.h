@@ -18,21 +18,39 @@ public:
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void set_sprite(std::shared_ptr<Sprite> sprite);
     ImageType type() const { return type_; }
-    void set_type(ImageType type) { type_ = type; SetVerticesDirty(); }
+    void set_type(ImageType type) {
+        type_ = type;
+        SetVerticesDirty();
+    }
     FillMethod fillMethod() const { return fillMethod_; }
-    void set_fillMethod(FillMethod method) { fillMethod_ = method; SetVerticesDirty(); }
+    void set_fillMethod(FillMethod method) {
+        fillMethod_ = method;
+        SetVerticesDirty();
+    }
     float fillAmount() const { return fillAmount_; }
     void set_fillAmount(float amount);
     // Horizontal: 0 fills from the left, 1 from the right; vertical: 0 bottom, 1 top;
     // radial: 0 bottom, 1 right, 2 top, 3 left.
     int fillOrigin() const { return fillOrigin_; }
-    void set_fillOrigin(int origin) { fillOrigin_ = origin; SetVerticesDirty(); }
+    void set_fillOrigin(int origin) {
+        fillOrigin_ = origin;
+        SetVerticesDirty();
+    }
     bool fillClockwise() const { return fillClockwise_; }
-    void set_fillClockwise(bool clockwise) { fillClockwise_ = clockwise; SetVerticesDirty(); }
+    void set_fillClockwise(bool clockwise) {
+        fillClockwise_ = clockwise;
+        SetVerticesDirty();
+    }
     bool preserveAspect() const { return preserveAspect_; }
-    void set_preserveAspect(bool keep) { preserveAspect_ = keep; SetVerticesDirty(); }
+    void set_preserveAspect(bool keep) {
+        preserveAspect_ = keep;
+        SetVerticesDirty();
+    }
     bool fillCenter() const { return fillCenter_; }
-    void set_fillCenter(bool fill) { fillCenter_ = fill; SetVerticesDirty(); }
+    void set_fillCenter(bool fill) {
+        fillCenter_ = fill;
+        SetVerticesDirty();
+    }
 
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
@@ -77,7 +95,7 @@ private:
 
 } // namespace engine
 
-ENGINE_ENUM(engine::ImageType, ENGINE_ENUM_VALUE(engine::ImageType, Simple), ENGINE_ENUM_VALUE(engine::ImageType, Sliced),
-            ENGINE_ENUM_VALUE(engine::ImageType, Filled));
+ENGINE_ENUM(engine::ImageType, ENGINE_ENUM_VALUE(engine::ImageType, Simple),
+            ENGINE_ENUM_VALUE(engine::ImageType, Sliced), ENGINE_ENUM_VALUE(engine::ImageType, Filled));
 ENGINE_ENUM(engine::FillMethod, ENGINE_ENUM_VALUE(engine::FillMethod, Horizontal),
             ENGINE_ENUM_VALUE(engine::FillMethod, Vertical), ENGINE_ENUM_VALUE(engine::FillMethod, Radial360));

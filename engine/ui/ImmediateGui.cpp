@@ -36,7 +36,9 @@ void GUI::BeginFrame() {
     if (pointer.pressedThisFrame) ui.guiPressPosition = pointer.position;
 }
 
-Rect GUI::ToScreen(Rect p) { return Rect(p.x, static_cast<float>(Screen::height()) - p.y - p.height, p.width, p.height); }
+Rect GUI::ToScreen(Rect p) {
+    return Rect(p.x, static_cast<float>(Screen::height()) - p.y - p.height, p.width, p.height);
+}
 
 void GUI::AddText(VertexHelper& vh, Rect screen, std::string_view text, bool centred) {
     TextGenerationSettings settings;

@@ -20,9 +20,7 @@ ENGINE_CLASS(engine::LayoutElement, engine::Behaviour) {
     c.Field("flexibleHeight", &LayoutElement::flexibleHeight);
 }
 ENGINE_CLASS(engine::LayoutController, engine::Behaviour) {}
-ENGINE_CLASS(engine::LayoutGroup, engine::LayoutController) {
-    c.Field("childAlignment", &LayoutGroup::childAlignment);
-}
+ENGINE_CLASS(engine::LayoutGroup, engine::LayoutController) { c.Field("childAlignment", &LayoutGroup::childAlignment); }
 ENGINE_CLASS(engine::HorizontalOrVerticalLayoutGroup, engine::LayoutGroup) {
     c.Field("spacing", &HorizontalOrVerticalLayoutGroup::spacing);
     c.Field("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth);
@@ -73,7 +71,8 @@ float Largest(const GameObject& object, float start, Measure measure) {
 } // namespace
 
 float GetMinSize(const RectTransform& rect, int axis) {
-    float set = Override(rect.gameObject(), [axis](const LayoutElement& e) { return axis == 0 ? e.minWidth : e.minHeight; });
+    float set =
+        Override(rect.gameObject(), [axis](const LayoutElement& e) { return axis == 0 ? e.minWidth : e.minHeight; });
     if (set >= 0) return set;
     return Largest(rect.gameObject(), 0.f, [axis](LayoutSizeSource& s) { return s.minSize(axis); });
 }
@@ -90,7 +89,8 @@ float GetFlexibleSize(const RectTransform& rect, int axis) {
     float set = Override(rect.gameObject(),
                          [axis](const LayoutElement& e) { return axis == 0 ? e.flexibleWidth : e.flexibleHeight; });
     if (set >= 0) return set;
-    return std::max(0.f, Largest(rect.gameObject(), -1.f, [axis](LayoutSizeSource& s) { return s.flexibleSize(axis); }));
+    return std::max(0.f,
+                    Largest(rect.gameObject(), -1.f, [axis](LayoutSizeSource& s) { return s.flexibleSize(axis); }));
 }
 
 } // namespace LayoutUtility
@@ -246,8 +246,7 @@ float GridLayoutGroup::preferredSize(int axis) {
     int columns;
     if (axis == 0 && constraint == GridConstraint::Flexible)
         columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(static_cast<float>(cells)))));
-    else
-        columns = GridShape(cells).first;
+    else columns = GridShape(cells).first;
     int count = axis == 0 ? columns : GridShape(cells).second;
     float cell = axis == 0 ? cellSize.x : cellSize.y;
     float gap = axis == 0 ? spacing.x : spacing.y;
@@ -260,7 +259,8 @@ void GridLayoutGroup::SetLayout(int axis) {
     int lines = axis == 0 ? std::min(columns, static_cast<int>(children.size())) : rows;
     float cell = axis == 0 ? cellSize.x : cellSize.y;
     float gap = axis == 0 ? spacing.x : spacing.y;
-    float start = StartOffset(axis, static_cast<float>(lines) * cell + static_cast<float>(std::max(0, lines - 1)) * gap);
+    float start =
+        StartOffset(axis, static_cast<float>(lines) * cell + static_cast<float>(std::max(0, lines - 1)) * gap);
     for (std::size_t i = 0; i < children.size(); ++i) {
         int index = static_cast<int>(i);
         int line = axis == 0 ? index % columns : index / columns;
@@ -272,7 +272,8 @@ void ContentSizeFitter::SetLayout(int axis) {
     FitMode fit = axis == 0 ? horizontalFit : verticalFit;
     if (fit == FitMode::Unconstrained) return;
     RectTransform& rect = EnsureRectTransform(gameObject());
-    float size = fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
+    float size =
+        fit == FitMode::MinSize ? LayoutUtility::GetMinSize(rect, axis) : LayoutUtility::GetPreferredSize(rect, axis);
     rect.SetSizeWithCurrentAnchors(axis, size);
 }
 

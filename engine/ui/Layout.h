@@ -13,7 +13,17 @@ namespace engine {
 
 class RectTransform;
 
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAnchor {
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
+};
 
 // Fractions of the free space left of and below an anchor: (0, 1) for UpperLeft.
 Vector2 AnchorFractions(TextAnchor anchor);
@@ -80,7 +90,7 @@ protected:
     static void SetChildAlongAxis(RectTransform& child, int axis, float position, float size);
 
 private:
-    std::vector<int> laidOutIds_;  // instance ids of the children laid out at the last check
+    std::vector<int> laidOutIds_; // instance ids of the children laid out at the last check
     bool childrenChecked_ = false;
 };
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 struct PointerState {
-    Vector2 position;  // screen pixels from the bottom left
+    Vector2 position; // screen pixels from the bottom left
     bool pressed = false;
     bool pressedThisFrame = false;
     bool releasedThisFrame = false;

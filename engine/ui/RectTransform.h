@@ -66,7 +66,7 @@ private:
     mutable const Transform* cachedParent_ = nullptr;
     mutable Ref<RectTransform> cachedParentRect_;
     mutable Vector2 anchoredPosition_;
-    mutable Vector2 writtenLocal_;  // the local x, y last written from anchoredPosition_
+    mutable Vector2 writtenLocal_; // the local x, y last written from anchoredPosition_
     Rect lastRect_{0, 0, -1, -1};
 };
 

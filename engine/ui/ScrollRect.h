@@ -23,7 +23,7 @@ class ScrollRect : public MonoBehaviour,
                    public IScrollHandler {
 public:
     Ref<RectTransform> content;
-    Ref<RectTransform> viewport;  // none: the scroll rect's own rectangle
+    Ref<RectTransform> viewport; // none: the scroll rect's own rectangle
     bool horizontal = true;
     bool vertical = true;
     MovementType movementType = MovementType::Elastic;
@@ -38,7 +38,10 @@ public:
     void StopMovement() { velocity_ = {}; }
 
     Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
-    void set_normalizedPosition(Vector2 p) { SetNormalizedPosition(p.x, 0); SetNormalizedPosition(p.y, 1); }
+    void set_normalizedPosition(Vector2 p) {
+        SetNormalizedPosition(p.x, 0);
+        SetNormalizedPosition(p.y, 1);
+    }
     float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
     void set_horizontalNormalizedPosition(float v) { SetNormalizedPosition(v, 0); }
     float verticalNormalizedPosition() const { return NormalizedPosition(1); }

@@ -74,9 +74,7 @@ void Selectable::UpdateVisuals() {
     scaled_ = scale;
 }
 
-int SlideAxis(SlideDirection d) {
-    return d == SlideDirection::LeftToRight || d == SlideDirection::RightToLeft ? 0 : 1;
-}
+int SlideAxis(SlideDirection d) { return d == SlideDirection::LeftToRight || d == SlideDirection::RightToLeft ? 0 : 1; }
 
 bool SlideReversed(SlideDirection d) { return d == SlideDirection::RightToLeft || d == SlideDirection::TopToBottom; }
 

@@ -34,7 +34,10 @@ public:
     bool IsInteractable() const { return interactable_ && isActiveAndEnabled(); }
     // The graphic the tint goes to: the one set, else the graphic on the control's object.
     Graphic* targetGraphic() const;
-    void set_targetGraphic(Graphic* graphic) { targetGraphic_ = graphic; UpdateVisuals(); }
+    void set_targetGraphic(Graphic* graphic) {
+        targetGraphic_ = graphic;
+        UpdateVisuals();
+    }
     bool isPressed() const { return pressed_; }
 
     void OnPointerEnter(PointerEventData&) override;
@@ -71,5 +74,6 @@ bool SlideFraction(const RectTransform& area, SlideDirection d, Vector2 screenPo
 ENGINE_ENUM(engine::Transition, ENGINE_ENUM_VALUE(engine::Transition, None),
             ENGINE_ENUM_VALUE(engine::Transition, ColorTint), ENGINE_ENUM_VALUE(engine::Transition, Scale));
 ENGINE_ENUM(engine::SlideDirection, ENGINE_ENUM_VALUE(engine::SlideDirection, LeftToRight),
-            ENGINE_ENUM_VALUE(engine::SlideDirection, RightToLeft), ENGINE_ENUM_VALUE(engine::SlideDirection, BottomToTop),
+            ENGINE_ENUM_VALUE(engine::SlideDirection, RightToLeft),
+            ENGINE_ENUM_VALUE(engine::SlideDirection, BottomToTop),
             ENGINE_ENUM_VALUE(engine::SlideDirection, TopToBottom));

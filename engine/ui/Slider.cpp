@@ -41,9 +41,7 @@ void Slider::SetRange(float minValue, float maxValue) {
     Set(value_, true);
 }
 
-float Slider::normalizedValue() const {
-    return maxValue_ == minValue_ ? 0 : InverseLerp(minValue_, maxValue_, value_);
-}
+float Slider::normalizedValue() const { return maxValue_ == minValue_ ? 0 : InverseLerp(minValue_, maxValue_, value_); }
 
 void Slider::Set(float v, bool notify) {
     float lo = std::min(minValue_, maxValue_), hi = std::max(minValue_, maxValue_);
@@ -97,7 +95,8 @@ void Scrollbar::OnBeginDrag(PointerEventData& data) {
     grabOffset_ = 0;
     float fraction = 0;
     RectTransform* area = track();
-    if (data.button == 0 && area && SlideFraction(*area, direction, data.pressPosition, data.pressEventCamera(), fraction))
+    if (data.button == 0 && area &&
+        SlideFraction(*area, direction, data.pressPosition, data.pressEventCamera(), fraction))
         grabOffset_ = fraction - (value_ * (1 - size_) + size_ / 2);
 }
 

@@ -23,7 +23,10 @@ public:
     void set_minValue(float v) { SetRange(v, maxValue_); }
     void set_maxValue(float v) { SetRange(minValue_, v); }
     bool wholeNumbers() const { return wholeNumbers_; }
-    void set_wholeNumbers(bool on) { wholeNumbers_ = on; Set(value_, true); }
+    void set_wholeNumbers(bool on) {
+        wholeNumbers_ = on;
+        Set(value_, true);
+    }
     float value() const { return value_; }
     void set_value(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
@@ -53,7 +56,10 @@ public:
     void set_value(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
     float size() const { return size_; }
-    void set_size(float s) { size_ = Clamp01(s); UpdateVisuals(); }
+    void set_size(float s) {
+        size_ = Clamp01(s);
+        UpdateVisuals();
+    }
     void UpdateVisuals();
 
     void OnBeginDrag(PointerEventData& data) override;
@@ -64,7 +70,7 @@ private:
     RectTransform* track() const;
 
     float value_ = 0, size_ = 0.2f;
-    float grabOffset_ = 0;  // where along the handle it was grabbed, as a fraction of the track
+    float grabOffset_ = 0; // where along the handle it was grabbed, as a fraction of the track
 };
 
 } // namespace engine

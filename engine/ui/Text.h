@@ -21,19 +21,40 @@ public:
     std::shared_ptr<Font> font() const;
     void set_font(std::shared_ptr<Font> font);
     FontStyle fontStyle() const { return fontStyle_; }
-    void set_fontStyle(FontStyle style) { fontStyle_ = style; Changed(); }
+    void set_fontStyle(FontStyle style) {
+        fontStyle_ = style;
+        Changed();
+    }
     int fontSize() const { return fontSize_; }
-    void set_fontSize(int size) { fontSize_ = std::max(1, size); Changed(); }
+    void set_fontSize(int size) {
+        fontSize_ = std::max(1, size);
+        Changed();
+    }
     TextAnchor alignment() const { return alignment_; }
-    void set_alignment(TextAnchor a) { alignment_ = a; SetVerticesDirty(); }
+    void set_alignment(TextAnchor a) {
+        alignment_ = a;
+        SetVerticesDirty();
+    }
     bool supportRichText() const { return richText_; }
-    void set_supportRichText(bool on) { richText_ = on; Changed(); }
+    void set_supportRichText(bool on) {
+        richText_ = on;
+        Changed();
+    }
     HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
-    void set_horizontalOverflow(HorizontalWrapMode mode) { horizontalOverflow_ = mode; Changed(); }
+    void set_horizontalOverflow(HorizontalWrapMode mode) {
+        horizontalOverflow_ = mode;
+        Changed();
+    }
     VerticalWrapMode verticalOverflow() const { return verticalOverflow_; }
-    void set_verticalOverflow(VerticalWrapMode mode) { verticalOverflow_ = mode; Changed(); }
+    void set_verticalOverflow(VerticalWrapMode mode) {
+        verticalOverflow_ = mode;
+        Changed();
+    }
     float lineSpacing() const { return lineSpacing_; }
-    void set_lineSpacing(float spacing) { lineSpacing_ = spacing; Changed(); }
+    void set_lineSpacing(float spacing) {
+        lineSpacing_ = spacing;
+        Changed();
+    }
 
     // The system's sans face in that style, shared by every text without a font of its own;
     // the running engine loads it once.
@@ -55,7 +76,10 @@ protected:
     const TextGenerator* LayoutText();
 
 private:
-    void Changed() { SetVerticesDirty(); SetLayoutDirty(); }
+    void Changed() {
+        SetVerticesDirty();
+        SetLayoutDirty();
+    }
 
     std::string text_;
     std::shared_ptr<Font> font_;
@@ -73,4 +97,5 @@ private:
 
 } // namespace engine
 
-ENGINE_ENUM(engine::FontStyle, ENGINE_ENUM_VALUE(engine::FontStyle, Normal), ENGINE_ENUM_VALUE(engine::FontStyle, Bold));
+ENGINE_ENUM(engine::FontStyle, ENGINE_ENUM_VALUE(engine::FontStyle, Normal),
+            ENGINE_ENUM_VALUE(engine::FontStyle, Bold));

@@ -15,7 +15,7 @@ struct Character {
 };
 
 struct Line {
-    std::size_t begin = 0, end = 0;  // [begin, end) of the characters
+    std::size_t begin = 0, end = 0; // [begin, end) of the characters
     float width = 0;
 };
 
@@ -39,7 +39,8 @@ std::size_t OpeningTag(const std::u32string& text, std::size_t at, Color& color)
     if (end >= text.size() || text[end] != '>' || (count != 6 && count != 8)) return 0;
     float channels[4] = {1, 1, 1, 1};
     for (std::size_t i = 0; i < count / 2; ++i)
-        channels[i] = static_cast<float>(HexDigit(text[digits + 2 * i]) * 16 + HexDigit(text[digits + 2 * i + 1])) / 255.f;
+        channels[i] =
+            static_cast<float>(HexDigit(text[digits + 2 * i]) * 16 + HexDigit(text[digits + 2 * i + 1])) / 255.f;
     color = {channels[0], channels[1], channels[2], channels[3]};
     return end + 1 - at;
 }

@@ -27,7 +27,7 @@ struct TextGenerationSettings {
     HorizontalWrapMode horizontalOverflow = HorizontalWrapMode::Wrap;
     VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
     Color color = Color::white();
-    Rect rect;  // where the text goes, in the graphic's local space
+    Rect rect; // where the text goes, in the graphic's local space
 };
 
 class TextGenerator {

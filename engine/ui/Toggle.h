@@ -21,7 +21,10 @@ public:
     ToggleGroup* group() const { return group_.get(); }
     void set_group(ToggleGroup* group);
     // The checkmark: shown while the toggle is on.
-    void set_graphic(Graphic* graphic) { graphic_ = graphic; ShowGraphic(); }
+    void set_graphic(Graphic* graphic) {
+        graphic_ = graphic;
+        ShowGraphic();
+    }
     Graphic* graphic() const { return graphic_.get(); }
     // The checkmark as templates name it.
     Ref<Graphic> graphicRef() const { return graphic_; }

@@ -71,31 +71,31 @@ public:
     };
     static void NoteFontInUse(const std::shared_ptr<Font>& font);
 
-    std::vector<Canvas*> canvases;              // enabled, on active objects, in order of enabling
-    std::vector<GraphicRaycaster*> raycasters;  // the same
+    std::vector<Canvas*> canvases;             // enabled, on active objects, in order of enabling
+    std::vector<GraphicRaycaster*> raycasters; // the same
     std::vector<Ref<RectTransform>> pendingLayouts;
-    std::vector<RootCanvasBatches> roots;       // in drawing order among equal sorting orders
-    std::vector<Canvas*> rootCanvases;   // the pass's list while it finds the roots
-    std::vector<CanvasBatch*> drawOrder;  // every root's batches by sorting order
-    std::uint64_t structureSeen = ~std::uint64_t{0};  // the scene's structure the roots were found in
+    std::vector<RootCanvasBatches> roots;            // in drawing order among equal sorting orders
+    std::vector<Canvas*> rootCanvases;               // the pass's list while it finds the roots
+    std::vector<CanvasBatch*> drawOrder;             // every root's batches by sorting order
+    std::uint64_t structureSeen = ~std::uint64_t{0}; // the scene's structure the roots were found in
     std::vector<FontInUse> fontsInUse;
-    std::uint64_t drawStamps = 0;  // last mark handed to a graphic whose drawing changed
+    std::uint64_t drawStamps = 0; // last mark handed to a graphic whose drawing changed
     CanvasPassStats stats;
     std::unordered_map<const Canvas*, CanvasLists> listsByCanvas;
     int canvasPassFrame = -1;
     bool canvasPassRunning = false;
-    int passNumber = 0;  // walks so far
-    std::unordered_map<std::uint64_t, ObjectParts> partsByObject;  // by object handle
+    int passNumber = 0;                                           // walks so far
+    std::unordered_map<std::uint64_t, ObjectParts> partsByObject; // by object handle
     Ref<EventSystem> eventSystem;
-    VertexHelper batchVertices;          // a batch's mesh while it is merged
-    std::vector<DrawItem> overlayItems;  // the overlay canvases' draw items, refilled each frame
-    FramePool<GuiDrawSlot> guiSlots;     // one per immediate-mode draw of the frame
-    Vector2 guiPressPosition;          // where the pointer went down, for GUI buttons
+    VertexHelper batchVertices;         // a batch's mesh while it is merged
+    std::vector<DrawItem> overlayItems; // the overlay canvases' draw items, refilled each frame
+    FramePool<GuiDrawSlot> guiSlots;    // one per immediate-mode draw of the frame
+    Vector2 guiPressPosition;           // where the pointer went down, for GUI buttons
     Color guiColor = Color::white();
     int guiFontSize = 16;
     // Loaded on first use; null when the system has no such font.
     std::optional<std::shared_ptr<Font>> regularFont, boldFont;
-    std::shared_ptr<Material> defaultMaterial;  // made on first use
+    std::shared_ptr<Material> defaultMaterial; // made on first use
 };
 
 } // namespace engine

@@ -60,7 +60,8 @@ CameraView UISystem::OverlayView() {
     camera.farClipPlane = 5000;
     camera.targetWidth = static_cast<int>(windowWidth);
     camera.targetHeight = static_cast<int>(windowHeight);
-    camera.rect = Rect(view.x / windowWidth, view.y / windowHeight, view.width / windowWidth, view.height / windowHeight);
+    camera.rect =
+        Rect(view.x / windowWidth, view.y / windowHeight, view.width / windowWidth, view.height / windowHeight);
     return camera;
 }
 
@@ -74,8 +75,8 @@ void UISystem::CollectCanvasItems(const Camera* camera, std::vector<DrawItem>& i
         for (std::size_t i = 0; i < batch->meshCount; ++i) {
             BatchMesh& merged = batch->meshes[i];
             if (Graphic* first = merged.first.get())
-                items.push_back({merged.mesh.get(), 0, &first->drawMaterial(), Matrix4x4::identity(), batch->sortingOrder,
-                                 static_cast<int>(i)});
+                items.push_back({merged.mesh.get(), 0, &first->drawMaterial(), Matrix4x4::identity(),
+                                 batch->sortingOrder, static_cast<int>(i)});
         }
     }
 }

@@ -28,8 +28,8 @@ void VertexHelper::AddVert(Vector3 position, Color32 color, Vector2 uv0) {
 }
 
 void VertexHelper::AddTriangle(int i0, int i1, int i2) {
-    indices_.insert(indices_.end(), {static_cast<std::uint32_t>(i0), static_cast<std::uint32_t>(i1),
-                                     static_cast<std::uint32_t>(i2)});
+    indices_.insert(indices_.end(),
+                    {static_cast<std::uint32_t>(i0), static_cast<std::uint32_t>(i1), static_cast<std::uint32_t>(i2)});
 }
 
 void VertexHelper::AddUIVertexQuad(const UIVertex (&quad)[4]) {

@@ -26,7 +26,9 @@ bool VectorData::InRange(int index) const {
     return false;
 }
 
-float VectorData::operator[](int index) const { return InRange(index) ? Components()[static_cast<std::size_t>(index)] : 0.0f; }
+float VectorData::operator[](int index) const {
+    return InRange(index) ? Components()[static_cast<std::size_t>(index)] : 0.0f;
+}
 
 void VectorData::Set(int index, float value) {
     if (InRange(index)) Components()[static_cast<std::size_t>(index)] = value;

@@ -47,7 +47,8 @@ void VectorEngineTester::OnValidate() {
     m_Engine->SortData(VectorDataTester("Target", m_TargetValue.x, m_TargetValue.y, m_TargetValue.z));
     std::string names;
     for (int i = 0; i < 3; ++i) {
-        if (auto data = m_Engine->GetData(i)) names += (i > 0 ? "," : "") + static_cast<const VectorDataTester&>(*data).name;
+        if (auto data = m_Engine->GetData(i))
+            names += (i > 0 ? "," : "") + static_cast<const VectorDataTester&>(*data).name;
     }
     Log::i("Result:" + names);
 }

@@ -56,7 +56,7 @@ TEST_F(BootTest, TheLoaderBringsUpTheManagerWhichStartsTheGameOnce) {
     GameObject* app = GameObject::Find("[App]");
     ASSERT_NE(app, nullptr);
     EXPECT_NE(app->transform().Find("ApplicationMgr"), nullptr);
-    EXPECT_EQ(GameObject::Find("[Game]"), nullptr);  // the game starts on the manager's first frame
+    EXPECT_EQ(GameObject::Find("[Game]"), nullptr); // the game starts on the manager's first frame
 
     m_App.RunFrames(1);
     EXPECT_EQ(GameObject::Find("AppLoader"), nullptr);
@@ -103,11 +103,11 @@ TEST_F(BootTest, AtQuitTheFlagIsSetBeforeTheQuitEventSoNoNewSingletonAppears) {
     bool newSingletonMade = true;
     bool liveTimerKept = false;
     EventSystem::S().Register(EngineEventID::OnApplicationQuit, OnEvent([&](std::int32_t, const ObjectArray& args) {
-        flagSeen = MonoSingleton::isApplicationQuit();
-        liveTimerKept = Timer::S() == timer;
-        newSingletonMade = AppLoopMgr::S() != nullptr;
-        EXPECT_TRUE(args.empty());
-    }));
+                                  flagSeen = MonoSingleton::isApplicationQuit();
+                                  liveTimerKept = Timer::S() == timer;
+                                  newSingletonMade = AppLoopMgr::S() != nullptr;
+                                  EXPECT_TRUE(args.empty());
+                              }));
     m_App.Quit();
     EXPECT_TRUE(flagSeen);
     EXPECT_TRUE(liveTimerKept);

@@ -147,8 +147,9 @@ TEST_F(CaptureTest, TheSamePrefixOverwritesOneFileAndAPartOfTheScreenIsJustThatP
 
     // An empty rectangle holds no picture: a failure, and the last file stays.
     bool succeeded = true;
-    engine::StartCoroutine(*m_Host, CaptureHelper::CaptureScreenTexture(
-                                        "same", 5, 5, 0, 10, [&](bool success, std::string) { succeeded = success; }, false));
+    engine::StartCoroutine(*m_Host,
+                           CaptureHelper::CaptureScreenTexture(
+                               "same", 5, 5, 0, 10, [&](bool success, std::string) { succeeded = success; }, false));
     m_App.RunFrames(2);
     EXPECT_FALSE(succeeded);
     EXPECT_EQ(Decoded(paths[1]).width(), 20);
@@ -162,10 +163,10 @@ TEST_F(CaptureTest, AFailedCaptureStillEndsTheShareItBegan) {
                               OnEvent([&](std::int32_t, const ObjectArray&) { steps.push_back("end"); }));
     // Both corners in one place: no pixels between them.
     GameObject* corner = GameObject::Create("Corner");
-    engine::StartCoroutine(*m_Host, CaptureHelper::CaptureAsUITransform(
-                                        "empty", corner->transform(), corner->transform(),
-                                        [&](bool success, std::string) { steps.push_back(success ? "done" : "failed"); },
-                                        true));
+    engine::StartCoroutine(*m_Host,
+                           CaptureHelper::CaptureAsUITransform(
+                               "empty", corner->transform(), corner->transform(),
+                               [&](bool success, std::string) { steps.push_back(success ? "done" : "failed"); }, true));
     m_App.RunFrames(2);
     EXPECT_EQ(steps, (std::vector<std::string>{"begin", "end", "failed"}));
 }
@@ -201,11 +202,12 @@ TEST_F(CaptureTest, RectangleBetweenTwoTransformsSeenByTheUICamera) {
 TEST_F(CaptureTest, CameraViewIsRenderedSavedAndHandedOver) {
     std::shared_ptr<engine::Texture2D> received;
     std::string savedTo = "not called";
-    engine::StartCoroutine(*m_Host, CaptureHelper::Capture(m_Camera, true,
-                                                           [&](std::shared_ptr<engine::Texture2D> texture, std::string path) {
-                                                               received = std::move(texture);
-                                                               savedTo = path;
-                                                           }));
+    engine::StartCoroutine(
+        *m_Host,
+        CaptureHelper::Capture(m_Camera, true, [&](std::shared_ptr<engine::Texture2D> texture, std::string path) {
+            received = std::move(texture);
+            savedTo = path;
+        }));
     m_App.RunFrames(2);
     ASSERT_TRUE(received);
     EXPECT_EQ(received->width(), kWidth);
@@ -219,17 +221,15 @@ TEST_F(CaptureTest, CameraViewIsRenderedSavedAndHandedOver) {
 
     // Without saving, the listener gets no path; a camera gone before the frame ends gets
     // no call at all.
-    engine::StartCoroutine(*m_Host, CaptureHelper::Capture(m_Camera, false,
-                                                           [&](std::shared_ptr<engine::Texture2D>, std::string path) {
-                                                               savedTo = path;
-                                                           }));
+    engine::StartCoroutine(
+        *m_Host, CaptureHelper::Capture(m_Camera, false,
+                                        [&](std::shared_ptr<engine::Texture2D>, std::string path) { savedTo = path; }));
     m_App.RunFrames(2);
     EXPECT_EQ(savedTo, "");
     bool called = false;
-    engine::StartCoroutine(*m_Host, CaptureHelper::Capture(m_Camera, true,
-                                                           [&](std::shared_ptr<engine::Texture2D>, std::string) {
-                                                               called = true;
-                                                           }));
+    engine::StartCoroutine(
+        *m_Host, CaptureHelper::Capture(m_Camera, true,
+                                        [&](std::shared_ptr<engine::Texture2D>, std::string) { called = true; }));
     engine::Object::Destroy(&m_Camera->gameObject());
     m_App.RunFrames(2);
     EXPECT_FALSE(called);
@@ -260,13 +260,15 @@ TEST(CaptureWithoutContext, NothingIsReadAndTheCallbackHearsOfTheFailure) {
     Host* host = GameObject::Create("Host")->AddComponent<Host>();
     int calls = 0, ends = 0;
     bool succeeded = true;
-    EventSystem::S().Register(EngineEventID::OnShareCaptureEnd, OnEvent([&](std::int32_t, const ObjectArray&) { ++ends; }));
-    engine::StartCoroutine(*host, CaptureHelper::CaptureScreenTexture("none", 0, 0, 10, 10,
-                                                                      [&](bool success, std::string) {
-                                                                          ++calls;
-                                                                          succeeded = success;
-                                                                      },
-                                                                      true));
+    EventSystem::S().Register(EngineEventID::OnShareCaptureEnd,
+                              OnEvent([&](std::int32_t, const ObjectArray&) { ++ends; }));
+    engine::StartCoroutine(*host, CaptureHelper::CaptureScreenTexture(
+                                      "none", 0, 0, 10, 10,
+                                      [&](bool success, std::string) {
+                                          ++calls;
+                                          succeeded = success;
+                                      },
+                                      true));
     app.RunFrames(2);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(succeeded);

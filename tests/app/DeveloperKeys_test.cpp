@@ -30,7 +30,7 @@ protected:
 
 TEST_F(DeveloperKeysTest, F1AddsGoldAndF6BringsUpTheKnife) {
     DeveloperKeys::Wire();
-    Tap(KeyCode::F1);  // before play there is no record: nothing happens
+    Tap(KeyCode::F1); // before play there is no record: nothing happens
     PlayerInfoMgr owner;
     const int gold = Player().GetGoldCount();
     Tap(KeyCode::F1);

@@ -31,14 +31,15 @@ constexpr const char* kLevelThroughAnAd =
 constexpr int kFrames = 60 * 42;
 
 struct Outcome {
-    Json saved;           // without the fields that stamp the wall clock
-    std::string picture;  // the last frame's PNG file
+    Json saved;          // without the fields that stamp the wall clock
+    std::string picture; // the last frame's PNG file
 };
 
 class HeadlessRunTest : public test::PlayerRecordTest {
 protected:
     Outcome Play(std::vector<std::string> arguments, const std::map<std::string, std::string>& environment = {}) {
-        for (const auto& entry : std::filesystem::directory_iterator(m_App.dataDir())) std::filesystem::remove_all(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(m_App.dataDir()))
+            std::filesystem::remove_all(entry.path());
         std::ofstream(m_App.dataDir() / host::PhoneSettings::kFileName) << test::QuickAds();
         const std::string picture = m_Files / "last.png";
         arguments.insert(arguments.end(), {"--seed", "7", "--input", m_Script, "--screenshot", picture});
@@ -75,10 +76,11 @@ TEST_F(HeadlessRunTest, ARunSavesAndShowsTheSameWhetherEveryFrameIsDrawnOrOnlyTh
 TEST_F(HeadlessRunTest, ARunSavesAndShowsTheSameHoweverSlowTheTableWorker) {
     const Outcome quick = Play({});
     const char* sanitizer = std::getenv("ASAN_OPTIONS");
-    const Outcome slow = Play({}, {{"LD_PRELOAD", CHOPROAD_SLOW_READS_LIBRARY},
-                                   {"CHOPROAD_SLOW_READ_US", "2000"},
-                                   // The preloaded library comes before the sanitizer's runtime.
-                                   {"ASAN_OPTIONS", std::string(sanitizer ? sanitizer : "") + ":verify_asan_link_order=0"}});
+    const Outcome slow =
+        Play({}, {{"LD_PRELOAD", CHOPROAD_SLOW_READS_LIBRARY},
+                  {"CHOPROAD_SLOW_READ_US", "2000"},
+                  // The preloaded library comes before the sanitizer's runtime.
+                  {"ASAN_OPTIONS", std::string(sanitizer ? sanitizer : "") + ":verify_asan_link_order=0"}});
     ExpectSame(quick, slow);
 }
 

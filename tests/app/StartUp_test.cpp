@@ -41,9 +41,10 @@ protected:
     void FirstLaunchElsewhere() {
         const std::filesystem::path script = m_App.dataDir() / "first-launch.txt";
         std::ofstream(script) << "4 key F1\n";
-        ASSERT_EQ(m_App.Relaunch(360, {}, {"--input", script.string(), "--screenshot",
-                                           (m_App.dataDir() / "first-launch.png").string()}),
-                  0);
+        ASSERT_EQ(
+            m_App.Relaunch(
+                360, {}, {"--input", script.string(), "--screenshot", (m_App.dataDir() / "first-launch.png").string()}),
+            0);
         ASSERT_TRUE(std::filesystem::exists(PlayerInfoMgr::dataFilePath()));
     }
 };
@@ -70,8 +71,8 @@ TEST_F(StartUpTest, TheStartStepsRunOneAfterAnotherAndTheProcessThenLeavesTheRoo
     EXPECT_EQ(login, modules + 2) << "the login step begins a frame after the modules and logs when driven";
     EXPECT_EQ(end, login);
 
-    EXPECT_EQ(root->comsNameList(),
-              (std::vector<std::string>{"TableModule", "UIDataModule", "InputModule", "CommonResModule", "GuideModule", "GameplayMgr"}));
+    EXPECT_EQ(root->comsNameList(), (std::vector<std::string>{"TableModule", "UIDataModule", "InputModule",
+                                                              "CommonResModule", "GuideModule", "GameplayMgr"}));
     EXPECT_EQ(root->gameObject().GetComponent<StartProcessModule>(), nullptr) << "the scene component is gone";
     ASSERT_NE(GameplayMgr::S(), nullptr);
     EXPECT_NE(GameplayMgr::S()->playRoot(), nullptr);
@@ -112,7 +113,8 @@ TEST_F(StartUpTest, ALogoThatReportsBeforeTheProcessEndsStartsPlayWhenTheProcess
     LogoPanel* logo = nullptr;
     ASSERT_TRUE(RunUntil(
         [&] {
-            logo = UIMgr::Existing() ? dynamic_cast<LogoPanel*>(UIMgr::Existing()->FindPanel(UIID::LogoPanel)) : nullptr;
+            logo =
+                UIMgr::Existing() ? dynamic_cast<LogoPanel*>(UIMgr::Existing()->FindPanel(UIID::LogoPanel)) : nullptr;
             return logo && logo->hasOpen();
         },
         5));
@@ -123,7 +125,7 @@ TEST_F(StartUpTest, ALogoThatReportsBeforeTheProcessEndsStartsPlayWhenTheProcess
 
     ASSERT_TRUE(RunUntilHome());
     EXPECT_EQ(m_Log.FrameOf("开始游戏"), m_Log.FrameOf("#BaseStartProcess: OnAllExecuteNodeEnd"));
-    m_App.RunFrames(200);  // the logo's own timer was cancelled with the screen
+    m_App.RunFrames(200); // the logo's own timer was cancelled with the screen
     EXPECT_EQ(GameMgr::S()->gameplayInitSchedule(), 2);
 }
 

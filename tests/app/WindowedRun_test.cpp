@@ -99,12 +99,14 @@ TEST(WindowedRunTest, AScriptedKeyOpensTheLotteryInAWindowAsHeadless) {
     const std::string script = files.Write("lottery.txt", "6.0 key F2\n");
     for (const bool windowed : {false, true}) {
         SCOPED_TRACE(windowed ? "in a window" : "headless");
-        for (const auto& entry : std::filesystem::directory_iterator(app.dataDir())) std::filesystem::remove_all(entry.path());
+        for (const auto& entry : std::filesystem::directory_iterator(app.dataDir()))
+            std::filesystem::remove_all(entry.path());
         const std::string picture = files / (windowed ? "window.png" : "headless.png");
         std::vector<std::string> arguments = {"--input", script, "--seconds", "9", "--screenshot", picture};
         if (!windowed) arguments.push_back("--headless");
         // The run's log stays in the test's output, to tell why a window did not open.
-        ASSERT_EQ(app.Launch(arguments, windowed ? WindowEnvironment(server) : std::map<std::string, std::string>{}), 0);
+        ASSERT_EQ(app.Launch(arguments, windowed ? WindowEnvironment(server) : std::map<std::string, std::string>{}),
+                  0);
         std::ifstream in(picture, std::ios::binary);
         const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         engine::Texture2D image(2, 2);

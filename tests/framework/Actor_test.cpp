@@ -120,9 +120,9 @@ TEST_F(ActorTest, ComponentsAddedBeforeCreationWakeInTheCreationLoopLastFirst) {
     actor->addOnStart = {"D"};
     app.RunFrames(1);
     // D wakes inside AddCom and is started by the start loop with the others.
-    EXPECT_EQ(journal, (Journal{"actor.Start", "D.Awake", "D.Start", "C.Start", "B.Start", "A.Start", "D.Update",
-                                "C.Update", "B.Update", "A.Update", "D.LateUpdate", "C.LateUpdate", "B.LateUpdate",
-                                "A.LateUpdate"}));
+    EXPECT_EQ(journal,
+              (Journal{"actor.Start", "D.Awake", "D.Start", "C.Start", "B.Start", "A.Start", "D.Update", "C.Update",
+                       "B.Update", "A.Update", "D.LateUpdate", "C.LateUpdate", "B.LateUpdate", "A.LateUpdate"}));
 }
 
 TEST_F(ActorTest, AddingToAStartedActorWakesAndStartsAtOnce) {
@@ -186,7 +186,7 @@ TEST_F(ActorTest, ExactAndIsALookups) {
     EXPECT_EQ(actor->GetCom(typeid(DerivedModule)), derived);
     EXPECT_EQ(actor->GetCom<BaseModule>(), derived);
     BaseModule* base = actor->AddCom<BaseModule>();
-    EXPECT_EQ(actor->GetCom<BaseModule>(), base);  // the last added
+    EXPECT_EQ(actor->GetCom<BaseModule>(), base); // the last added
     actor->RemoveCom<BaseModule>();
     EXPECT_EQ(actor->GetCom<BaseModule>(), derived);
 }
@@ -232,7 +232,7 @@ TEST_F(ActorTest, SceneComponentsAreFoundAtCreationAndNeverUpdatedByTheActor) {
     EXPECT_EQ(journal, (Journal{"actor.OnModuleRegister", "actor.Awake", "scene.Awake", "A.Awake"}));
     EXPECT_EQ(actor->GetModule("SceneModule"), scene);
     journal.clear();
-    app.RunFrames(2);  // the scene module would throw if the actor updated it
+    app.RunFrames(2); // the scene module would throw if the actor updated it
     EXPECT_EQ(journal, (Journal{"actor.Start", "A.Start", "A.Update", "A.LateUpdate", "A.Update", "A.LateUpdate"}));
     EXPECT_THROW(scene->OnComUpdate(0), std::logic_error);
 

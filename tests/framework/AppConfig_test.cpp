@@ -46,7 +46,8 @@ TEST_F(AppConfigTest, AMissingOrUnreadableAssetFallsBackToTheDefaultWithAWarning
         ASSERT_TRUE(config) << configured;
         EXPECT_EQ(config->logLevel(), LogLevel::Warning);
         EXPECT_EQ(config->appMode(), APP_MODE::ReleaseMode);
-        EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "Not Find App Config, Will Use Default App Config.")) << configured;
+        EXPECT_TRUE(m_Log.Has(engine::LogChannel::Warning, "Not Find App Config, Will Use Default App Config."))
+            << configured;
         EXPECT_FALSE(m_Log.Has("Not Find Default App Config File!")) << configured;
     }
 }

@@ -19,7 +19,8 @@ TEST(AppLoopMgrThreadsTest, SubscribersComeAndGoFromOtherThreadsWhileFramesRun) 
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             for (int i = 0; i < 50; ++i) {
-                const QX::Run<> action(CallbackKey{&calls, static_cast<std::uintptr_t>(t * 1000 + i)}, [&calls] { ++calls; });
+                const QX::Run<> action(CallbackKey{&calls, static_cast<std::uintptr_t>(t * 1000 + i)},
+                                       [&calls] { ++calls; });
                 loop->Subscribe(action);
                 if (i % 2) loop->Unsubscribe(action);
             }

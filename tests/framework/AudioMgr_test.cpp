@@ -25,7 +25,8 @@ namespace {
 const std::map<std::string, int> kClipSeconds = {{"Chop", 1}, {"Long", 3}, {"BGM", 2}, {"ShousiBGM", 2}};
 
 std::string WavOfSeconds(const std::string& name, int seconds) {
-    auto clip = engine::AudioClip::FromSamples(name, std::vector<std::int16_t>(static_cast<std::size_t>(seconds) * 1000, 0), 1, 1000);
+    auto clip = engine::AudioClip::FromSamples(
+        name, std::vector<std::int16_t>(static_cast<std::size_t>(seconds) * 1000, 0), 1, 1000);
     const std::vector<std::uint8_t> bytes = engine::EncodeWav(*clip);
     return std::string(bytes.begin(), bytes.end());
 }
@@ -35,7 +36,8 @@ std::string WavOfSeconds(const std::string& name, int seconds) {
 class AudioMgrTest : public ::testing::Test {
 protected:
     AudioMgrTest() {
-        for (const auto& [name, seconds] : kClipSeconds) m_Root.Write("Bundles/sounds/" + name + ".wav", WavOfSeconds(name, seconds));
+        for (const auto& [name, seconds] : kClipSeconds)
+            m_Root.Write("Bundles/sounds/" + name + ".wav", WavOfSeconds(name, seconds));
         m_Root.Write("Bundles/sounds/Notes.txt", "not a sound");
         m_Root.Write("Bundles/sounds/Broken.wav", "RIFF....WAVEjunk");
         // The preference store stays unread: the restart test reads it after its child wrote it.
@@ -144,8 +146,10 @@ TEST_F(AudioMgrTest, OneUnitPerNameForSingletonAndShotSounds) {
     output.Stop(probe);
     EXPECT_EQ(Audio().PlaySoundShoot("Long"), shot);
     EXPECT_EQ(Audio().PlaySoundShoot("Long"), shot);
-    EXPECT_TRUE(output.IsPlaying(probe + 1) && output.IsPlaying(probe + 2)) << "each repeat overlays the clip once more";
-    EXPECT_TRUE(AudioMgr::AudioUnit::GetAudioUnitByID(shot)->audioSource()->isPlaying()) << "over the play still running";
+    EXPECT_TRUE(output.IsPlaying(probe + 1) && output.IsPlaying(probe + 2))
+        << "each repeat overlays the clip once more";
+    EXPECT_TRUE(AudioMgr::AudioUnit::GetAudioUnitByID(shot)->audioSource()->isPlaying())
+        << "over the play still running";
 }
 
 TEST_F(AudioMgrTest, APausedSoundFinishesTheRestOfItsClipAfterTheResume) {
@@ -214,7 +218,7 @@ TEST_F(AudioMgrTest, AClipNotInUseLoadsInALaterFrameAndIsLetGoWhenThePlayEnds) {
 TEST_F(AudioMgrTest, AClipThatFailsToLoadReleasesItsUnitWithoutTellingItsListener) {
     struct Case {
         const char* name;
-        const char* log;  // the line that names the fault
+        const char* log; // the line that names the fault
         bool failsAtOnce;
     };
     const std::vector<Case> cases = {

@@ -65,8 +65,8 @@ TEST_F(BinaryHeapTest, GrowsByTheFactorOrByFourWhenFull) {
 }
 
 TEST_F(BinaryHeapTest, PopsByScoreInEitherMode) {
-    const std::vector<std::pair<std::string, float>> items = {
-        {"d", 4}, {"a", 1}, {"e", 5}, {"c", 3}, {"b", 2}, {"f", 6}};
+    const std::vector<std::pair<std::string, float>> items = {{"d", 4}, {"a", 1}, {"e", 5},
+                                                              {"c", 3}, {"b", 2}, {"f", 6}};
     BinaryHeap<Element> minHeap(4, eBinaryHeapSortMode::kMin);
     BinaryHeap<Element> maxHeap(4, eBinaryHeapSortMode::kMax);
     for (Element* e : MakeAll(items)) minHeap.Insert(e);
@@ -125,8 +125,8 @@ TEST_F(BinaryHeapTest, NullIsRefusedAndChangesNothing) {
 }
 
 TEST_F(BinaryHeapTest, ArrayInsertInBothBuildModes) {
-    const std::vector<std::pair<std::string, float>> items = {
-        {"e", 5}, {"b", 2}, {"g", 7}, {"a", 1}, {"f", 6}, {"c", 3}, {"d", 4}};
+    const std::vector<std::pair<std::string, float>> items = {{"e", 5}, {"b", 2}, {"g", 7}, {"a", 1},
+                                                              {"f", 6}, {"c", 3}, {"d", 4}};
     for (auto mode : {eBinaryHeapBuildMode::kNLog, eBinaryHeapBuildMode::kN}) {
         BinaryHeap<Element> heap(2);
         heap.Insert(Make("h", 8));
@@ -152,7 +152,7 @@ TEST_F(BinaryHeapTest, RemoveRebuildAndResort) {
     heap.RemoveAt(heap.Count() + 1);
     EXPECT_EQ(heap.Count(), 7);
 
-    heap.RemoveAt(all[1]->index);  // b, in the middle
+    heap.RemoveAt(all[1]->index); // b, in the middle
     ExpectValid(heap);
     Element* last = heap.GetElement(heap.Count());
     heap.RemoveAt(heap.Count());

@@ -113,7 +113,7 @@ TEST_F(BodyExtensionsTest, CollidersDragAndForcesReachEveryBody) {
     }
 
     GameExtensions::SetRigidBodiesKinematic(*m_Body, false);
-    m_App.RunFrames(3);  // the bodies join the simulation at its next step
+    m_App.RunFrames(3); // the bodies join the simulation at its next step
     GameExtensions::AddRigidBodiesForce(*m_Body, {0, 0, 4}, engine::ForceMode::VelocityChange);
     ExpectNear(m_Bodies[0]->velocity(), {0, 0, 4});
     // A kinematic body is moved by its transform only.

@@ -16,7 +16,7 @@ namespace {
 
 struct BrokenAsset {
     const char* name;
-    const char* entry;  // in the gameplay bundle
+    const char* entry; // in the gameplay bundle
     const char* text;
     const char* logged;
 };
@@ -31,7 +31,8 @@ protected:
         const std::filesystem::path streaming = m_Folder.Path() / "StreamingAssets";
         std::filesystem::copy(built / "StreamingAssets", streaming, std::filesystem::copy_options::recursive);
         const std::string bundle = (streaming / "Assets" / "gameplay").string();
-        std::unique_ptr<engine::ZipReader> original = engine::ZipReader::Open((built / "StreamingAssets" / "Assets" / "gameplay").string());
+        std::unique_ptr<engine::ZipReader> original =
+            engine::ZipReader::Open((built / "StreamingAssets" / "Assets" / "gameplay").string());
         ASSERT_TRUE(original);
         engine::ZipWriter rewritten(bundle);
         bool replaced = false;
@@ -48,7 +49,8 @@ protected:
         }
         rewritten.Close();
         ASSERT_TRUE(replaced) << GetParam().entry;
-        testing_support::UsePlatformFolders(m_App.dataDir().string(), streaming.string(), (built / "choproad.apk").string());
+        testing_support::UsePlatformFolders(m_App.dataDir().string(), streaming.string(),
+                                            (built / "choproad.apk").string());
     }
 
     testing_support::TempFolder m_Folder;
@@ -63,7 +65,8 @@ TEST_P(BrokenAssetTest, LoadsAsMissingAndTheGameReachesTheHomeScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Assets, BrokenAssetTest,
-    ::testing::Values(BrokenAsset{"RoadColourNotNumbers", "RoadMat0.mat", R"({"shader": "Lit", "color": [1, "x", 0, 1]})",
+    ::testing::Values(BrokenAsset{"RoadColourNotNumbers", "RoadMat0.mat",
+                                  R"({"shader": "Lit", "color": [1, "x", 0, 1]})",
                                   "Assets/gameplay/RoadMat0.mat: \"color\": expected numbers"},
                       BrokenAsset{"RoadShaderANumber", "RoadMat0.mat", R"({"shader": 5, "color": [1, 1, 1, 1]})",
                                   "Assets/gameplay/RoadMat0.mat: \"shader\": expected a text"},

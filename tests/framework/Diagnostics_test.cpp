@@ -195,10 +195,11 @@ TEST_F(TimeDebuggerTest, StretchesNestAndTheDumpListsThoseOverTheMinimum) {
     m_Debugger.Dump(0);
     ASSERT_FALSE(m_Log.Entries().empty());
     EXPECT_EQ(m_Log.Entries().back().channel, LogChannel::Warning);
-    EXPECT_EQ(m_Log.Entries().back().text, "Begin Dump Time Debugger :#Res\n\n"
-                                           "#      B: [PassTime:3, PassTicks:35000]\n"
-                                           "#      A: [PassTime:10, PassTicks:100000]\n"
-                                           "\nEnd Dump Time Debugger :#Res");
+    EXPECT_EQ(m_Log.Entries().back().text,
+              "Begin Dump Time Debugger :#Res\n\n"
+              "#      B: [PassTime:3, PassTicks:35000]\n"
+              "#      A: [PassTime:10, PassTicks:100000]\n"
+              "\nEnd Dump Time Debugger :#Res");
     EXPECT_EQ(m_Debugger.DumpText(3).find("B:"), std::string::npos);
 
     TimeDebugger::SHOW_LOG = false;
@@ -233,7 +234,7 @@ TEST_F(MemoryMgrTest, EachLimitAlarmsOnceUntilUseComesBackBelowIt) {
     struct Step {
         std::uint64_t megabytes;
         bool nearLimit, alarmed;
-        int alarms;  // alarm lines so far
+        int alarms; // alarm lines so far
     };
     // Total memory against 170 MB, then the heap against 50 MB: the same rule.
     const std::vector<Step> total = {{150, true, false, 0}, {180, true, true, 1}, {200, true, true, 1},
@@ -243,7 +244,8 @@ TEST_F(MemoryMgrTest, EachLimitAlarmsOnceUntilUseComesBackBelowIt) {
                                     {60, true, true, 1},   {40, true, false, 1}, {55, true, true, 2}};
     auto alarms = [&](const char* text) {
         const std::vector<std::string> errors = m_Log.Lines(LogChannel::Error);
-        return std::count_if(errors.begin(), errors.end(), [&](const std::string& line) { return line.starts_with(text); });
+        return std::count_if(errors.begin(), errors.end(),
+                             [&](const std::string& line) { return line.starts_with(text); });
     };
     for (const Step& step : total) {
         monitor->MonitorMemorySize(Megabytes(step.megabytes, 1));

@@ -56,8 +56,10 @@ TEST_F(EventSystemTest, DuplicateIsRefusedWithTheKeysText) {
         std::string warning;
     };
     const std::vector<Case> cases = {
-        {[&] { return m_Bus.Register(EventID::RefreshGold, a.AsListener()); }, "Already Register Same Event:RefreshGold"},
-        {[&] { return m_Bus.Register(EngineEventID::BackKeyDown, a.AsListener()); }, "Already Register Same Event:BackKeyDown"},
+        {[&] { return m_Bus.Register(EventID::RefreshGold, a.AsListener()); },
+         "Already Register Same Event:RefreshGold"},
+        {[&] { return m_Bus.Register(EngineEventID::BackKeyDown, a.AsListener()); },
+         "Already Register Same Event:BackKeyDown"},
         {[&] { return m_Bus.Register(77, a.AsListener()); }, "Already Register Same Event:77"},
         {[&] { return m_Bus.Register(static_cast<EventID>(99), a.AsListener()); }, "Already Register Same Event:99"},
     };
@@ -106,25 +108,41 @@ TEST_F(EventSystemTest, ChangesDuringASend) {
         std::vector<std::string> firstSend, secondSend;
     };
     const std::vector<Case> cases = {
-        {"removes itself", [](EventSystem& bus, Listener&, Listener& b, Listener&, Listener&) { bus.UnRegister(1, b.AsListener()); },
-         {"a:1", "b:1", "c:1"}, {"a:1", "c:1"}},
-        {"removes the next", [](EventSystem& bus, Listener&, Listener&, Listener& c, Listener&) { bus.UnRegister(1, c.AsListener()); },
-         {"a:1", "b:1"}, {"a:1", "b:1"}},
-        {"removes an earlier one", [](EventSystem& bus, Listener& a, Listener&, Listener&, Listener&) { bus.UnRegister(1, a.AsListener()); },
-         {"a:1", "b:1", "c:1"}, {"b:1", "c:1"}},
-        {"adds one", [](EventSystem& bus, Listener&, Listener&, Listener&, Listener& d) { bus.Register(1, d.AsListener()); },
-         {"a:1", "b:1", "c:1", "d:1"}, {"a:1", "b:1", "c:1", "d:1"}},
-        {"removes itself and the next", [](EventSystem& bus, Listener&, Listener& b, Listener& c, Listener&) {
+        {"removes itself",
+         [](EventSystem& bus, Listener&, Listener& b, Listener&, Listener&) { bus.UnRegister(1, b.AsListener()); },
+         {"a:1", "b:1", "c:1"},
+         {"a:1", "c:1"}},
+        {"removes the next",
+         [](EventSystem& bus, Listener&, Listener&, Listener& c, Listener&) { bus.UnRegister(1, c.AsListener()); },
+         {"a:1", "b:1"},
+         {"a:1", "b:1"}},
+        {"removes an earlier one",
+         [](EventSystem& bus, Listener& a, Listener&, Listener&, Listener&) { bus.UnRegister(1, a.AsListener()); },
+         {"a:1", "b:1", "c:1"},
+         {"b:1", "c:1"}},
+        {"adds one",
+         [](EventSystem& bus, Listener&, Listener&, Listener&, Listener& d) { bus.Register(1, d.AsListener()); },
+         {"a:1", "b:1", "c:1", "d:1"},
+         {"a:1", "b:1", "c:1", "d:1"}},
+        {"removes itself and the next",
+         [](EventSystem& bus, Listener&, Listener& b, Listener& c, Listener&) {
              bus.UnRegister(1, b.AsListener());
              bus.UnRegister(1, c.AsListener());
-         }, {"a:1", "b:1"}, {"a:1"}},
-        {"removes itself and the rest, then adds one", [](EventSystem& bus, Listener&, Listener& b, Listener& c, Listener& d) {
+         },
+         {"a:1", "b:1"},
+         {"a:1"}},
+        {"removes itself and the rest, then adds one",
+         [](EventSystem& bus, Listener&, Listener& b, Listener& c, Listener& d) {
              bus.UnRegister(1, b.AsListener());
              bus.UnRegister(1, c.AsListener());
              bus.Register(1, d.AsListener());
-         }, {"a:1", "b:1", "d:1"}, {"a:1", "d:1"}},
-        {"resets the bus", [](EventSystem& bus, Listener&, Listener&, Listener&, Listener&) { bus.OnCacheReset(); },
-         {"a:1", "b:1", "c:1"}, {}},
+         },
+         {"a:1", "b:1", "d:1"},
+         {"a:1", "d:1"}},
+        {"resets the bus",
+         [](EventSystem& bus, Listener&, Listener&, Listener&, Listener&) { bus.OnCacheReset(); },
+         {"a:1", "b:1", "c:1"},
+         {}},
     };
     for (const Case& c : cases) {
         EventSystem bus;
@@ -156,7 +174,8 @@ TEST_F(EventSystemTest, NestedSendsCompleteBeforeTheOuterGoesOn) {
     m_Bus.Register(2, inner.AsListener());
     m_Bus.Register(2, again.AsListener());
     m_Bus.Send(1);
-    EXPECT_EQ(m_Journal, (std::vector<std::string>{"a:1", "inner:2", "a:1", "inner:2", "again:2", "b:1", "again:2", "b:1"}));
+    EXPECT_EQ(m_Journal,
+              (std::vector<std::string>{"a:1", "inner:2", "a:1", "inner:2", "again:2", "b:1", "again:2", "b:1"}));
 }
 
 TEST_F(EventSystemTest, ListenerExceptionEndsTheSendAndReachesTheSender) {
@@ -181,10 +200,11 @@ TEST_F(EventSystemTest, ManyListenersRemovingThemselvesAllRunOnce) {
     std::vector<int> calls(2000, 0);
     std::vector<OnEvent> listeners;
     for (int i = 0; i < 2000; ++i) {
-        listeners.push_back(OnEvent(CallbackKey{this, static_cast<std::uintptr_t>(i)}, [&, i](std::int32_t, const ObjectArray&) {
-            ++calls[i];
-            m_Bus.UnRegister(5, listeners[i]);
-        }));
+        listeners.push_back(
+            OnEvent(CallbackKey{this, static_cast<std::uintptr_t>(i)}, [&, i](std::int32_t, const ObjectArray&) {
+                ++calls[i];
+                m_Bus.UnRegister(5, listeners[i]);
+            }));
     }
     for (auto& listener : listeners) m_Bus.Register(5, listener);
     m_Bus.Send(5);
@@ -203,9 +223,7 @@ TEST_F(EventSystemTest, PooledBusComesBackEmpty) {
     EXPECT_FALSE(again->Send(3));
 }
 
-TEST_F(EventSystemTest, GlobalBusIsTheSingleton) {
-    EXPECT_EQ(&TSingleton<EventSystem>::S(), &EventSystem::S());
-}
+TEST_F(EventSystemTest, GlobalBusIsTheSingleton) { EXPECT_EQ(&TSingleton<EventSystem>::S(), &EventSystem::S()); }
 
 TEST_F(EventSystemTest, RegisterHelperDropsExactlyItsOwnNewestFirst) {
     Listener &a = Make("a"), &b = Make("b"), &other = Make("other");

@@ -60,8 +60,8 @@ TEST_F(ExecuteNodeContainerTest, StepsRunInOrderEachAtLeastOneUpdateAndTheEndCom
     m_Journal.clear();
     m_Container.Update();
     m_Container.Update();
-    EXPECT_EQ(m_Journal, (std::vector<std::string>{"a.execute", "a.end", "b.begin", "tips:Tables", "b.execute",
-                                                   "b.end", "c.begin", "tips:Default"}));
+    EXPECT_EQ(m_Journal, (std::vector<std::string>{"a.execute", "a.end", "b.begin", "tips:Tables", "b.execute", "b.end",
+                                                   "c.begin", "tips:Default"}));
     m_Journal.clear();
     m_Container.Update();
     EXPECT_EQ(m_Journal, (std::vector<std::string>{"c.execute", "c.end", "container.end"}))

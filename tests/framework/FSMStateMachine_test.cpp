@@ -60,9 +60,9 @@ TEST_F(FSMTest, ChangesCallExitThenEnterAndRevertSwapsBack) {
     m_Machine.SetCurrentState(a);
     m_Machine.SetCurrentState(b);
     m_Machine.RevertToPreviousState();
-    EXPECT_EQ(m_Owner.calls, (Calls{"a.Enter", "current changed", "previous changed", "a.Exit", "b.Enter",
-                                    "current changed", "previous changed", "b.Exit", "a.Enter", "current changed",
-                                    "previous changed"}));
+    EXPECT_EQ(m_Owner.calls,
+              (Calls{"a.Enter", "current changed", "previous changed", "a.Exit", "b.Enter", "current changed",
+                     "previous changed", "b.Exit", "a.Enter", "current changed", "previous changed"}));
     EXPECT_EQ(m_Machine.currentState(), a);
     EXPECT_EQ(m_Machine.previousState(), b);
     EXPECT_TRUE(m_Log.Lines().empty());
@@ -158,7 +158,7 @@ TEST_F(FSMTest, FactoryKeepsTheFirstRegistrationOfAKey) {
     EXPECT_FALSE(factory.RegisterCreator(4, nullptr));
     EXPECT_NE(factory.GetState(3, false), nullptr);
     EXPECT_EQ(m_Log.Lines(), (std::vector<std::string>{"State Creator Already Registered For: 3",
-                                                        "Can not register null State Creator."}));
+                                                       "Can not register null State Creator."}));
     factory.UnRegisterCreator(3);
     m_Log.Clear();
     EXPECT_EQ(factory.GetState(3, true), nullptr);
@@ -174,11 +174,15 @@ TEST_F(FSMTest, MissingStatesByKeyAreReportedWithTheKeyText) {
     auto factoryWithCreator = std::make_shared<FSMStateFactory<Owner*>>(false);
     factoryWithCreator->RegisterCreator(Mode::Idle, [] { return std::make_shared<WalkState>(); });
     const std::vector<Case> cases = {
-        {"enum key", [](HookedMachine& m) { m.SetCurrentStateByID(Mode::Walk); },
+        {"enum key",
+         [](HookedMachine& m) { m.SetCurrentStateByID(Mode::Walk); },
          {"Not Find State Creator For: Walk", "Not Find State By ID:Walk"}},
-        {"integer key", [](HookedMachine& m) { m.SetCurrentStateByID(7); },
+        {"integer key",
+         [](HookedMachine& m) { m.SetCurrentStateByID(7); },
          {"Not Find State Creator For: 7", "Not Find State By ID:7"}},
-        {"global by key", [](HookedMachine& m) { m.SetGlobalStateByID(Mode::Walk); }, {"Not Find State Creator For: Walk"}},
+        {"global by key",
+         [](HookedMachine& m) { m.SetGlobalStateByID(Mode::Walk); },
+         {"Not Find State Creator For: Walk"}},
     };
     for (const Case& c : cases) {
         Owner owner;

@@ -20,28 +20,19 @@ TEST_P(FormatTable, WritesTheExpectedText) {
     EXPECT_EQ(Format(c.format, c.args), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Placeholders, FormatTable,
-    ::testing::Values(
-        FormatCase{"Init[{0}]", {"AppConfig"}, "Init[AppConfig]"},
-        FormatCase{"{1}-{0}-{1}", {1, "b"}, "b-1-b"},
-        FormatCase{"{0:D2}:{1:D2}", {5, 12}, "05:12"},
-        FormatCase{"{0:D3}", {-7}, "-007"},
-        FormatCase{"{0:X}", {255}, "FF"},
-        FormatCase{"{0:x4}", {255}, "00ff"},
-        FormatCase{"{0:X}", {-1}, "FFFFFFFF"},
-        FormatCase{"{0:F2}", {3.14159}, "3.14"},
-        FormatCase{"{0:F0}", {2.5}, "2"},
-        FormatCase{"{0:N0}", {1234567}, "1,234,567"},
-        FormatCase{"{0:0.0}", {1.25f}, "1.2"},
-        FormatCase{"{0:00}", {7}, "07"},
-        FormatCase{"{0}", {0.1}, "0.1"},
-        FormatCase{"{0}", {1.0}, "1"},
-        FormatCase{"{0}", {1e20}, "1E+20"},
-        FormatCase{"{0}", {0.0001f}, "0.0001"},
-        FormatCase{"{0}", {true}, "True"},
-        FormatCase{"{{{0}}}", {3}, "{3}"},
-        FormatCase{"[{0,4}|{1,-3}]", {7, "a"}, "[   7|a  ]"}));
+INSTANTIATE_TEST_SUITE_P(Placeholders, FormatTable,
+                         ::testing::Values(FormatCase{"Init[{0}]", {"AppConfig"}, "Init[AppConfig]"},
+                                           FormatCase{"{1}-{0}-{1}", {1, "b"}, "b-1-b"},
+                                           FormatCase{"{0:D2}:{1:D2}", {5, 12}, "05:12"},
+                                           FormatCase{"{0:D3}", {-7}, "-007"}, FormatCase{"{0:X}", {255}, "FF"},
+                                           FormatCase{"{0:x4}", {255}, "00ff"}, FormatCase{"{0:X}", {-1}, "FFFFFFFF"},
+                                           FormatCase{"{0:F2}", {3.14159}, "3.14"}, FormatCase{"{0:F0}", {2.5}, "2"},
+                                           FormatCase{"{0:N0}", {1234567}, "1,234,567"},
+                                           FormatCase{"{0:0.0}", {1.25f}, "1.2"}, FormatCase{"{0:00}", {7}, "07"},
+                                           FormatCase{"{0}", {0.1}, "0.1"}, FormatCase{"{0}", {1.0}, "1"},
+                                           FormatCase{"{0}", {1e20}, "1E+20"}, FormatCase{"{0}", {0.0001f}, "0.0001"},
+                                           FormatCase{"{0}", {true}, "True"}, FormatCase{"{{{0}}}", {3}, "{3}"},
+                                           FormatCase{"[{0,4}|{1,-3}]", {7, "a"}, "[   7|a  ]"}));
 
 TEST(Format, RejectsPlaceholdersWithoutArguments) {
     EXPECT_THROW(Format("{1}", FormatArgs{1}), FormatError);

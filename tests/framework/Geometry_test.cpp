@@ -79,9 +79,9 @@ TEST(MathHelperTest, DirectionOfAnAngle) {
         eMovingDir dir;
     };
     const std::vector<Case> cases = {
-        {30, eMovingDir::kRight},       {30.5f, eMovingDir::kUp_Right},   {-45, eMovingDir::kRight},
-        {-46, eMovingDir::kDown_Right}, {180, eMovingDir::kLeft},         {90, eMovingDir::kUp_Right},
-        {150, eMovingDir::kUp_Left},    {-90, eMovingDir::kDown_Right},   {-135, eMovingDir::kDown_Left},
+        {30, eMovingDir::kRight},       {30.5f, eMovingDir::kUp_Right}, {-45, eMovingDir::kRight},
+        {-46, eMovingDir::kDown_Right}, {180, eMovingDir::kLeft},       {90, eMovingDir::kUp_Right},
+        {150, eMovingDir::kUp_Left},    {-90, eMovingDir::kDown_Right}, {-135, eMovingDir::kDown_Left},
         {-136, eMovingDir::kLeft},      {-180, eMovingDir::kLeft},
     };
     for (const Case& c : cases) EXPECT_EQ(MathHelper::Angle2AnimDir(c.angle), c.dir) << c.angle;
@@ -124,7 +124,13 @@ TEST_F(PositionTriggerTest, FiresOncePerStepPassed) {
     Vector3 target{22, 0, 0};
     int fired = 0;
     PositionTrigger trigger;
-    trigger.Init({10, 0, 0}, [&] { return target; }, [&] { ++fired; return 5.f; }, PositionTrigger::DirMode::X);
+    trigger.Init(
+        {10, 0, 0}, [&] { return target; },
+        [&] {
+            ++fired;
+            return 5.f;
+        },
+        PositionTrigger::DirMode::X);
     trigger.Update();
     EXPECT_EQ(fired, 3);
     EXPECT_FLOAT_EQ(trigger.triggerPosition().x, 25);
@@ -139,8 +145,13 @@ TEST_F(PositionTriggerTest, FiresOncePerStepPassed) {
 TEST_F(PositionTriggerTest, WatchesOnlyItsAxis) {
     int fired = 0;
     PositionTrigger trigger;
-    trigger.Init({0, 0, 3}, [] { return Vector3(100, 100, 2); }, [&] { ++fired; return 1.f; },
-                 PositionTrigger::DirMode::Z);
+    trigger.Init(
+        {0, 0, 3}, [] { return Vector3(100, 100, 2); },
+        [&] {
+            ++fired;
+            return 1.f;
+        },
+        PositionTrigger::DirMode::Z);
     trigger.Update();
     EXPECT_EQ(fired, 0);
     trigger.AddTriggerOffset(-1);
@@ -153,8 +164,13 @@ TEST_F(PositionTriggerTest, AStepThatIsNotPositiveEndsTheCheck) {
     for (float step : {0.f, -2.f}) {
         int fired = 0;
         PositionTrigger trigger;
-        trigger.Init({0, 0, 0}, [] { return Vector3(0, 5, 0); }, [&] { ++fired; return step; },
-                     PositionTrigger::DirMode::Y);
+        trigger.Init(
+            {0, 0, 0}, [] { return Vector3(0, 5, 0); },
+            [&] {
+                ++fired;
+                return step;
+            },
+            PositionTrigger::DirMode::Y);
         trigger.Update();
         EXPECT_EQ(fired, 1);
         EXPECT_FLOAT_EQ(trigger.triggerPosition().y, 0);

@@ -53,8 +53,8 @@ TEST(HelperTest, Vectors) {
         engine::Vector3 expected;
     };
     const std::vector<Case> cases = {
-        {"1,2", ',', {1, 2, 0}},       {"a,2,3", ',', {0, 2, 3}}, {"", ',', {0, 0, 0}},
-        {"1.5|-2|4|9", '|', {1.5f, -2, 4}}, {"7", ',', {7, 0, 0}},  {",,", ',', {0, 0, 0}},
+        {"1,2", ',', {1, 2, 0}}, {"a,2,3", ',', {0, 2, 3}}, {"", ',', {0, 0, 0}}, {"1.5|-2|4|9", '|', {1.5f, -2, 4}},
+        {"7", ',', {7, 0, 0}},   {",,", ',', {0, 0, 0}},
     };
     for (const Case& c : cases) {
         engine::Vector3 v = Helper::String2Vector3(c.text, c.split);
@@ -68,8 +68,10 @@ TEST(HelperTest, Vectors) {
 }
 
 TEST(HelperTest, ConfigStringValidity) {
-    for (const char* invalid : {"", "-1", "null", "Null", "NULL"}) EXPECT_FALSE(Helper::IsConfigStringValid(invalid)) << invalid;
-    for (const char* valid : {"nULL", "0", "-2", " null", "x"}) EXPECT_TRUE(Helper::IsConfigStringValid(valid)) << valid;
+    for (const char* invalid : {"", "-1", "null", "Null", "NULL"})
+        EXPECT_FALSE(Helper::IsConfigStringValid(invalid)) << invalid;
+    for (const char* valid : {"nULL", "0", "-2", " null", "x"})
+        EXPECT_TRUE(Helper::IsConfigStringValid(valid)) << valid;
 }
 
 TEST(HelperTest, Lists) {
@@ -121,7 +123,8 @@ TEST(HelperTest, AmountsAndSmallTexts) {
         std::int64_t count;
         const char* text;
     };
-    for (Case c : {Case{9999, "9999"}, Case{10000, "10K"}, Case{10001, "10K"}, Case{25999, "25K"}, Case{-20000, "-20000"}, Case{0, "0"}}) {
+    for (Case c : {Case{9999, "9999"}, Case{10000, "10K"}, Case{10001, "10K"}, Case{25999, "25K"},
+                   Case{-20000, "-20000"}, Case{0, "0"}}) {
         EXPECT_EQ(Helper::FormatAmount(c.count), c.text) << c.count;
     }
     EXPECT_TRUE(Helper::StringStartWith("Panel_Home", "Panel"));
@@ -131,8 +134,8 @@ TEST(HelperTest, AmountsAndSmallTexts) {
     EXPECT_EQ(Helper::GetClassName("Guide_#3"), "Guide");
     EXPECT_EQ(Helper::GetClassName("Guide.Step"), "");
     EXPECT_EQ(Helper::GetCharacterCount("ab"), 2);
-    EXPECT_EQ(Helper::GetCharacterCount("a\xC3\xA9\xE4\xB8\xAD"), 5);     // a, é, 中
-    EXPECT_EQ(Helper::GetCharacterCount("\xF0\x9F\x98\x80"), 4);          // one emoji, two units
+    EXPECT_EQ(Helper::GetCharacterCount("a\xC3\xA9\xE4\xB8\xAD"), 5); // a, é, 中
+    EXPECT_EQ(Helper::GetCharacterCount("\xF0\x9F\x98\x80"), 4);      // one emoji, two units
 }
 
 TEST(HelperTest, LogExcerptsEscapeControlCharactersAndCutBetweenCharacters) {
@@ -146,7 +149,7 @@ TEST(HelperTest, LogExcerptsEscapeControlCharactersAndCutBetweenCharacters) {
         {"a\nb\rc\td\x1b[0m\x7f\\e", 200, "a\\nb\\rc\\td\\x1B[0m\\x7F\\\\e"},
         {std::string("nul\0end", 7), 200, "nul\\x00end"},
         {"abcdefghij", 4, "abcd... (10 bytes in all)"},
-        {"ab\xC3\xA9\xE4\xB8\xAD", 3, "ab\xC3\xA9... (7 bytes in all)"},  // a, b, é whole; 中 left out
+        {"ab\xC3\xA9\xE4\xB8\xAD", 3, "ab\xC3\xA9... (7 bytes in all)"}, // a, b, é whole; 中 left out
         {"", 4, ""},
     };
     for (const Case& c : cases) EXPECT_EQ(Helper::LogExcerpt(c.text, c.maxBytes), c.excerpt) << c.text;
@@ -203,8 +206,8 @@ TEST(HelperTest, ArgumentQueries) {
         bool asBool;
         float asFloat;
     };
-    for (Case c : {Case{0, 5, false, 0}, Case{1, 12, false, 0}, Case{2, 0, true, 0}, Case{3, 0, false, 2.5f}, Case{4, 0, false, 0},
-                   Case{5, 0, false, 0}, Case{6, 0, false, 0}, Case{-1, 0, false, 0}}) {
+    for (Case c : {Case{0, 5, false, 0}, Case{1, 12, false, 0}, Case{2, 0, true, 0}, Case{3, 0, false, 2.5f},
+                   Case{4, 0, false, 0}, Case{5, 0, false, 0}, Case{6, 0, false, 0}, Case{-1, 0, false, 0}}) {
         EXPECT_EQ(Helper::QueryIntArgs(args, c.index), c.asInt) << c.index;
         EXPECT_EQ(Helper::QueryBoolArgs(args, c.index), c.asBool) << c.index;
         EXPECT_EQ(Helper::QueryFloatArgs(args, c.index), c.asFloat) << c.index;
@@ -228,8 +231,11 @@ TEST(HelperTest, FunctionTexts) {
 
 TEST(HelperTest, StackTraceModelNames) {
     const std::vector<std::string> innermostFirst = {
-        "QX::UIMgr::ResponseWrite(int)", "QX::Panel::Open(std::vector<int> const&)", "QX::Net::ResponseWriteError()",
-        "QX::detail::Game::Start()", "main",
+        "QX::UIMgr::ResponseWrite(int)",
+        "QX::Panel::Open(std::vector<int> const&)",
+        "QX::Net::ResponseWriteError()",
+        "QX::detail::Game::Start()",
+        "main",
     };
     EXPECT_EQ(Helper::StackTraceModelName(innermostFirst), "main()->Game::Start()->Panel::Open()");
     EXPECT_EQ(Helper::StackTraceModelName({}), "");

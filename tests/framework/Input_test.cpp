@@ -44,19 +44,17 @@ protected:
     InputModule* m_Module = nullptr;
 };
 
-TEST_F(InputTest, TheModuleIsRegisteredOnTheGameRoot) {
-    EXPECT_EQ(GameMgr::S()->GetModule("InputModule"), m_Module);
-}
+TEST_F(InputTest, TheModuleIsRegisteredOnTheGameRoot) { EXPECT_EQ(GameMgr::S()->GetModule("InputModule"), m_Module); }
 
 TEST_F(InputTest, UnhandledBackPressesQuitOnlyWithinTwoSeconds) {
     // A quit request cannot be taken back, so the one case that quits comes last.
     struct Case {
-        std::vector<double> gaps;  // seconds before each press after the first
+        std::vector<double> gaps; // seconds before each press after the first
         bool quits;
     };
     const std::vector<Case> cases = {
         {{3.0}, false},
-        {{3.0, 1.0}, false},  // the press after a late second one starts a new wait
+        {{3.0, 1.0}, false}, // the press after a late second one starts a new wait
         {{2.5, 2.5, 2.5}, false},
         {{3.0, 1.0, 1.9}, true},
     };
@@ -75,9 +73,9 @@ TEST_F(InputTest, UnhandledBackPressesQuitOnlyWithinTwoSeconds) {
 TEST_F(InputTest, APanelThatHandlesTheBackKeyKeepsTheGameRunning) {
     int offered = 0;
     EventSystem::S().Register(EngineEventID::BackKeyDown, OnEvent([&](std::int32_t, const ObjectArray& args) {
-        ++offered;
-        std::any_cast<KeyCodeEventInfo*>(args.at(0))->Process();
-    }));
+                                  ++offered;
+                                  std::any_cast<KeyCodeEventInfo*>(args.at(0))->Process();
+                              }));
     for (int i = 0; i < 5; ++i) Tap(KeyCode::Escape);
     EXPECT_EQ(offered, 5);
     EXPECT_FALSE(Quitting());
@@ -96,8 +94,10 @@ TEST_F(InputTest, TwoEscapeTapsQuitThroughTheModule) {
 TEST_F(InputTest, KeyboardMonitorsBeginPressAndEndOncePerHold) {
     KeyboardInputter keyboard;
     std::string calls;
-    keyboard.RegisterKeyCodeMonitor(KeyCode::A, [&] { calls += 'b'; }, [&] { calls += 'e'; }, [&] { calls += 'p'; });
-    keyboard.RegisterKeyCodeMonitor(KeyCode::B, [&] { calls += 'B'; }, nullptr, nullptr);
+    keyboard.RegisterKeyCodeMonitor(
+        KeyCode::A, [&] { calls += 'b'; }, [&] { calls += 'e'; }, [&] { calls += 'p'; });
+    keyboard.RegisterKeyCodeMonitor(
+        KeyCode::B, [&] { calls += 'B'; }, nullptr, nullptr);
     auto frames = [&](int count) {
         for (int i = 0; i < count; ++i) {
             m_App.RunFrames(1);
@@ -114,7 +114,7 @@ TEST_F(InputTest, KeyboardMonitorsBeginPressAndEndOncePerHold) {
     engine::Input::QueueKey(KeyCode::A, true);
     engine::Input::QueueKey(KeyCode::B, true);
     frames(1);
-    EXPECT_EQ(calls, "Bb");  // the last registered runs first
+    EXPECT_EQ(calls, "Bb"); // the last registered runs first
     keyboard.SetEnabled(false);
     frames(2);
     EXPECT_EQ(calls, "Bb");
@@ -145,7 +145,8 @@ TEST_F(InputTest, DeveloperKeysActOncePerRelease) {
     ASSERT_TRUE(started());
     std::string acted;
     for (KeyCode key : {KeyCode::F1, KeyCode::F2, KeyCode::F3, KeyCode::F4, KeyCode::F5, KeyCode::F6})
-        InputModule::SetDeveloperKeyAction(key, [&acted, key] { acted += std::to_string(static_cast<int>(key) - static_cast<int>(KeyCode::F1) + 1); });
+        InputModule::SetDeveloperKeyAction(
+            key, [&acted, key] { acted += std::to_string(static_cast<int>(key) - static_cast<int>(KeyCode::F1) + 1); });
     Hold(KeyCode::F1, 5);
     EXPECT_EQ(acted, "1");
     Tap(KeyCode::F6);

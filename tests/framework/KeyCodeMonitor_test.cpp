@@ -14,11 +14,7 @@ TEST(KeyCodeMonitorTest, HeldFramesBecomeBeginPressAndEnd) {
         std::string calls; // b begin, p press, e end
     };
     const std::vector<Case> cases = {
-        {"....", ""},
-        {"H...", "be"},
-        {"HHHH.", "bpppe"},
-        {"H.H.", "bebe"},
-        {"..HH..HHH", "bpebpp"},
+        {"....", ""}, {"H...", "be"}, {"HHHH.", "bpppe"}, {"H.H.", "bebe"}, {"..HH..HHH", "bpebpp"},
     };
     for (const Case& c : cases) {
         std::string calls;
@@ -31,7 +27,8 @@ TEST(KeyCodeMonitorTest, HeldFramesBecomeBeginPressAndEnd) {
 
 TEST(KeyCodeMonitorTest, MissingCallbacksAreSkipped) {
     int ends = 0;
-    KeyCodeMonitor monitor(nullptr, [&] { ++ends; }, nullptr);
+    KeyCodeMonitor monitor(
+        nullptr, [&] { ++ends; }, nullptr);
     for (bool held : {true, true, true, false, false, true, false}) monitor.LateUpdate(held);
     EXPECT_EQ(ends, 2);
 }

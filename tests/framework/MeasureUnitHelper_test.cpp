@@ -54,9 +54,11 @@ TEST_F(MeasureUnitHelperTest, ComparesTheWholeCount) {
         std::int32_t b, m, k, n;
         bool atLeast;
     };
-    for (Case c : {Case{5, 3, 1, 0, true}, Case{5, 3, 1, 1, false}, Case{5, 3, 0, 999, true}, Case{4, 999, 999, 999, true},
-                   Case{6, 0, 0, 0, false}, Case{1, 3, 2, 0, true}, Case{5, 4, 0, 0, false}}) {
-        EXPECT_EQ(m_Helper.CompareToTotal(c.b, c.m, c.k, c.n), c.atLeast) << c.b << "," << c.m << "," << c.k << "," << c.n;
+    for (Case c :
+         {Case{5, 3, 1, 0, true}, Case{5, 3, 1, 1, false}, Case{5, 3, 0, 999, true}, Case{4, 999, 999, 999, true},
+          Case{6, 0, 0, 0, false}, Case{1, 3, 2, 0, true}, Case{5, 4, 0, 0, false}}) {
+        EXPECT_EQ(m_Helper.CompareToTotal(c.b, c.m, c.k, c.n), c.atLeast)
+            << c.b << "," << c.m << "," << c.k << "," << c.n;
     }
 }
 

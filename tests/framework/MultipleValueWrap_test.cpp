@@ -20,7 +20,8 @@ TEST(MultipleValueWrapTest, EveryChangeAnnouncesItself) {
 
 TEST(MultipleValueWrapTest, SimulationMultipliersStartAtOne) {
     SimulationValueControl& control = SimulationValueControl::S();
-    for (MultipleValueWrap* wrap : {&control.starPrice, &control.BultgangValue, &control.hammerSpeed, &control.tapMultiple, &control.noteSpeed}) {
+    for (MultipleValueWrap* wrap :
+         {&control.starPrice, &control.BultgangValue, &control.hammerSpeed, &control.tapMultiple, &control.noteSpeed}) {
         EXPECT_EQ(wrap->value(), 1.0f);
     }
 }

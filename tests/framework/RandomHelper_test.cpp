@@ -71,7 +71,8 @@ TEST(RandomHelperTest, FloatFormRefusesEmptyAndNotANumber) {
     EXPECT_EQ(RandomHelper::Range(3.0f, 1.0f), 3.0f);
     EXPECT_TRUE(std::isnan(RandomHelper::Range(NAN, 1.0f)));
     EXPECT_EQ(RandomHelper::Range(0.0f, NAN), 0.0f);
-    EXPECT_EQ(RandomHelper::seed(), RandomHelper::CalSeed(RandomHelper::CalSeed(RandomHelper::CalSeed(RandomHelper::CalSeed(31)))));
+    EXPECT_EQ(RandomHelper::seed(),
+              RandomHelper::CalSeed(RandomHelper::CalSeed(RandomHelper::CalSeed(RandomHelper::CalSeed(31)))));
 }
 
 TEST(RandomHelperTest, SeededFormsLeaveTheSharedStateAlone) {

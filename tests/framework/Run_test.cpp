@@ -39,8 +39,10 @@ TEST(RunTest, SameMethodOnSameObjectIsEqual) {
         {"same method, same object", {&a, &Recorder::First}, {&a, &Recorder::First}, true},
         {"same method, other object", {&a, &Recorder::First}, {&b, &Recorder::First}, false},
         {"other method, same object", {&a, &Recorder::First}, {&a, &Recorder::Second}, false},
-        {"const method", {static_cast<const Recorder*>(&a), &Recorder::Peek},
-         {static_cast<const Recorder*>(&a), &Recorder::Peek}, true},
+        {"const method",
+         {static_cast<const Recorder*>(&a), &Recorder::Peek},
+         {static_cast<const Recorder*>(&a), &Recorder::Peek},
+         true},
         {"same free function", {&FreeFunction}, {&FreeFunction}, true},
         {"other free function", {&FreeFunction}, {&OtherFreeFunction}, false},
         {"copies of one lambda", copied, copied, true},
@@ -151,12 +153,14 @@ TEST_F(ERunnerTest, LoggingFormReportsSuccessAndFailure) {
     r.calls.clear();
     EXPECT_FALSE(ERunner::Run(failing, 6));
     EXPECT_TRUE(r.calls.empty());
-    EXPECT_EQ(m_Log.FirstLines(engine::LogChannel::Exception), std::vector<std::string>{"std::runtime_error: target failed"});
+    EXPECT_EQ(m_Log.FirstLines(engine::LogChannel::Exception),
+              std::vector<std::string>{"std::runtime_error: target failed"});
 }
 
 TEST_F(ERunnerTest, MissingCallbackCountsAsFailure) {
     EXPECT_FALSE(ERunner::Run(QX::Run<>()));
-    EXPECT_EQ(m_Log.FirstLines(engine::LogChannel::Exception), std::vector<std::string>{"QX::EmptyCallbackError: Callback has no target"});
+    EXPECT_EQ(m_Log.FirstLines(engine::LogChannel::Exception),
+              std::vector<std::string>{"QX::EmptyCallbackError: Callback has no target"});
 }
 
 TEST_F(ERunnerTest, ReportingFormHandsOutTheVeryExceptionAndLogsNothing) {

@@ -205,9 +205,12 @@ TEST_F(SceneExtensionsTest, DelayedCallsCountRealTimeAndStopWithTheirOwner) {
     Owner* doomed = m_B->AddComponent<Owner>();
     std::vector<std::string> calls;
     engine::Time::set_timeScale(0);
-    GameExtensions::CallWithDelay(*owner, [&] { calls.push_back("half"); }, 0.5f);
-    GameExtensions::CallWithDelay(*owner, [&] { calls.push_back("next"); }, 0);
-    GameExtensions::CallWithDelay(*doomed, [&] { calls.push_back("doomed"); }, 0.2f);
+    GameExtensions::CallWithDelay(
+        *owner, [&] { calls.push_back("half"); }, 0.5f);
+    GameExtensions::CallWithDelay(
+        *owner, [&] { calls.push_back("next"); }, 0);
+    GameExtensions::CallWithDelay(
+        *doomed, [&] { calls.push_back("doomed"); }, 0.2f);
     EXPECT_TRUE(calls.empty());
     m_App.RunFrames(1);
     EXPECT_EQ(calls, std::vector<std::string>{"next"});

@@ -28,7 +28,8 @@ class AutoRecycleTest : public ::testing::Test {
 protected:
     AutoRecycleTest() {
         GameObjectPoolMgr::S()->AddPool("Spark", TemplateOf(R"({"name": "Spark",
-            "components": [{"type": "AutoRecycleGameObject"}]})"), 0, 0);
+            "components": [{"type": "AutoRecycleGameObject"}]})"),
+                                        0, 0);
         m_Pool = GameObjectPoolMgr::S()->group().GetPool("Spark");
     }
 

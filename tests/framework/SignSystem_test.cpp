@@ -21,7 +21,9 @@ protected:
     SignSystemTest() { SignSystem::UseWallClock(m_Clock); }
     ~SignSystemTest() override { SignSystem::UseWallClock(WallClock::System()); }
     void SetDay(int dayOffset) { m_Clock.Set(kNoon + dayOffset * DateTime::TicksPerDay); }
-    static std::string DayText(int dayOffset) { return DateTime(kNoon + dayOffset * DateTime::TicksPerDay).ToShortDateText(); }
+    static std::string DayText(int dayOffset) {
+        return DateTime(kNoon + dayOffset * DateTime::TicksPerDay).ToShortDateText();
+    }
 
     testsupport::HeadlessApp m_App;
     test::FixedClock m_Clock{kNoon};

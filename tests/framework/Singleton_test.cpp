@@ -133,7 +133,7 @@ TEST_F(SingletonTest, CreateComponentOnGameObjectAlwaysAddsANewOne) {
     FreeService* b = MonoSingleton::CreateComponentOnGameObject<FreeService>("[Many]/Here", true);
     EXPECT_NE(a, b);
     EXPECT_EQ(&a->gameObject(), &b->gameObject());
-    EXPECT_EQ(a->initCount, 0);  // only S runs OnSingletonInit
+    EXPECT_EQ(a->initCount, 0); // only S runs OnSingletonInit
     FreeService* own = MonoSingleton::CreateComponentOnGameObject<FreeService>("", false);
     EXPECT_EQ(own->gameObject().name(), "Singleton of FreeService");
 }

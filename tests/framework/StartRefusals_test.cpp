@@ -30,7 +30,8 @@ protected:
     // child first.
     Outcome RunGame(std::vector<std::string> arguments, const std::function<void()>& beforeStart = {}) const {
         const std::string output = m_Scratch / "output.txt";
-        std::vector<std::string> argv = {std::string(CHOPROAD_BINARY_DIR) + "/app/choproad", "--headless", "--frames", "3"};
+        std::vector<std::string> argv = {std::string(CHOPROAD_BINARY_DIR) + "/app/choproad", "--headless", "--frames",
+                                         "3"};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         pid_t child = fork();
         if (child == 0) {
@@ -60,8 +61,9 @@ TEST_F(StartRefusalsTest, ASecondGameOnAHeldFolderRefusesAndLeavesTheFirstsDataA
         engine::DataFolderLock first(m_Data.Path());
         const Outcome second = RunGame(OnTheFolder());
         EXPECT_EQ(second.status, 1);
-        EXPECT_NE(second.output.find("Another instance of Chop Road holds the data folder " + m_Data.Path().string() + "/"),
-                  std::string::npos)
+        EXPECT_NE(
+            second.output.find("Another instance of Chop Road holds the data folder " + m_Data.Path().string() + "/"),
+            std::string::npos)
             << second.output;
         EXPECT_EQ(ReadWholeFile(save), "the first game's save");
         EXPECT_FALSE(std::filesystem::exists(m_Data.Path() / "preferences.json")) << "nothing of the folder is touched";

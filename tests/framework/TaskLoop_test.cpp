@@ -98,7 +98,8 @@ TEST_F(TaskLoopTest, FailingItemsAreLoggedAndDroppedWhileTheRestRuns) {
     m_Loop.PostTask(Task("failing task", 2, [] { throw std::runtime_error("task failed"); }));
     m_Loop.PostTask(Task("task after"));
     EXPECT_EQ(Pass(), (Record{"action after", "action before", "task after", "failing task", "task before"}));
-    EXPECT_EQ(log.FirstLines(engine::LogChannel::Exception), (std::vector<std::string>{"std::runtime_error: action failed", "std::runtime_error: task failed"}));
+    EXPECT_EQ(log.FirstLines(engine::LogChannel::Exception),
+              (std::vector<std::string>{"std::runtime_error: action failed", "std::runtime_error: task failed"}));
     EXPECT_EQ(log.Lines().size(), 2u);
     EXPECT_EQ(Pass(), (Record{"task before"}));
 

@@ -35,7 +35,8 @@ bool RunFramesUntil(testsupport::HeadlessApp& app, Done done) {
 // Notes on the main thread the frame its result arrived in.
 class FrameResultTask : public CalculateResultTask {
 public:
-    FrameResultTask(IThreadHandler* source, std::vector<int>& resultFrames) : CalculateResultTask(source), m_ResultFrames(resultFrames) {}
+    FrameResultTask(IThreadHandler* source, std::vector<int>& resultFrames)
+        : CalculateResultTask(source), m_ResultFrames(resultFrames) {}
     bool Execute() override {
         SendResult();
         return true;
@@ -58,7 +59,8 @@ TEST(ThreadMgrTest, ResultsOfWorkerTasksArriveInsideMainThreadFrames) {
 
     constexpr int kTasks = 1000;
     std::vector<int> resultFrames;
-    for (int i = 0; i < kTasks; ++i) threads.workThread()->PostTask(std::make_shared<FrameResultTask>(threads.mainThread(), resultFrames));
+    for (int i = 0; i < kTasks; ++i)
+        threads.workThread()->PostTask(std::make_shared<FrameResultTask>(threads.mainThread(), resultFrames));
     std::this_thread::sleep_for(10ms);
     // Without a frame the main thread's loop does not run.
     EXPECT_TRUE(resultFrames.empty());

@@ -42,7 +42,8 @@ TEST(TimeHelperTest, TickTexts) {
     EXPECT_TRUE(log.Lines().empty());
     EXPECT_EQ(TimeHelper::TicksToDateTime("soon"), DateTime::MaxValue());
     EXPECT_EQ(TimeHelper::PassSecond("-5", clock), 2147483647);
-    EXPECT_EQ(log.Lines(engine::LogChannel::Warning), (std::vector<std::string>{"Not A Tick Count:soon", "Not A Tick Count:-5"}));
+    EXPECT_EQ(log.Lines(engine::LogChannel::Warning),
+              (std::vector<std::string>{"Not A Tick Count:soon", "Not A Tick Count:-5"}));
 }
 
 TEST(TimeHelperTest, Durations) {
@@ -103,9 +104,15 @@ TEST(TimeHelperTest, DurationTexts) {
         const char* detail;
     };
     const std::vector<Case> cases = {
-        {0, "0seconds", ""},          {5, "5seconds", "05s"},          {59, "59seconds", "59s"},
-        {60, "1minutes", "01:00"},    {65, "1minutes", "01:05"},       {3600, "1hours", "01:00:00"},
-        {3605, "1hours", "01:00:05"}, {43199, "11hours", "11:59:59"}, {43200, "12 hours", "12:00:00"},
+        {0, "0seconds", ""},
+        {5, "5seconds", "05s"},
+        {59, "59seconds", "59s"},
+        {60, "1minutes", "01:00"},
+        {65, "1minutes", "01:05"},
+        {3600, "1hours", "01:00:00"},
+        {3605, "1hours", "01:00:05"},
+        {43199, "11hours", "11:59:59"},
+        {43200, "12 hours", "12:00:00"},
         {100000, "12 hours", "27:46:40"},
     };
     for (const Case& c : cases) {

@@ -48,7 +48,7 @@ TEST_F(TimerQueueTest, RepeatsCountCallsAndFireStrictlyAfterTheDueTime) {
         m_Calls.clear();
         m_Queue.ReadClock(now);
         int id = PostNamed("a", 1, c.repeat);
-        m_Queue.Update(now + 1);  // due exactly now: not yet
+        m_Queue.Update(now + 1); // due exactly now: not yet
         EXPECT_TRUE(m_Calls.empty());
         for (int frame = 1; frame <= 5; ++frame) {
             now += 1.01f;
@@ -75,7 +75,7 @@ TEST_F(TimerQueueTest, FiresByDueTimeAndTiesInTheHeapsOrder) {
 
 TEST_F(TimerQueueTest, ARepeatingItemFiresOncePerUpdateAndSkipsLateFrames) {
     PostNamed("r", 0.5f, -1);
-    m_Queue.Update(3);  // six delays late
+    m_Queue.Update(3); // six delays late
     EXPECT_EQ(m_Calls, std::vector<std::string>{"r1"});
     m_Queue.Update(3.4f);
     EXPECT_EQ(m_Calls.size(), 1u);
@@ -87,7 +87,7 @@ TEST_F(TimerQueueTest, AZeroDelayPostedFromACallbackWaitsForTheNextUpdate) {
     Post(0.5f, 1, [this](int) { PostNamed("inner", 0); });
     m_Queue.Update(1);
     EXPECT_TRUE(m_Calls.empty());
-    m_Queue.Update(1);  // the clock has not moved: still not strictly due
+    m_Queue.Update(1); // the clock has not moved: still not strictly due
     EXPECT_TRUE(m_Calls.empty());
     m_Queue.Update(1.01f);
     EXPECT_EQ(m_Calls, std::vector<std::string>{"inner1"});
@@ -111,7 +111,7 @@ TEST_F(TimerQueueTest, ACancelledItemBehindOthersIsNeverCalledAndLeavesAtTheTop)
     int cancelled = PostNamed("cancelled", 2);
     PostNamed("last", 3);
     CancelID(cancelled);
-    EXPECT_NE(TimeItem::GetTimeItemByID(cancelled), nullptr);  // still queued
+    EXPECT_NE(TimeItem::GetTimeItemByID(cancelled), nullptr); // still queued
     m_Queue.Update(2.5f);
     EXPECT_EQ(m_Calls, std::vector<std::string>{"first1"});
     EXPECT_EQ(TimeItem::GetTimeItemByID(cancelled), nullptr);
@@ -141,13 +141,14 @@ TEST_F(TimerQueueTest, AThrowingCallbackEndsTheUpdateButItsItemGoesOn) {
         m_Calls.push_back("boom" + std::to_string(tick));
         throw std::runtime_error("boom");
     });
-    int once = Post(1.5f, 1, +[](int) { throw std::runtime_error("once"); });
+    int once = Post(
+        1.5f, 1, +[](int) { throw std::runtime_error("once"); });
     PostNamed("after", 1.8f);
 
     EXPECT_THROW(m_Queue.Update(2), std::runtime_error);
     EXPECT_EQ(m_Calls, std::vector<std::string>{"boom1"});
-    EXPECT_THROW(m_Queue.Update(2.1f), std::runtime_error);  // "once" throws
-    EXPECT_EQ(TimeItem::GetTimeItemByID(once), nullptr);     // given back all the same
+    EXPECT_THROW(m_Queue.Update(2.1f), std::runtime_error); // "once" throws
+    EXPECT_EQ(TimeItem::GetTimeItemByID(once), nullptr);    // given back all the same
     m_Queue.Update(2.2f);
     EXPECT_EQ(m_Calls, (std::vector<std::string>{"boom1", "after1"}));
     EXPECT_THROW(m_Queue.Update(3.1f), std::runtime_error);
@@ -168,12 +169,14 @@ TEST_F(TimerQueueTest, ClearGivesEveryItemBack) {
 }
 
 TEST_F(TimerQueueTest, ItemsAreReusedFromThePool) {
-    std::shared_ptr<TimeItem> item = TimeItem::Allocate(+[](int) {}, 1, 1);
+    std::shared_ptr<TimeItem> item = TimeItem::Allocate(
+        +[](int) {}, 1, 1);
     TimeItem* raw = item.get();
     m_Queue.Post(item);
     item.reset();
     m_Queue.Update(2);
-    std::shared_ptr<TimeItem> again = TimeItem::Allocate(+[](int) {}, 1, 1);
+    std::shared_ptr<TimeItem> again = TimeItem::Allocate(
+        +[](int) {}, 1, 1);
     EXPECT_EQ(again.get(), raw);
     EXPECT_EQ(again->id(), -1);
     EXPECT_EQ(again->callbackTick(), 0);

@@ -85,7 +85,8 @@ TEST_F(TimerTest, CalendarTimesAheadWaitAndPastOnesFireAtOnceWithAWarning) {
 
 TEST_F(TimerTest, TheDayCheckSendsOnDateUpdateOnceADayChanges) {
     int updates = 0;
-    EventSystem::S().Register(EngineEventID::OnDateUpdate, OnEvent([&](std::int32_t, const ObjectArray&) { ++updates; }));
+    EventSystem::S().Register(EngineEventID::OnDateUpdate,
+                              OnEvent([&](std::int32_t, const ObjectArray&) { ++updates; }));
     Timer::S();
     m_App.RunFor(61);
     EXPECT_EQ(updates, 0);

@@ -54,7 +54,8 @@ protected:
         float left = 2, right = -1, bottom = 2, top = -1;
         const auto add = [&](engine::Vector3 p) {
             const engine::Vector3 v = camera.WorldToViewportPoint(p);
-            left = std::min(left, v.x), right = std::max(right, v.x), bottom = std::min(bottom, v.y), top = std::max(top, v.y);
+            left = std::min(left, v.x), right = std::max(right, v.x), bottom = std::min(bottom, v.y),
+            top = std::max(top, v.y);
         };
         for (int a = 0; a < 8; ++a) {
             const engine::Vector3 p = corners[static_cast<std::size_t>(a)];

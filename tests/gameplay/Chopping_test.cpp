@@ -143,7 +143,7 @@ TEST_F(ChoppingTest, TheHalfStrokeShortensWithTheHoldAndTheLongHoldValueLastsUnt
         ModeType mode;
         float hold;
         float roadSpeed;
-        float cutTime;  // before the stroke
+        float cutTime; // before the stroke
         float next;
     };
     const Case cases[] = {
@@ -184,7 +184,8 @@ TEST_F(ChoppingTest, AHitReleasesThePiecesAtTheLineWhichFlyAndFall) {
     EXPECT_EQ(Level().m_CurrentScore, 20);
     EXPECT_FALSE(bar.sent.empty());
     m_App.RunFor(1.5);
-    EXPECT_LT(apple.GetComponent<FruitItemRootObj>()->m_ItemChild[0]->transform().position().y, startY - 0.5f) << "freed pieces fall";
+    EXPECT_LT(apple.GetComponent<FruitItemRootObj>()->m_ItemChild[0]->transform().position().y, startY - 0.5f)
+        << "freed pieces fall";
 }
 
 TEST_F(ChoppingTest, EachScoringReleaseAddsTwentyAndTwentyPerSpeedLevel) {
@@ -193,16 +194,18 @@ TEST_F(ChoppingTest, EachScoringReleaseAddsTwentyAndTwentyPerSpeedLevel) {
         int speedLevel;
         bool longHold;
         int score;
-        int heldFrom;  // the first piece still held
+        int heldFrom; // the first piece still held
     };
-    for (const Case& c : {Case{0, false, 20, 3}, Case{2, false, 60, 3}, Case{4, false, 100, 3}, Case{1, true, 80, 2}, Case{3, true, 160, 2}}) {
+    for (const Case& c : {Case{0, false, 20, 3}, Case{2, false, 60, 3}, Case{4, false, 100, 3}, Case{1, true, 80, 2},
+                          Case{3, true, 160, 2}}) {
         engine::GameObject& apple = PlaceItem("Apple");
         Level().m_CurrentScore = 0;
         Road().m_SpeedLevel = c.speedLevel;
         Knife().m_CutTime = 0.06f;
         Knife().m_DurCutTime = c.longHold ? 1 : 0;
         apple.GetComponent<FruitItemRootObj>()->Split("Apple");
-        EXPECT_EQ(Level().m_CurrentScore, c.score) << "speed level " << c.speedLevel << (c.longHold ? " long" : " short");
+        EXPECT_EQ(Level().m_CurrentScore, c.score)
+            << "speed level " << c.speedLevel << (c.longHold ? " long" : " short");
         const std::vector<bool> held = Held(apple);
         EXPECT_FALSE(held[c.heldFrom - 1]);
         EXPECT_TRUE(held[c.heldFrom]);

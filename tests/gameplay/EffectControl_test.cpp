@@ -39,13 +39,14 @@ TEST_F(EffectControlTest, ItemsSharingAnEffectMakeOnePoolAndNoneMakesNoPool) {
 TEST_F(EffectControlTest, TheWonLevelsKindChoosesTheDisplay) {
     struct Case {
         std::optional<std::string> type;
-        int owned;  // an item index to own first, or -1
+        int owned; // an item index to own first, or -1
         const char* display;
     };
-    const Case cases[] = {{std::nullopt, -1, "Juicer"},  {"Gold", -1, "Gift box"},     {"Fruit", -1, "Juicer"},
-                          {"Vegetable", -1, "Juicer"},   {"Pizza", -1, "Juicer"},      {"Sweet", -1, "Juicer"},
-                          {"Other", -1, "Juicer"},       {"Vegetable", 9, "The seasoning bottle"},
-                          {"Pizza", 18, "SnackBox"},     {"Sweet", 27, "Gift box"}};
+    const Case cases[] = {{std::nullopt, -1, "Juicer"}, {"Gold", -1, "Gift box"},
+                          {"Fruit", -1, "Juicer"},      {"Vegetable", -1, "Juicer"},
+                          {"Pizza", -1, "Juicer"},      {"Sweet", -1, "Juicer"},
+                          {"Other", -1, "Juicer"},      {"Vegetable", 9, "The seasoning bottle"},
+                          {"Pizza", 18, "SnackBox"},    {"Sweet", 27, "Gift box"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type.value_or("none"));
         if (c.owned >= 0) Own(c.owned);
@@ -88,15 +89,27 @@ TEST_F(EffectControlTest, EachFormOfPlayingAParticleEffectPlacesItAndRestartsIts
         std::function<void(engine::GameObject&)> play;
         engine::Vector3 position;
         bool shown;
-        std::vector<bool> restarted;  // the root's system, the hidden child's
+        std::vector<bool> restarted; // the root's system, the hidden child's
     };
     const Case cases[] = {
-        {"at a position", [&](engine::GameObject& e) { Effects().PlayParticleSystem(e, {4, 5, 6}, &parent.transform()); },
-         {4, 5, 6}, true, {true, true}},
-        {"at a position and rotation",
-         [&](engine::GameObject& e) { Effects().PlayParticleSystem(e, {4, 5, 6}, turned, &parent.transform()); }, {4, 5, 6}, true,
+        {"at a position",
+         [&](engine::GameObject& e) {
+             Effects().PlayParticleSystem(e, {4, 5, 6}, &parent.transform());
+         },
+         {4, 5, 6},
+         true,
          {true, true}},
-        {"at the parent", [&](engine::GameObject& e) { Effects().PlayParticleSystem(e, &parent.transform()); }, {1, 2, 3}, false,
+        {"at a position and rotation",
+         [&](engine::GameObject& e) {
+             Effects().PlayParticleSystem(e, {4, 5, 6}, turned, &parent.transform());
+         },
+         {4, 5, 6},
+         true,
+         {true, true}},
+        {"at the parent",
+         [&](engine::GameObject& e) { Effects().PlayParticleSystem(e, &parent.transform()); },
+         {1, 2, 3},
+         false,
          {false, false}},
     };
     for (const Case& c : cases) {

@@ -36,7 +36,8 @@ TEST(ItemPairs, CountsAddUpInOnePairPerItemAndEveryChangeMarksTheRecordDirty) {
 TEST(ItemPairs, ALoadedListIsLookedUpByIdAndADuplicateIdKeepsTheLaterPair) {
     testing_support::CapturedLog log;
     DataDirtyRecorder recorder;
-    auto handler = engine::JsonRecord::FromText<ItemPairHandler>(R"({"a": [{"a": 4, "b": 1}, {"a": 9, "b": 2}, {"a": 4, "b": 5}]})");
+    auto handler = engine::JsonRecord::FromText<ItemPairHandler>(
+        R"({"a": [{"a": 4, "b": 1}, {"a": 9, "b": 2}, {"a": 4, "b": 5}]})");
     handler.SetDirtyRecorder(&recorder);
     EXPECT_EQ(handler.GetItemCount(9), 2);
     EXPECT_EQ(handler.GetItemCount(4), 5);

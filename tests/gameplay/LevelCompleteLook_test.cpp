@@ -20,8 +20,8 @@ namespace {
 // A container on the counter: the footprint its items must rest within, around its axis.
 struct Container {
     const char* display;
-    const char* items;  // the path of the items' holder under the display
-    const char* body;   // the part whose bounds are the container's
+    const char* items; // the path of the items' holder under the display
+    const char* body;  // the part whose bounds are the container's
     bool round;
 };
 
@@ -61,7 +61,8 @@ protected:
             if (container.round)
                 EXPECT_LT(std::hypot(off.x, off.z), walls.extents.x) << what << " rests outside the walls";
             else
-                EXPECT_TRUE(std::fabs(off.x) < walls.extents.x && std::fabs(off.z) < walls.extents.z) << what << " rests outside the walls";
+                EXPECT_TRUE(std::fabs(off.x) < walls.extents.x && std::fabs(off.z) < walls.extents.z)
+                    << what << " rests outside the walls";
             EXPECT_GT(at.y, counter) << what << " fell through the floor";
             EXPECT_LT(at.y, walls.max().y + 0.5f) << what << " stands above the rim";
             EXPECT_LT((at - before[static_cast<std::size_t>(i)]).Magnitude(), 0.1f) << what << " is still falling";
@@ -80,9 +81,10 @@ TEST_F(LevelCompleteLookTest, EveryDisplaysItemsComeToRestInsideTheirContainer) 
     const Container chocolates{"Gift box", "Chocolates", "Floor", false};
     struct Case {
         Container container;
-        int levelAfterTheWin;  // the gift box chooses its items by the level just won
+        int levelAfterTheWin; // the gift box chooses its items by the level just won
     };
-    const std::vector<Case> cases{{juicer, 2}, {bottle, 2}, {snackBox, 2}, {carton, 2}, {sweets, 4}, {gold, 5}, {chocolates, 9}};
+    const std::vector<Case> cases{{juicer, 2}, {bottle, 2}, {snackBox, 2},  {carton, 2},
+                                  {sweets, 4}, {gold, 5},   {chocolates, 9}};
     for (int seed : {1, 2, 3}) {
         for (const Case& shown : cases) {
             RandomHelper::SetSeed(seed);
@@ -120,9 +122,11 @@ TEST_F(LevelCompleteLookTest, TheDessertPlatesSweetsLieOnItSideBySide) {
         const engine::Vector3 off = sweet.center - dish.center;
         EXPECT_LT(std::hypot(off.x, off.z), dish.extents.x) << held->name() << " beside the dish";
         // Its underside within the dish's thickness or just over it.
-        EXPECT_TRUE(sweet.min().y > dish.min().y && sweet.min().y < dish.max().y + 0.05f) << held->name() << " not lying on the dish";
+        EXPECT_TRUE(sweet.min().y > dish.min().y && sweet.min().y < dish.max().y + 0.05f)
+            << held->name() << " not lying on the dish";
         for (const engine::Bounds& other : placed)
-            EXPECT_TRUE(sweet.max().x <= other.min().x + 0.02f || sweet.min().x >= other.max().x - 0.02f) << held->name() << " inside another sweet";
+            EXPECT_TRUE(sweet.max().x <= other.min().x + 0.02f || sweet.min().x >= other.max().x - 0.02f)
+                << held->name() << " inside another sweet";
         placed.push_back(sweet);
     }
 }

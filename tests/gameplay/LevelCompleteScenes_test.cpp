@@ -15,10 +15,16 @@ namespace {
 class LevelCompleteScenesTest : public test::PlaySceneTest {
 protected:
     LevelCompleteScenesTest() { StartPlay(); }
-    engine::GameObject& Display(const char* name) { return EffectControl::S()->m_CompleteEffect->transform().Find(name)->gameObject(); }
-    template <typename T> T& Scene(const char* display) { return *Display(display).GetComponentInChildren<T>(true); }
+    engine::GameObject& Display(const char* name) {
+        return EffectControl::S()->m_CompleteEffect->transform().Find(name)->gameObject();
+    }
+    template <typename T>
+    T& Scene(const char* display) {
+        return *Display(display).GetComponentInChildren<T>(true);
+    }
     static int Shown(const std::vector<engine::Ref<engine::GameObject>>& items) {
-        return static_cast<int>(std::count_if(items.begin(), items.end(), [](const auto& item) { return item->activeInHierarchy(); }));
+        return static_cast<int>(
+            std::count_if(items.begin(), items.end(), [](const auto& item) { return item->activeInHierarchy(); }));
     }
     void Own(int index) { Player().AddUsedFruitInfo(Player().m_FruitInfoList->at(index)); }
 };

@@ -143,7 +143,7 @@ TEST_F(LevelFlowTest, AStoneEndsTheRunAndARestartSetsTheSameLevelUpAfresh) {
 TEST_F(LevelFlowTest, TheAggressiveModeChosenBeforeTheFirstChopSetsThreeGoalsForOneLevel) {
     SetUpLevel(30);
     EXPECT_EQ(Level().m_ModeType, ModeType::Normal);
-    Level().m_ModeType = ModeType::Aggresive;  // as the mode switch writes it
+    Level().m_ModeType = ModeType::Aggresive; // as the mode switch writes it
     m_App.Press(kFinger);
     m_App.RunFrames(3);
     EXPECT_EQ(Level().m_AimScore, 300);
@@ -172,10 +172,10 @@ TEST_F(LevelFlowTest, TheGiftScoreIsAMultipleOfTenBetweenFortyAndTheAimLessTwent
 TEST_F(LevelFlowTest, TheFreeItemFollowsTheFirstWinsAndEveryTenthLevel) {
     struct Case {
         const char* what;
-        int reached;  // the level after the win
+        int reached; // the level after the win
         bool everyItemUnlocked;
         int uiId;
-        int item;  // unlocked, -1 for none
+        int item; // unlocked, -1 for none
     };
     const Case cases[] = {
         {"level 1 won", 2, false, 16, 29},
@@ -217,7 +217,8 @@ TEST_F(LevelFlowTest, EachLevelDressesTheSceneByItsNumberAndTheModeDarkensIt) {
         Player().SetCurrentLevel(c.level);
         Player().SetModeType(c.mode);
         dressing.ChangeBg();
-        for (int i = 0; i < 5; ++i) EXPECT_EQ(dressing.m_Background[i]->activeSelf(), i == c.backdrop) << c.level << " backdrop " << i;
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(dressing.m_Background[i]->activeSelf(), i == c.backdrop) << c.level << " backdrop " << i;
         const engine::RenderSettings& fog = engine::RenderSettings::Scene();
         EXPECT_NEAR(fog.fogColor.r, c.fog.r, 1e-4f) << c.level;
         EXPECT_NEAR(fog.fogColor.b, c.fog.b, 1e-4f) << c.level;
@@ -226,7 +227,7 @@ TEST_F(LevelFlowTest, EachLevelDressesTheSceneByItsNumberAndTheModeDarkensIt) {
 }
 
 TEST_F(LevelFlowTest, ADisplayOfTheLevelJustWonStartsAfterThePan) {
-    Player().SetCurrentLevel(9);  // level 8 (a "Gold" level) was just won
+    Player().SetCurrentLevel(9); // level 8 (a "Gold" level) was just won
     CameraControl::S()->MoveCamera(true);
     m_App.RunFor(0.2);
     EXPECT_TRUE(EffectControl::S()->m_CompleteEffect->transform().Find("Gift box")->gameObject().activeSelf());
@@ -278,7 +279,7 @@ TEST_F(UnlockDrawTest, AShopDrawShowsItsWeaponAndTheClaimPaysEquipsAndRespawnsTh
 
 TEST_F(UnlockDrawTest, AShopDrawNeverShowsAPrizeTheClaimCouldNotGrant) {
     LeaveOneLocked(Player().m_EpicInfoList, 2);
-    Player().AddGoldCount(-1);  // one coin short of its price
+    Player().AddGoldCount(-1); // one coin short of its price
     EventSystem::S().Send(EventID::UnLockWeapon, ObjectArray{std::string("Epic")});
     m_App.RunFrames(1);
     EXPECT_FALSE(Requested(16));
@@ -315,7 +316,8 @@ TEST_F(UnlockDrawTest, TheClaimOfAnotherPrizeLeavesTheShopDrawsAloneAndLightsOnl
     const int item = Level().UnlockFruitIndexList.at(Level().m_UnlockFruitIndexIndex);
     const int gold = Player().GetGoldCount();
     auto lit = std::make_shared<std::vector<int>>();
-    auto light = OnEvent([lit](std::int32_t, const ObjectArray& args) { lit->push_back(std::any_cast<int>(args.at(0))); });
+    auto light =
+        OnEvent([lit](std::int32_t, const ObjectArray& args) { lit->push_back(std::any_cast<int>(args.at(0))); });
     EventSystem::S().Register(EventID::WeaponUnlockEffect, light);
     EventSystem::S().Register(EventID::FruitUnlockEffect, light);
     SentEvents sent({EventID::UseWeapon, EventID::UnlockButton});
@@ -326,7 +328,8 @@ TEST_F(UnlockDrawTest, TheClaimOfAnotherPrizeLeavesTheShopDrawsAloneAndLightsOnl
     EventSystem::S().Send(EventID::WeaponUnlockAnim, ObjectArray{3});
     EventSystem::S().Send(EventID::FruitUnlockAnim, ObjectArray{5});
     EXPECT_EQ(*lit, (std::vector<int>{3, 5}));
-    EXPECT_EQ(sent.sent, (std::vector<EventID>{EventID::UnlockButton, EventID::UnlockButton})) << "no knife is equipped";
+    EXPECT_EQ(sent.sent, (std::vector<EventID>{EventID::UnlockButton, EventID::UnlockButton}))
+        << "no knife is equipped";
     EXPECT_FALSE(Player().m_WeaponInfoList->at(weapon)->GetIsUnlock());
     EXPECT_FALSE(Player().m_FruitInfoList->at(item)->GetIsUnlock());
     EXPECT_EQ(Player().GetGoldCount(), gold) << "nothing is bought";
@@ -338,8 +341,8 @@ TEST_F(UnlockDrawTest, TheClaimOfAnotherPrizeLeavesTheShopDrawsAloneAndLightsOnl
     EXPECT_TRUE(Player().m_WeaponInfoList->at(weapon)->GetIsUnlock());
     EXPECT_TRUE(Player().m_FruitInfoList->at(item)->GetIsUnlock());
     EXPECT_EQ(Player().GetUseWeaponId(), weapon);
-    EXPECT_EQ(Player().GetGoldCount(),
-              gold - Player().m_WeaponInfoList->at(weapon)->GetGoldCost() - Player().m_FruitInfoList->at(item)->GetGoldCost());
+    EXPECT_EQ(Player().GetGoldCount(), gold - Player().m_WeaponInfoList->at(weapon)->GetGoldCost() -
+                                           Player().m_FruitInfoList->at(item)->GetGoldCost());
 }
 
 TEST_F(UnlockDrawTest, ReturningRightAfterAnAdvertisementOpensNothingAndTheNextReturnOffersTheWeapons) {

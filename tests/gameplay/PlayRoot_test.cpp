@@ -51,9 +51,9 @@ TEST_F(PlayRootTest, WithoutOneInTheSceneTheTemplateIsClonedOnceAndHoldsEverySin
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->gameObject().name(), "GamePlayRoot(Clone)");
 
-    const std::vector<engine::Component*> singletons = {
-        SimulationMgr::S(), EffectControl::S(), RoadManager::S(),       KnifeManager::S(), LevelManager::S(),
-        RaycastCutControl::S(), FruitManager::S(), SoundControl::S(), BackGroundManager::S()};
+    const std::vector<engine::Component*> singletons = {SimulationMgr::S(), EffectControl::S(), RoadManager::S(),
+                                                        KnifeManager::S(),  LevelManager::S(),  RaycastCutControl::S(),
+                                                        FruitManager::S(),  SoundControl::S(),  BackGroundManager::S()};
     for (engine::Component* singleton : singletons) {
         ASSERT_NE(singleton, nullptr);
         EXPECT_EQ(singleton->gameObject().GetComponentInParent<GameplayRoot>(), root) << singleton->gameObject().name();
@@ -164,7 +164,8 @@ protected:
         m_Pillow->set_tag("Pillow");
         m_Pillow->AddComponent<engine::BoxCollider>();
         m_Pillow->transform().set_position({20, 0, 0});
-        EventSystem::S().Register(EventID::Success, OnEvent([this](std::int32_t, const ObjectArray&) { ++m_Successes; }));
+        EventSystem::S().Register(EventID::Success,
+                                  OnEvent([this](std::int32_t, const ObjectArray&) { ++m_Successes; }));
     }
 
     std::unique_ptr<PlayerInfoMgr> m_Owner;
@@ -209,7 +210,7 @@ TEST_F(PillowWatchTest, OtherTagsAndAnAlreadyTouchedPillowSendNothing) {
 
 TEST_F(PillowWatchTest, ADestroyedControlLeavesNoWatchOrListenerBehind) {
     m_Rays->InitMgr();
-    EventSystem::S().Send(EventID::TouchPillow);  // a second watch whose first id is lost
+    EventSystem::S().Send(EventID::TouchPillow); // a second watch whose first id is lost
     engine::Object::Destroy(&m_Rays->gameObject());
     m_Pillow->transform().set_position({0, 0, 0});
     m_App.RunFrames(3);

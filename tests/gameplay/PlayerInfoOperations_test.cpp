@@ -13,8 +13,9 @@ class PlayerOperationsTest : public test::PlayerRecordTest {
 protected:
     PlayerInfoMgr m_Owner;
     PlayerInfo& m_Player = Player();
-    test::SentEvents m_Events{EventID::RefreshGold,    EventID::ShowFruitPoint, EventID::ShowWeaponPoint, EventID::CreatGift,
-                              EventID::UnLockNewFruit, EventID::UseWeapon,      EventID::CheckTaskJD,     EventID::ChangeMode};
+    test::SentEvents m_Events{EventID::RefreshGold, EventID::ShowFruitPoint, EventID::ShowWeaponPoint,
+                              EventID::CreatGift,   EventID::UnLockNewFruit, EventID::UseWeapon,
+                              EventID::CheckTaskJD, EventID::ChangeMode};
     std::vector<EventID>& m_Sent = m_Events.sent;
 };
 
@@ -41,7 +42,8 @@ TEST_F(PlayerOperationsTest, ShopTipsComeBeforeTheGoldRefresh) {
     m_Player.m_SurvivalInfoList.front()->m_IsUnlock = false;
     m_Sent.clear();
     m_Player.AddGoldCount(-4300);
-    EXPECT_EQ(m_Sent, (std::vector<EventID>{EventID::ShowWeaponPoint, EventID::RefreshGold})) << "1200 gold, eight Survival";
+    EXPECT_EQ(m_Sent, (std::vector<EventID>{EventID::ShowWeaponPoint, EventID::RefreshGold}))
+        << "1200 gold, eight Survival";
 }
 
 TEST_F(PlayerOperationsTest, CountersRunInTheirCycles) {

@@ -21,18 +21,66 @@ std::vector<std::string> Keys(const Json& object) {
     return keys;
 }
 
-const std::vector<std::string> kPlayerKeys = {
-    "m_LeaveTime", "m_OfflineTime", "m_UseWeaponId", "m_CurrentScore", "m_isTouchPillow", "m_StayCurTime",
-    "m_CurrentLevel", "m_UnlockFruitCount", "m_GoldCount", "m_TaskIndex", "m_FinishTask", "m_CurrentTaskList",
-    "m_TaskCount", "m_TaskObj", "m_isCutStone", "m_isCreatePillow", "m_isStartGame", "m_isCutSpecial",
-    "m_TaskShowNum", "m_FinishTaskId", "m_BestScore", "m_ModeType", "m_TimeSum", "m_TimeShow", "m_Day",
-    "m_SigninDay", "m_StarCount", "m_DrawCount", "m_IsGetSigninReward", "m_IsCreatGift", "m_IsCutGift",
-    "m_IsGetTaskReward", "m_IsTan", "m_LogLevel", "m_IsWatchAd", "m_UnlockWeaponCount", "m_CurrentType",
-    "m_DrawButtonList", "m_DrawButtonAnimList", "m_DrawButtonInfoList", "m_TimeReward", "m_DrawShowInfoList",
-    "m_LevelInfoList", "m_FruitInfoList", "m_FruitsInfoList", "m_VegetableList", "m_PizzaList", "m_SweetList",
-    "m_UsedFruitInfoList", "m_UsedFruitsInfoList", "m_UsedVegetableInfoList", "m_UsedSweetInfoList",
-    "m_UsedPizzaInfoList", "m_WeaponInfoList", "m_CommonInfoList", "m_SurvivalInfoList", "m_EpicInfoList",
-    "m_LegendaryInfoList", "m_TaskInfoList", "m_DrawInfoList"};
+const std::vector<std::string> kPlayerKeys = {"m_LeaveTime",
+                                              "m_OfflineTime",
+                                              "m_UseWeaponId",
+                                              "m_CurrentScore",
+                                              "m_isTouchPillow",
+                                              "m_StayCurTime",
+                                              "m_CurrentLevel",
+                                              "m_UnlockFruitCount",
+                                              "m_GoldCount",
+                                              "m_TaskIndex",
+                                              "m_FinishTask",
+                                              "m_CurrentTaskList",
+                                              "m_TaskCount",
+                                              "m_TaskObj",
+                                              "m_isCutStone",
+                                              "m_isCreatePillow",
+                                              "m_isStartGame",
+                                              "m_isCutSpecial",
+                                              "m_TaskShowNum",
+                                              "m_FinishTaskId",
+                                              "m_BestScore",
+                                              "m_ModeType",
+                                              "m_TimeSum",
+                                              "m_TimeShow",
+                                              "m_Day",
+                                              "m_SigninDay",
+                                              "m_StarCount",
+                                              "m_DrawCount",
+                                              "m_IsGetSigninReward",
+                                              "m_IsCreatGift",
+                                              "m_IsCutGift",
+                                              "m_IsGetTaskReward",
+                                              "m_IsTan",
+                                              "m_LogLevel",
+                                              "m_IsWatchAd",
+                                              "m_UnlockWeaponCount",
+                                              "m_CurrentType",
+                                              "m_DrawButtonList",
+                                              "m_DrawButtonAnimList",
+                                              "m_DrawButtonInfoList",
+                                              "m_TimeReward",
+                                              "m_DrawShowInfoList",
+                                              "m_LevelInfoList",
+                                              "m_FruitInfoList",
+                                              "m_FruitsInfoList",
+                                              "m_VegetableList",
+                                              "m_PizzaList",
+                                              "m_SweetList",
+                                              "m_UsedFruitInfoList",
+                                              "m_UsedFruitsInfoList",
+                                              "m_UsedVegetableInfoList",
+                                              "m_UsedSweetInfoList",
+                                              "m_UsedPizzaInfoList",
+                                              "m_WeaponInfoList",
+                                              "m_CommonInfoList",
+                                              "m_SurvivalInfoList",
+                                              "m_EpicInfoList",
+                                              "m_LegendaryInfoList",
+                                              "m_TaskInfoList",
+                                              "m_DrawInfoList"};
 
 TEST_F(PlayerRecordTest, SavedFormHasTheSixtyKeysInOrderWithTheNestedRecordKeys) {
     PlayerInfoMgr owner;
@@ -46,14 +94,16 @@ TEST_F(PlayerRecordTest, SavedFormHasTheSixtyKeysInOrderWithTheNestedRecordKeys)
     };
     const Nested nested[] = {
         {"m_LevelInfoList", {"m_Id", "m_Level", "m_Score", "m_Type", "m_Gold"}},
-        {"m_FruitInfoList", {"m_Id", "m_Index", "m_IsUnlock", "m_NeedGold", "m_GoldCost", "m_WatchADCount", "m_Type",
-                             "m_FruitName", "m_JuiceEffect", "m_SpargingEffect", "m_ClasticEffect", "m_UiName",
-                             "m_GetUiName", "m_Times", "m_UnlockAdCost", "m_Name"}},
+        {"m_FruitInfoList",
+         {"m_Id", "m_Index", "m_IsUnlock", "m_NeedGold", "m_GoldCost", "m_WatchADCount", "m_Type", "m_FruitName",
+          "m_JuiceEffect", "m_SpargingEffect", "m_ClasticEffect", "m_UiName", "m_GetUiName", "m_Times",
+          "m_UnlockAdCost", "m_Name"}},
         {"m_UsedFruitInfoList", Keys(json["m_FruitInfoList"][0])},
-        {"m_WeaponInfoList", {"m_Id", "m_Index", "m_IsUnlock", "m_IsNeedGold", "m_UnlockGoldCost", "m_UnlockAdCost",
-                              "m_WatchAdCount", "m_WeaponName", "m_Type", "m_UIname"}},
-        {"m_TaskInfoList", {"m_Index", "m_Id", "m_Description", "m_Collect", "m_Count", "m_Type", "m_Reward", "m_UiName",
-                            "m_WeaponId"}},
+        {"m_WeaponInfoList",
+         {"m_Id", "m_Index", "m_IsUnlock", "m_IsNeedGold", "m_UnlockGoldCost", "m_UnlockAdCost", "m_WatchAdCount",
+          "m_WeaponName", "m_Type", "m_UIname"}},
+        {"m_TaskInfoList",
+         {"m_Index", "m_Id", "m_Description", "m_Collect", "m_Count", "m_Type", "m_Reward", "m_UiName", "m_WeaponId"}},
         {"m_DrawInfoList", {"m_Index", "m_Reward", "m_Num", "m_Level"}},
     };
     for (const Nested& n : nested) {
@@ -89,11 +139,14 @@ TEST_F(PlayerRecordTest, ANewRecordStartsFromTheTables) {
     EXPECT_TRUE(player.m_WeaponInfoList->front()->GetIsUnlock());
     EXPECT_EQ(player.m_UnlockWeaponCount, 1);
     EXPECT_EQ(player.GetCommonCount(), 1);
-    for (const auto* kind : {&player.m_CommonInfoList, &player.m_SurvivalInfoList, &player.m_EpicInfoList, &player.m_LegendaryInfoList})
+    for (const auto* kind :
+         {&player.m_CommonInfoList, &player.m_SurvivalInfoList, &player.m_EpicInfoList, &player.m_LegendaryInfoList})
         EXPECT_EQ(kind->size(), 9u);
-    for (const auto* kind : {&player.m_FruitsInfoList, &player.m_VegetableList, &player.m_PizzaList, &player.m_SweetList})
+    for (const auto* kind :
+         {&player.m_FruitsInfoList, &player.m_VegetableList, &player.m_PizzaList, &player.m_SweetList})
         EXPECT_EQ(kind->size(), 9u);
-    EXPECT_EQ(player.m_FruitsInfoList.front(), player.m_FruitInfoList->front()) << "kind lists hold the records themselves";
+    EXPECT_EQ(player.m_FruitsInfoList.front(), player.m_FruitInfoList->front())
+        << "kind lists hold the records themselves";
 
     ASSERT_TRUE(player.m_UsedFruitInfoList);
     ASSERT_EQ(player.m_UsedFruitInfoList->size(), 3u) << "the first three (gold) items, each once";
@@ -186,7 +239,8 @@ TEST_F(PlayerRecordTest, TablesWithMoreLevelsAndTasksThanTheSaveStillLoad) {
     PlayerInfo& player = Player();
     EXPECT_EQ(player.GetGoldCount(), 42);
     const int lastLevel = TDLevelTable::GetLevelDataList().back()->level();
-    EXPECT_NE(player.GetLevelInfoHelper()->GetLevelHandlerByIndex(lastLevel), nullptr) << "a fresh record for the new row";
+    EXPECT_NE(player.GetLevelInfoHelper()->GetLevelHandlerByIndex(lastLevel), nullptr)
+        << "a fresh record for the new row";
     EXPECT_EQ(player.m_LevelInfoList->size(), TDLevelTable::GetLevelDataList().size());
     EXPECT_EQ(player.m_TaskInfoList->size(), TDTaskTable::GetTaskDataList().size());
     EXPECT_EQ(player.m_TaskInfoList->back()->GetIndex(), TDTaskTable::GetTaskDataList().back()->index());
@@ -237,7 +291,8 @@ TEST_F(PlayerRecordTest, TheRecordMarksItselfDirtyEveryMinuteSoTheAutosaveWrites
     m_App.RunFor(2);
     EXPECT_TRUE(Player().GetIsDataDirty());
     ASSERT_TRUE(Player().m_LeaveTime);
-    EXPECT_NEAR(static_cast<double>(std::stoll(*Player().m_LeaveTime)), static_cast<double>(Helper::GetCurrentTimeSecond()), 5);
+    EXPECT_NEAR(static_cast<double>(std::stoll(*Player().m_LeaveTime)),
+                static_cast<double>(Helper::GetCurrentTimeSecond()), 5);
     std::filesystem::remove(SavePath());
     m_App.RunFor(120);
     EXPECT_TRUE(std::filesystem::exists(SavePath())) << "the 180 s autosave finds the record dirty";
@@ -249,8 +304,8 @@ struct OddSave {
     const char* name;
     void (*edit)(Json&);
     void (*check)(const PlayerInfo&);
-    const char* warning;  // a word of the warning the load logs, or none
-    int gold = 777;       // the gold the load keeps
+    const char* warning; // a word of the warning the load logs, or none
+    int gold = 777;      // the gold the load keeps
 };
 
 void PrintTo(const OddSave& save, std::ostream* out) { *out << save.name; }
@@ -282,7 +337,10 @@ TEST_P(OddSaveTest, LoadsWithItsProgress) {
     EXPECT_EQ(again["m_CurrentLevel"], 12) << "what loads is written back";
 }
 
-template <typename List> std::size_t Rows(const List& rows) { return rows.size(); }
+template <typename List>
+std::size_t Rows(const List& rows) {
+    return rows.size();
+}
 INSTANTIATE_TEST_SUITE_P(
     Saves, OddSaveTest,
     ::testing::Values(
@@ -296,17 +354,20 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const PlayerInfo& p) {
                     EXPECT_TRUE(p.m_WeaponInfoList->front()->GetIsUnlock());
                     EXPECT_EQ(p.m_CommonInfoList.size(), 9u);
-                    EXPECT_EQ(p.m_WeaponInfoList->at(20)->GetGoldCost(), TDWeaponFuritTable::GetWeaponDataList().at(20)->goldCost())
+                    EXPECT_EQ(p.m_WeaponInfoList->at(20)->GetGoldCost(),
+                              TDWeaponFuritTable::GetWeaponDataList().at(20)->goldCost())
                         << "fresh records hold their rows' values";
                 },
                 "m_WeaponInfoList"},
         OddSave{"MissingLevelList", [](Json& j) { j.erase("m_LevelInfoList"); },
-                [](const PlayerInfo& p) { EXPECT_NE(p.GetLevelInfoHelper()->GetLevelHandlerByIndex(1), nullptr); }, "m_LevelInfoList"},
+                [](const PlayerInfo& p) { EXPECT_NE(p.GetLevelInfoHelper()->GetLevelHandlerByIndex(1), nullptr); },
+                "m_LevelInfoList"},
         OddSave{"NullTimeRewards", [](Json& j) { j["m_TimeReward"] = nullptr; },
                 [](const PlayerInfo& p) { EXPECT_EQ(*p.m_TimeReward, std::vector<bool>(7, true)); }, "m_TimeReward"},
         OddSave{"TableHasOneMoreItem", [](Json& j) { j["m_FruitInfoList"].erase(35); },
                 [](const PlayerInfo& p) {
-                    EXPECT_EQ(p.m_FruitInfoList->at(35)->GetFruitName(), TDWeaponFuritTable::GetFruitDataList().at(35)->prefabName());
+                    EXPECT_EQ(p.m_FruitInfoList->at(35)->GetFruitName(),
+                              TDWeaponFuritTable::GetFruitDataList().at(35)->prefabName());
                     EXPECT_EQ(p.m_SweetList.size(), 9u);
                 },
                 nullptr},
@@ -317,7 +378,9 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "m_WeaponInfoList"},
         OddSave{"SaveHasOneMoreLevel", [](Json& j) { j["m_LevelInfoList"].push_back(j["m_LevelInfoList"][0]); },
-                [](const PlayerInfo& p) { EXPECT_EQ(p.m_LevelInfoList->size(), Rows(TDLevelTable::GetLevelDataList()) + 1); },
+                [](const PlayerInfo& p) {
+                    EXPECT_EQ(p.m_LevelInfoList->size(), Rows(TDLevelTable::GetLevelDataList()) + 1);
+                },
                 "m_LevelInfoList"},
         OddSave{"EmptyDrawRecord", [](Json& j) { j["m_DrawInfoList"][0] = nullptr; },
                 [](const PlayerInfo& p) {
@@ -362,10 +425,13 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 [](const PlayerInfo& p) {
                     ASSERT_EQ(p.m_WeaponInfoList->size(), Rows(TDWeaponFuritTable::GetWeaponDataList()));
-                    for (int w = 3; w <= 5; ++w) EXPECT_TRUE(p.m_WeaponInfoList->at(w)->GetIsUnlock()) << "weapon " << w;
-                    EXPECT_EQ(p.m_WeaponInfoList->at(2)->GetGoldCost(), TDWeaponFuritTable::GetWeaponDataList().at(2)->goldCost())
+                    for (int w = 3; w <= 5; ++w)
+                        EXPECT_TRUE(p.m_WeaponInfoList->at(w)->GetIsUnlock()) << "weapon " << w;
+                    EXPECT_EQ(p.m_WeaponInfoList->at(2)->GetGoldCost(),
+                              TDWeaponFuritTable::GetWeaponDataList().at(2)->goldCost())
                         << "a fresh record in its place";
-                    EXPECT_EQ(p.m_WeaponInfoList->at(3)->GetIndex(), TDWeaponFuritTable::GetWeaponDataList().at(3)->index());
+                    EXPECT_EQ(p.m_WeaponInfoList->at(3)->GetIndex(),
+                              TDWeaponFuritTable::GetWeaponDataList().at(3)->index());
                 },
                 "m_WeaponInfoList[2]"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
@@ -394,7 +460,8 @@ TEST_F(PlayerRecordTest, NegativeGoldAndRepeatedIndexesAreRepairedAfterALoad) {
     PlayerInfoMgr owner;
     PlayerInfo& player = Player();
     EXPECT_EQ(player.GetGoldCount(), 0);
-    EXPECT_EQ(player.m_WeaponInfoList->at(2)->GetIndex(), 2) << "the record whose index is not its row's takes the row's";
+    EXPECT_EQ(player.m_WeaponInfoList->at(2)->GetIndex(), 2)
+        << "the record whose index is not its row's takes the row's";
     EXPECT_TRUE(player.m_WeaponInfoList->at(2)->GetIsUnlock()) << "and keeps its progress";
     EXPECT_EQ(player.m_WeaponInfoList->at(7)->GetIndex(), 7);
     EXPECT_EQ(player.GetWeaponInfoHelper()->GetWeaponHandlerByIndex(2)->info(), player.m_WeaponInfoList->at(2));

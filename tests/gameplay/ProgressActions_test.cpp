@@ -14,8 +14,12 @@ namespace {
 
 class ProgressActionsTest : public test::PlayerRecordTest {
 protected:
-    std::shared_ptr<FruitHandler> Item(int index) { return m_Player.GetFruitInfoHelper()->GetFruitHandlerByIndex(index); }
-    std::shared_ptr<WeaponHandler> Weapon(int index) { return m_Player.GetWeaponInfoHelper()->GetWeaponHandlerByIndex(index); }
+    std::shared_ptr<FruitHandler> Item(int index) {
+        return m_Player.GetFruitInfoHelper()->GetFruitHandlerByIndex(index);
+    }
+    std::shared_ptr<WeaponHandler> Weapon(int index) {
+        return m_Player.GetWeaponInfoHelper()->GetWeaponHandlerByIndex(index);
+    }
     void SetGold(int gold) {
         m_Player.m_GoldCount = gold;
         m_Sent.clear();
@@ -24,8 +28,9 @@ protected:
 
     PlayerInfoMgr m_Owner;
     PlayerInfo& m_Player = Player();
-    test::SentEvents m_Events{EventID::RefreshGold, EventID::ShowFruitPoint, EventID::ShowWeaponPoint, EventID::UnLockNewFruit,
-                              EventID::UseWeapon,   EventID::CheckTaskJD,    EventID::TaskPointClose,  EventID::FinishTask};
+    test::SentEvents m_Events{EventID::RefreshGold,    EventID::ShowFruitPoint, EventID::ShowWeaponPoint,
+                              EventID::UnLockNewFruit, EventID::UseWeapon,      EventID::CheckTaskJD,
+                              EventID::TaskPointClose, EventID::FinishTask};
     std::vector<EventID>& m_Sent = m_Events.sent;
 };
 
@@ -44,7 +49,8 @@ TEST_F(ProgressActionsTest, GoldBuysAnItemOrAWeaponAtItsExactPriceAndNotOneShort
         EXPECT_EQ(m_Player.GetGoldCount(), c.bought ? 0 : item->info()->GetGoldCost() - 1);
         if (c.bought) {
             EXPECT_EQ(m_Player.m_UsedVegetableInfoList->back(), item->info());
-            EXPECT_EQ(m_Sent, (std::vector<EventID>{EventID::RefreshGold, EventID::ShowFruitPoint, EventID::UnLockNewFruit}));
+            EXPECT_EQ(m_Sent,
+                      (std::vector<EventID>{EventID::RefreshGold, EventID::ShowFruitPoint, EventID::UnLockNewFruit}));
         } else {
             EXPECT_TRUE(m_Sent.empty());
         }

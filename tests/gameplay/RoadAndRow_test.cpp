@@ -110,7 +110,8 @@ TEST_F(RoadAndRowTest, TheTopSpeedLevelShowsSpeedLinesUntilTheLevelFalls) {
     Road().m_SpeedLevel = 3;
     Road().AddSpeed(4, true);
     auto lines = EffectControl::S()->gameObject().GetComponentsInChildren<engine::ParticleSystem>();
-    const auto speedLine = std::find_if(lines.begin(), lines.end(), [](auto* s) { return s->gameObject().name() == "SpeedLine_01"; });
+    const auto speedLine =
+        std::find_if(lines.begin(), lines.end(), [](auto* s) { return s->gameObject().name() == "SpeedLine_01"; });
     ASSERT_NE(speedLine, lines.end());
     engine::GameObject& line = (*speedLine)->gameObject();
     m_App.RunFor(0.5);
@@ -143,7 +144,8 @@ TEST_F(RoadAndRowTest, LevelsAndTheModeDressTheRoad) {
             EXPECT_EQ(segment->GetComponent<engine::MeshRenderer>()->sharedMaterial()->name(), c.material);
         ASSERT_EQ(Road().m_BackGroundList.size(), c.copies);
         for (std::size_t i = 1; i < c.copies; ++i)
-            EXPECT_NEAR(Road().m_BackGroundList[i - 1]->transform().position().z - Road().m_BackGroundList[i]->transform().position().z,
+            EXPECT_NEAR(Road().m_BackGroundList[i - 1]->transform().position().z -
+                            Road().m_BackGroundList[i]->transform().position().z,
                         c.copyLength, 1e-3);
     }
 }
@@ -171,8 +173,8 @@ struct RowCase {
     const char* name;
     int level;
     ItemType kind;
-    std::set<std::string> items;   // the names an item may have (stones aside); empty: owned fruit
-    std::set<std::string> stones;  // the stones that may appear
+    std::set<std::string> items;  // the names an item may have (stones aside); empty: owned fruit
+    std::set<std::string> stones; // the stones that may appear
 };
 
 void PrintTo(const RowCase& c, std::ostream* out) { *out << c.name; }
@@ -237,8 +239,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(RowCase{"FirstLevelHasNoStones", 1, ItemType::FRUIT, {}, {}},
                       RowCase{"GentleLevelOnlyBounces", 4, ItemType::FRUIT, {}, {"Stone0"}},
                       RowCase{"HardLevelHasEveryStone", 7, ItemType::FRUIT, {}, kStones},
-                      RowCase{"GoldOnAMultipleOfEightIsChocolate", 8, ItemType::GOLD, {"Chocolate1", "Chocolate2", "Chocolate3"}, {"Stone0"}},
-                      RowCase{"GoldOtherwiseIsSushi", 12, ItemType::GOLD, {"Shousi1", "Shousi2", "Shousi3"}, {"Stone0"}},
+                      RowCase{"GoldOnAMultipleOfEightIsChocolate",
+                              8,
+                              ItemType::GOLD,
+                              {"Chocolate1", "Chocolate2", "Chocolate3"},
+                              {"Stone0"}},
+                      RowCase{
+                          "GoldOtherwiseIsSushi", 12, ItemType::GOLD, {"Shousi1", "Shousi2", "Shousi3"}, {"Stone0"}},
                       RowCase{"AKindWithNoneOwnedShowsOwnedFruit", 9, ItemType::Vegetable, {}, kStones}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
@@ -266,7 +273,8 @@ TEST_F(RoadAndRowTest, OnceTheAimIsReachedOnePillowClosesTheRowSixBehindTheRearm
     Road().m_RoadSpeed = Road().m_RoadSpeedList[4];
     std::set<engine::GameObject*> placed;
     for (const auto& slot : row.m_FruitList) placed.insert(slot.get());
-    float rearmost = row.m_FruitList[9]->transform().localPosition().z - row.m_FruitList[9]->GetComponent<Fruit>()->m_FruitLen / 2;
+    float rearmost =
+        row.m_FruitList[9]->transform().localPosition().z - row.m_FruitList[9]->GetComponent<Fruit>()->m_FruitLen / 2;
     int pillows = 0, others = 0;
     for (int frame = 0; frame < 60 * 12; ++frame) {
         m_App.RunFrames(1);
@@ -295,7 +303,8 @@ TEST_F(RoadAndRowTest, ARowGivenUpLeavesTheTickWithEmptySlotsUntilTheNextRow) {
     m_App.RunFor(3);
     for (const auto& slot : row.m_FruitList) EXPECT_FALSE(slot) << "nothing is placed";
     row.Respawn(static_cast<int>(ItemType::FRUIT));
-    EXPECT_TRUE(std::all_of(row.m_FruitList.begin(), row.m_FruitList.end(), [](const auto& slot) { return bool(slot); }));
+    EXPECT_TRUE(
+        std::all_of(row.m_FruitList.begin(), row.m_FruitList.end(), [](const auto& slot) { return bool(slot); }));
 }
 
 TEST_F(RoadAndRowTest, ARowWhoseTemplateNeverLoadsIsSetUpAgainOnLaterFramesAFewTimesOnly) {
@@ -335,7 +344,8 @@ TEST_F(RoadAndRowTest, APlayedEffectGoesBackToItsPoolAfterItsLifetime) {
     EffectControl& effects = *EffectControl::S();
     effects.PlayEffect(nullptr, {}, "Juice_01", EffectType::Juice);
     std::vector<engine::ParticleSystem*> systems = engine::FindObjectsOfType<engine::ParticleSystem>();
-    const auto juice = std::find_if(systems.begin(), systems.end(), [](auto* s) { return s->gameObject().name() == "Juice_01"; });
+    const auto juice =
+        std::find_if(systems.begin(), systems.end(), [](auto* s) { return s->gameObject().name() == "Juice_01"; });
     ASSERT_NE(juice, systems.end());
     engine::GameObject& effect = (*juice)->gameObject();
     EXPECT_FLOAT_EQ(effect.transform().localPosition().z, EffectControl::kEffectZ);
@@ -352,7 +362,7 @@ TEST_F(RoadAndRowTest, APlayedEffectGoesBackToItsPoolAfterItsLifetime) {
 TEST_F(RoadAndRowTest, EveryTemplateTheCodeNamesLoads) {
     struct Named {
         std::string name;
-        std::set<std::string> tags;  // none: any
+        std::set<std::string> tags; // none: any
     };
     std::vector<Named> names = {{"Road", {}}, {GameplayMgr::kPlayRootName, {}}};
     // An item of the collection is cut as a plain item or as one that starts the special row.
@@ -360,7 +370,10 @@ TEST_F(RoadAndRowTest, EveryTemplateTheCodeNamesLoads) {
         names.push_back({Player().m_FruitInfoList->at(i)->GetFruitName(), {"Fruit", "Special"}});
     for (const auto& pool : FruitManager::FixedPools()) {
         const std::string name = pool.name;
-        names.push_back({name, {name.starts_with("Stone") ? "Stone" : name.starts_with("Chocolate") || name.starts_with("Shousi") ? "Fruit" : name}});
+        names.push_back({name,
+                         {name.starts_with("Stone")                                     ? "Stone"
+                          : name.starts_with("Chocolate") || name.starts_with("Shousi") ? "Fruit"
+                                                                                        : name}});
     }
     EffectControl& effects = *EffectControl::S();
     for (const auto* list : {&effects.m_EFJuiceNames, &effects.m_EFSpargingNames, &effects.m_EFClasticNames})
@@ -422,7 +435,7 @@ namespace {
 TEST(ItemEffects, PlayOnTheFirstCutAndEveryPeriodAfterIt) {
     struct Case {
         int times;
-        std::vector<int> due;  // of cuts 1 to 8
+        std::vector<int> due; // of cuts 1 to 8
     };
     for (const Case& c : {Case{3, {1, 4, 7}}, Case{2, {1, 3, 5, 7}}, Case{0, {1}}, Case{1, {}}}) {
         std::vector<int> due;

@@ -45,40 +45,42 @@ protected:
 
 TEST_P(SavedProgressTest, SurvivesAKillASecondLater) {
     ASSERT_EQ(GainAndKill(), 128 + SIGKILL);
-    StartPlay();  // the next start's load
+    StartPlay(); // the next start's load
     GetParam().check(Player());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Gains, SavedProgressTest,
-    ::testing::Values(
-        Gain{"WonLevel", [](PlayerInfo&) { EventSystem::S().Send(EventID::Success); },
-             [](const PlayerInfo& player) { EXPECT_EQ(player.m_CurrentLevel, 2); }},
-        Gain{"GoldPayout", [](PlayerInfo& player) { player.AddGoldCount(150); },
-             [](const PlayerInfo& player) { EXPECT_EQ(player.GetGoldCount(), 150); }},
-        Gain{"Purchase",
-             [](PlayerInfo& player) {
-                 auto weapon = player.GetWeaponInfoHelper()->GetWeaponHandlerByIndex(12);
-                 player.AddGoldCount(weapon->info()->GetGoldCost());
-                 weapon->ProcessClickAction();
-             },
-             [](const PlayerInfo& player) {
-                 EXPECT_TRUE(player.GetWeaponInfoHelper()->GetWeaponHandlerByIndex(12)->info()->GetIsUnlock());
-                 EXPECT_EQ(player.GetGoldCount(), 0);
-                 EXPECT_EQ(player.GetUseWeaponId(), 12);
-             }},
-        Gain{"SignInClaim",
-             [](PlayerInfo& player) {
-                 player.SetIsGetSigninReward(true);
-                 player.SetSignInDay();
-             },
-             [](const PlayerInfo& player) {
-                 EXPECT_TRUE(player.GetIsGetSigninReward());
-                 EXPECT_EQ(player.GetSignInDay(), 1);
-             }},
-        Gain{"TaskClaim",
-             [](PlayerInfo& player) { player.GetTaskInfoHelper()->GetTaskHandlerByIndex(0)->ProcessClickAction(0, nullptr); },
-             [](const PlayerInfo& player) { EXPECT_EQ(player.GetFinishTaskNum(), 1); }}),
+    ::testing::Values(Gain{"WonLevel", [](PlayerInfo&) { EventSystem::S().Send(EventID::Success); },
+                           [](const PlayerInfo& player) { EXPECT_EQ(player.m_CurrentLevel, 2); }},
+                      Gain{"GoldPayout", [](PlayerInfo& player) { player.AddGoldCount(150); },
+                           [](const PlayerInfo& player) { EXPECT_EQ(player.GetGoldCount(), 150); }},
+                      Gain{"Purchase",
+                           [](PlayerInfo& player) {
+                               auto weapon = player.GetWeaponInfoHelper()->GetWeaponHandlerByIndex(12);
+                               player.AddGoldCount(weapon->info()->GetGoldCost());
+                               weapon->ProcessClickAction();
+                           },
+                           [](const PlayerInfo& player) {
+                               EXPECT_TRUE(
+                                   player.GetWeaponInfoHelper()->GetWeaponHandlerByIndex(12)->info()->GetIsUnlock());
+                               EXPECT_EQ(player.GetGoldCount(), 0);
+                               EXPECT_EQ(player.GetUseWeaponId(), 12);
+                           }},
+                      Gain{"SignInClaim",
+                           [](PlayerInfo& player) {
+                               player.SetIsGetSigninReward(true);
+                               player.SetSignInDay();
+                           },
+                           [](const PlayerInfo& player) {
+                               EXPECT_TRUE(player.GetIsGetSigninReward());
+                               EXPECT_EQ(player.GetSignInDay(), 1);
+                           }},
+                      Gain{"TaskClaim",
+                           [](PlayerInfo& player) {
+                               player.GetTaskInfoHelper()->GetTaskHandlerByIndex(0)->ProcessClickAction(0, nullptr);
+                           },
+                           [](const PlayerInfo& player) { EXPECT_EQ(player.GetFinishTaskNum(), 1); }}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace

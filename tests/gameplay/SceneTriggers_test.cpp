@@ -37,7 +37,7 @@ protected:
 TEST_F(SceneTriggersTest, EveryNthEntryMakesACopyThatLivesItsTime) {
     struct Case {
         int maxNum;
-        std::vector<int> copiesAfterEntry;  // entries 1 to 6
+        std::vector<int> copiesAfterEntry; // entries 1 to 6
     };
     for (const Case& c : {Case{3, {0, 0, 1, 1, 1, 2}}, Case{1, {1, 2, 3, 4, 5, 6}}, Case{0, {1, 2, 3, 4, 5, 6}}}) {
         for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())

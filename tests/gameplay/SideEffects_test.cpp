@@ -27,7 +27,7 @@ using test::SentEvents;
 // Task indexes of the task table by what they collect.
 constexpr int kFruitTask = 0;
 constexpr int kAppleTask = 1;
-constexpr int kWeaponItemTask = 2;  // with weapon 0
+constexpr int kWeaponItemTask = 2; // with weapon 0
 constexpr int kShousiTask = 3;
 constexpr int kShousiLevelTask = 6;
 constexpr int kChocolateTask = 9;
@@ -66,9 +66,9 @@ TEST_F(SideEffectsTest, AnItemNamedByATaskWordPaysAHundredGoldAndOtherCountedCut
         int counted;
     };
     const Case cases[] = {
-        {kAppleTask, "Apple", 100, 1},   {kAppleTask, "Orange", 0, 0},  {kCupcakeTask, "Cupcake", 100, 1},
-        {kFruitTask, "Apple", 0, 1},     {kItemTask, "Shousi2", 0, 1},  {kShousiTask, "Shousi1", 0, 1},
-        {kCupcakeTask, "Donut", 0, 0},   {kSpecialTask, "Special", 100, 1},
+        {kAppleTask, "Apple", 100, 1}, {kAppleTask, "Orange", 0, 0},      {kCupcakeTask, "Cupcake", 100, 1},
+        {kFruitTask, "Apple", 0, 1},   {kItemTask, "Shousi2", 0, 1},      {kShousiTask, "Shousi1", 0, 1},
+        {kCupcakeTask, "Donut", 0, 0}, {kSpecialTask, "Special", 100, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.task) + " cut " + c.cut);
@@ -87,7 +87,7 @@ TEST_F(SideEffectsTest, TheSushiAndChocolateWordsCountOnlyTheirOwnThreeItems) {
         bool counted;
     };
     const Case cases[] = {
-        {kShousiTask, "Shousi1", true},     {kShousiTask, "Shousi3", true},     {kShousiTask, "Chocolate2", false},
+        {kShousiTask, "Shousi1", true},     {kShousiTask, "Shousi3", true},       {kShousiTask, "Chocolate2", false},
         {kShousiTask, "Apple", false},      {kChocolateTask, "Chocolate1", true}, {kChocolateTask, "Chocolate3", true},
         {kChocolateTask, "Shousi2", false}, {kChocolateTask, "CocoaBar", false},
     };
@@ -119,13 +119,13 @@ TEST_F(SideEffectsTest, TheWeaponItemWordCountsOnlyWithItsWeaponEquipped) {
 TEST_F(SideEffectsTest, AWinCountsTheLevelTasksByTheLevelsNumberAndRaisesTheStars) {
     struct Case {
         int won;
-        int stars;  // before the win
+        int stars; // before the win
         bool sushiLevel;
         bool chocolateLevel;
         int starsAfter;
     };
     const Case cases[] = {
-        {4, 0, true, false, 1}, {8, 1, false, true, 2}, {12, 5, true, false, 6},
+        {4, 0, true, false, 1},  {8, 1, false, true, 2},  {12, 5, true, false, 6},
         {16, 6, false, true, 1}, {6, 2, false, false, 3}, {1, 3, false, false, 4},
     };
     for (const Case& c : cases) {
@@ -165,7 +165,7 @@ TEST_F(SideEffectsTest, OnlyTheFirstSpecialCutOfALevelSendsChangeFruit) {
     struct Case {
         const char* what;
         bool setUpFirst;
-        int sent;  // in all, after this cut
+        int sent; // in all, after this cut
     };
     const Case cases[] = {{"the level's first", false, 1},
                           {"another special item", false, 1},
@@ -216,7 +216,7 @@ TEST_F(SideEffectsTest, TheComboSoundOfTheFifthSecondPlaysOnceUntilTheLevelRises
     };
     struct Case {
         const char* what;
-        std::vector<int> heldSeconds;  // a chop each; a negative one a release with that much hold left
+        std::vector<int> heldSeconds; // a chop each; a negative one a release with that much hold left
         int plays;
     };
     const Case cases[] = {

@@ -23,11 +23,13 @@ class SoundControlTest : public ::testing::Test {
 protected:
     SoundControlTest() {
         const std::string folder = std::string(CHOPROAD_BINARY_DIR) + "/app/";
-        testing_support::UsePlatformFolders(m_App.dataDir().string(), folder + "StreamingAssets", folder + "choproad.apk");
+        testing_support::UsePlatformFolders(m_App.dataDir().string(), folder + "StreamingAssets",
+                                            folder + "choproad.apk");
         ResMgr::S()->InitResMgr();
         // Held loaded, so that a play starts within its call as it does for a clip in use.
         m_Held = ResLoader::Allocate("held clips");
-        for (const char* name : {"PsChop_0", "PsChop_1", "PsChop_2", "PsChop_3", "PsChop_4", "PsCombo3", "GiftSound", "BGM", "ShousiBGM"})
+        for (const char* name :
+             {"PsChop_0", "PsChop_1", "PsChop_2", "PsChop_3", "PsChop_4", "PsCombo3", "GiftSound", "BGM", "ShousiBGM"})
             m_Held->Add2Load(name);
         m_Held->LoadSync();
         CustomVibration::SetOutput([this](const CustomVibration::Call& call) { m_Vibrations.push_back(call); });
@@ -55,7 +57,8 @@ protected:
 
 TEST_F(SoundControlTest, TwelveChopsPlayTheFiveChopSoundsInTurn) {
     for (int i = 0; i < 12; ++i) Sounds().PlayCutSound();
-    EXPECT_EQ(Playing(), (std::map<std::string, int>{{"PsChop_0", 3}, {"PsChop_1", 3}, {"PsChop_2", 2}, {"PsChop_3", 2}, {"PsChop_4", 2}}));
+    EXPECT_EQ(Playing(), (std::map<std::string, int>{
+                             {"PsChop_0", 3}, {"PsChop_1", 3}, {"PsChop_2", 2}, {"PsChop_3", 2}, {"PsChop_4", 2}}));
 }
 
 TEST_F(SoundControlTest, WithSoundsOffNothingPlaysAndTheChopTurnStillGoesOn) {

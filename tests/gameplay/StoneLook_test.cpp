@@ -51,8 +51,13 @@ TEST_F(StoneLookTest, EveryStoneOnTheRoadShowsNoGoldenPixel) {
         int golden = 0;
         for (int y = -reach; y <= reach; ++y)
             for (int x = -reach; x <= reach; ++x)
-                golden += Golden(engine::testing::GLTest::PixelAt(static_cast<int>(centre.x) + x, static_cast<int>(centre.y) + y));
-        for (int x = -reach; x <= reach; ++x) { auto c = engine::testing::GLTest::PixelAt(static_cast<int>(centre.x) + x, static_cast<int>(centre.y)); std::cout << int(c.r) << "," << int(c.g) << "," << int(c.b) << " "; } std::cout << " at " << centre.x << "," << centre.y << "\n";
+                golden += Golden(
+                    engine::testing::GLTest::PixelAt(static_cast<int>(centre.x) + x, static_cast<int>(centre.y) + y));
+        for (int x = -reach; x <= reach; ++x) {
+            auto c = engine::testing::GLTest::PixelAt(static_cast<int>(centre.x) + x, static_cast<int>(centre.y));
+            std::cout << int(c.r) << "," << int(c.g) << "," << int(c.b) << " ";
+        }
+        std::cout << " at " << centre.x << "," << centre.y << "\n";
         EXPECT_EQ(golden, 0) << name << " within " << reach << " pixels of its centre";
         GameObjectPoolMgr::S()->Recycle(name, stone);
     }

@@ -38,7 +38,8 @@ protected:
     // An item of the item table that the row places (its kind has levels) and the rays cut.
     bool CuttableItem(const std::function<bool(const FruitInfo&)>& wanted) {
         for (const auto& item : *Player().m_FruitInfoList)
-            if (wanted(*item) && CutTag(TagOf(item->GetFruitName())) && SomeLevel(item->GetType(), [](int) { return true; }))
+            if (wanted(*item) && CutTag(TagOf(item->GetFruitName())) &&
+                SomeLevel(item->GetType(), [](int) { return true; }))
                 return true;
         return false;
     }
@@ -60,12 +61,18 @@ TEST_F(TaskWordsTest, EveryTaskWordCanBeMetByTheShippedTemplatesAndTables) {
         {"Shousi", [&](const TaskInfo&) { return GoldItemsOf("Shousi"); }},
         {"Chocolate", [&](const TaskInfo&) { return GoldItemsOf("Chocolate"); }},
         // Counted after the win of a level by its number alone.
-        {"ShousiLevel", [&](const TaskInfo&) { return SomeLevel("", [](int won) { return won % 4 == 0 && won % 8 != 0; }); }},
+        {"ShousiLevel",
+         [&](const TaskInfo&) { return SomeLevel("", [](int won) { return won % 4 == 0 && won % 8 != 0; }); }},
         {"ChocolateLevel", [&](const TaskInfo&) { return SomeLevel("", [](int won) { return won % 8 == 0; }); }},
-        {"WeaponItem", [&](const TaskInfo& task) { return task.GetWeaponId() >= 0 && task.GetWeaponId() < Player().GetAllWeaponCount(); }},
-        {"Special", [&](const TaskInfo&) { return TagOf("Special") == "Special" && CuttableItem([&](const FruitInfo& item) {
-                                                      return TagOf(item.GetFruitName()) == "Special";
-                                                  }); }},
+        {"WeaponItem",
+         [&](const TaskInfo& task) {
+             return task.GetWeaponId() >= 0 && task.GetWeaponId() < Player().GetAllWeaponCount();
+         }},
+        {"Special",
+         [&](const TaskInfo&) {
+             return TagOf("Special") == "Special" &&
+                    CuttableItem([&](const FruitInfo& item) { return TagOf(item.GetFruitName()) == "Special"; });
+         }},
         // The road's top speed level and the success screen's claims, whatever the data.
         {"MaxSpeed", [](const TaskInfo&) { return true; }},
         {"Gold", [](const TaskInfo&) { return true; }},

@@ -24,7 +24,9 @@ public:
 } // namespace
 } // namespace host
 
-ENGINE_CLASS(host::Receiver, engine::MonoBehaviour) { c.Method("ReceiveFromAndroid", &host::Receiver::ReceiveFromAndroid); }
+ENGINE_CLASS(host::Receiver, engine::MonoBehaviour) {
+    c.Method("ReceiveFromAndroid", &host::Receiver::ReceiveFromAndroid);
+}
 
 namespace host {
 namespace {
@@ -37,7 +39,8 @@ TEST(MessagesBack, MessagesFromOtherThreadsArriveOnTheMainThreadInTheirOrder) {
     std::vector<std::thread> senders;
     for (char sender : {'a', 'b'}) {
         senders.emplace_back([&messages, sender] {
-            for (int i = 0; i < 200; ++i) messages.Send("[Bridge]", "ReceiveFromAndroid", std::string(1, sender) + std::to_string(i));
+            for (int i = 0; i < 200; ++i)
+                messages.Send("[Bridge]", "ReceiveFromAndroid", std::string(1, sender) + std::to_string(i));
         });
     }
     for (std::thread& sender : senders) sender.join();

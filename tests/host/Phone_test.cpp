@@ -70,12 +70,16 @@ TEST_F(PhoneTest, AValueOfTheWrongKindIsLoggedWithItsFieldAndLeftAtItsDefault) {
         {R"({"android": {"consent": {"answerDelay": "soon"}}})", "\"android.consent.answerDelay\"",
          [](const PhoneSettings& s) { return s.android.consentAnswerDelay == AndroidSettings{}.consentAnswerDelay; }},
         {R"({"android": {"receiver": 5, "hasRewardAds": "yes"}})", "\"android.receiver\"",
-         [](const PhoneSettings& s) { return s.android.receiverObject == AndroidSettings{}.receiverObject && !s.android.hasRewardAds; }},
+         [](const PhoneSettings& s) {
+             return s.android.receiverObject == AndroidSettings{}.receiverObject && !s.android.hasRewardAds;
+         }},
         {R"({"editor": "yes"})", "\"editor\"", [](const PhoneSettings& s) { return !s.editor; }},
         {R"({"ads": {"pauseAroundFullScreen": [true]}})", "\"ads.pauseAroundFullScreen\"",
          [](const PhoneSettings& s) { return s.ads.pauseAroundFullScreen == AdsSettings{}.pauseAroundFullScreen; }},
         {R"({"ads": {"default": {"watchSeconds": 1e300}}})", "\"watchSeconds\": 1e+300 bounded to 86400",
-         [](const PhoneSettings& s) { return s.ads.defaultPolicy.WatchSecondsFor(true) == AdPolicy::kLongestWatchSeconds; }},
+         [](const PhoneSettings& s) {
+             return s.ads.defaultPolicy.WatchSecondsFor(true) == AdPolicy::kLongestWatchSeconds;
+         }},
     };
     for (const Case& c : cases) {
         WriteSettings(c.json);
@@ -108,11 +112,11 @@ TEST_F(PhoneTest, TheAndroidSideAnswersByNameAndRefusesWhatItDoesNotHave) {
     phone.android().ThrowOn("qv.qvsdk.AdsManager.hasRewardAds");
     EXPECT_THROW(ads.CallStaticBool("hasRewardAds"), BridgeException);
     AndroidJavaClass("qv.qvsdk.firebase.FirebaseQv").CallStatic("event", {"Start", "3"});
-    EXPECT_EQ(phone.android().calls(), (std::vector<std::string>{
-                                           "qv.qvsdk.AdsManager.hasRewardAds()", "qv.qvsdk.ads.AdsId.mopubUnitId",
-                                           "qv.qvsdk.ads.AdsId.developer", "qv.qvsdk.AdsManager.showRewardVideo()",
-                                           "qv.qvsdk.Missing.x()", "qv.qvsdk.AdsManager.hasRewardAds()",
-                                           "qv.qvsdk.firebase.FirebaseQv.event(Start, 3)"}));
+    EXPECT_EQ(phone.android().calls(),
+              (std::vector<std::string>{"qv.qvsdk.AdsManager.hasRewardAds()", "qv.qvsdk.ads.AdsId.mopubUnitId",
+                                        "qv.qvsdk.ads.AdsId.developer", "qv.qvsdk.AdsManager.showRewardVideo()",
+                                        "qv.qvsdk.Missing.x()", "qv.qvsdk.AdsManager.hasRewardAds()",
+                                        "qv.qvsdk.firebase.FirebaseQv.event(Start, 3)"}));
     ASSERT_EQ(FirebaseQv::Class().events().size(), 1u);
     EXPECT_EQ(FirebaseQv::Class().events()[0], (FirebaseQv::Event{"Start", "3"}));
 }
@@ -174,9 +178,10 @@ TEST_F(PhoneTest, TheVibratorIsReachedThroughTheRunningActivity) {
     vibrator->vibrate({0, 100, 50}, -1);
     vibrator->cancel();
     const auto& calls = phone.android().calls();
-    EXPECT_EQ(std::vector<std::string>(calls.end() - 3, calls.end()),
-              (std::vector<std::string>{"android.os.Vibrator.vibrate(30)", "android.os.Vibrator.vibrate([0 100 50], -1)",
-                                        "android.os.Vibrator.cancel()"}));
+    EXPECT_EQ(
+        std::vector<std::string>(calls.end() - 3, calls.end()),
+        (std::vector<std::string>{"android.os.Vibrator.vibrate(30)", "android.os.Vibrator.vibrate([0 100 50], -1)",
+                                  "android.os.Vibrator.cancel()"}));
 }
 
 } // namespace

@@ -100,12 +100,14 @@ TEST_F(LateReward, ARewardAfterItsScreenClosedDoesNothingHarmful) {
     m_App.RunFor(1.5);
     GameObject* screen = GameObject::Create("RevivePanel");
     engine::Ref<GameObject> asker = screen;
-    AdsManager::ShowRewardAds([this, asker] {
-        if (GameObject* alive = asker.get()) {
-            alive->SetActive(false);
-            ++m_Rewards;
-        }
-    }, "SigninPanel", -1, std::nullopt);
+    AdsManager::ShowRewardAds(
+        [this, asker] {
+            if (GameObject* alive = asker.get()) {
+                alive->SetActive(false);
+                ++m_Rewards;
+            }
+        },
+        "SigninPanel", -1, std::nullopt);
     m_App.RunFor(5.5);
     engine::Object::Destroy(screen);
     m_App.RunFrames(1);

@@ -51,7 +51,8 @@ TEST_F(AdSimulator, ARewardedAdPaysWhenItsCloseButtonIsTappedAndOnlyThen) {
     EXPECT_FALSE(UIQv::uiQv->bShow);
     EXPECT_EQ(m_Rewards, 1);
     EXPECT_EQ(RewardMessages(), std::vector<std::string>{"AdmobReward"});
-    for (const char* step : {"ShouldShowReward_A_PopPanel_v2", "ShowReward_A_PopPanel_v2", "CompleteReward_A_PopPanel_v2"})
+    for (const char* step :
+         {"ShouldShowReward_A_PopPanel_v2", "ShowReward_A_PopPanel_v2", "CompleteReward_A_PopPanel_v2"})
         EXPECT_TRUE(m_Log.Has(step)) << step;
     TapClose();
     EXPECT_EQ(m_Rewards, 1) << "a closed ad pays nothing more";

@@ -32,12 +32,25 @@ TEST_F(AnalysisAdsTest, EachStepIsSentTwiceUnderItsPlacementsName) {
     };
     const Case cases[] = {
         {[] { AnalysisAds::ShowReward(); }, "ShowReward_A__v2"},
-        {[] { AnalysisAds::strRewardPos = "SuccessClaim*5"; AnalysisAds::CompleteReward(); }, "CompleteReward_A_SuccessClaim*5_v2"},
-        {[] { AnalysisAds::RewardLoadFail("No fill, try: later"); }, "RewardLoadFail_A_error:No fill, try: later_SuccessClaim*5_v2"},
-        {[] { AnalysisAds::strInterstitialPos = "finish"; AnalysisAds::ShowInterstitial(); }, "ShowInterstitial_A_finish_v2"},
+        {[] {
+             AnalysisAds::strRewardPos = "SuccessClaim*5";
+             AnalysisAds::CompleteReward();
+         },
+         "CompleteReward_A_SuccessClaim*5_v2"},
+        {[] { AnalysisAds::RewardLoadFail("No fill, try: later"); },
+         "RewardLoadFail_A_error:No fill, try: later_SuccessClaim*5_v2"},
+        {[] {
+             AnalysisAds::strInterstitialPos = "finish";
+             AnalysisAds::ShowInterstitial();
+         },
+         "ShowInterstitial_A_finish_v2"},
         {[] { AnalysisAds::InterstitialLoadFail(""); }, "InterstitialLoadFail_A_error:_finish_v2"},
         {[] { AnalysisAds::LoadedReward(); }, "LoadedReward_A_SuccessClaim*5_v2"},
-        {[] { AnalysisAds::strNativePos = "Test"; AnalysisAds::NativeRequest(); }, "NativeRequest_A_Test_v2"},
+        {[] {
+             AnalysisAds::strNativePos = "Test";
+             AnalysisAds::NativeRequest();
+         },
+         "NativeRequest_A_Test_v2"},
     };
     for (const Case& c : cases) {
         std::size_t before = Sent().size();

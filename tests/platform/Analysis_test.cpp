@@ -39,11 +39,18 @@ TEST_F(AnalysisTest, EachFormReachesTheAnalyticsClassThroughTheBridgeAsText) {
         std::string call;
     };
     const std::vector<Case> cases = {
-        {"ShowInterstitial_A_finish_v2_", std::nullopt, {"ShowInterstitial_A_finish_v2_", std::nullopt},
+        {"ShowInterstitial_A_finish_v2_",
+         std::nullopt,
+         {"ShowInterstitial_A_finish_v2_", std::nullopt},
          "qv.qvsdk.firebase.FirebaseQv.event(ShowInterstitial_A_finish_v2_)"},
-        {"ShowInterstitial_A_finish_v2", 1, {"ShowInterstitial_A_finish_v2", "1"},
+        {"ShowInterstitial_A_finish_v2",
+         1,
+         {"ShowInterstitial_A_finish_v2", "1"},
          "qv.qvsdk.firebase.FirebaseQv.event(ShowInterstitial_A_finish_v2, 1)"},
-        {"RewardLoadFail_A_error:No fill, code 3_PopPanel_v2", 1, {"RewardLoadFail_A_error:No fill, code 3_PopPanel_v2", "1"}, ""},
+        {"RewardLoadFail_A_error:No fill, code 3_PopPanel_v2",
+         1,
+         {"RewardLoadFail_A_error:No fill, code 3_PopPanel_v2", "1"},
+         ""},
         {"zero", 0, {"zero", "0"}, "qv.qvsdk.firebase.FirebaseQv.event(zero, 0)"},
         {"negative", -42, {"negative", "-42"}, "qv.qvsdk.firebase.FirebaseQv.event(negative, -42)"},
         {"large", 9000000000L, {"large", "9000000000"}, "qv.qvsdk.firebase.FirebaseQv.event(large, 9000000000)"},
@@ -96,7 +103,7 @@ protected:
 };
 
 TEST_F(SplitFlagTest, EachIdDrawsOnceAndKeepsItsAnswer) {
-    QX::RandomHelper::SetSeed(-5);  // the next draw of 0..1000 is 990: in the group
+    QX::RandomHelper::SetSeed(-5); // the next draw of 0..1000 is 990: in the group
     EXPECT_TRUE(QX::DataAnalyzeModule::S().GetDataSignByID(3));
     EXPECT_EQ(engine::Preferences::GetInt("data_sign_record_key_0906_3", -1), 1);
 

@@ -20,17 +20,17 @@ public:
 
 struct Case {
     const char* message;
-    bool pending;           // an interstitial request is pending
-    bool continuationRuns;  // its continuation runs
+    bool pending;          // an interstitial request is pending
+    bool continuationRuns; // its continuation runs
     bool pendingAfter;
-    bool rewardRuns;        // the stored reward action runs
-    int starts = 0;         // StartAd calls
+    bool rewardRuns; // the stored reward action runs
+    int starts = 0;  // StartAd calls
 };
 
 TEST(AndroidRecMsg, EachMessageEndsWhatItShould) {
     const Case cases[] = {
         {"AdClosed", true, true, false, false},
-        {"AdClosed", false, true, false, false},  // a continuation left without the flag still runs
+        {"AdClosed", false, true, false, false}, // a continuation left without the flag still runs
         {"NotAdmobFull", true, true, false, false},
         {"NotAdmobReward", true, true, false, false},
         {"AdmobFullOpened", true, true, false, false},
@@ -75,7 +75,8 @@ TEST(AndroidRecMsg, WithoutAGameInterfaceRewardsRunNothing) {
 class BridgeMessages : public AdsFixture {};
 
 TEST_F(BridgeMessages, TheAndroidSidesRepliesArriveAtTheNextFrameStart) {
-    Boot(R"({"android": {"replies": {"showRewardedVideoAd": ["AdmobReward"], "showInterstitialAdOnly": ["AdmobFullOpened"]}}})");
+    Boot(
+        R"({"android": {"replies": {"showRewardedVideoAd": ["AdmobReward"], "showInterstitialAdOnly": ["AdmobFullOpened"]}}})");
     Ads::orbitSdk = false;
     RequestReward();
     RequestInterstitial();

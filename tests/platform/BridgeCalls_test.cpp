@@ -20,8 +20,8 @@ struct StoreCase {
     StoreCall call;
     const char* package;
     bool testMode;
-    const char* intentData;  // the store app is asked to show this, or null
-    const char* opened;      // the desktop's URL opener is given this, or null
+    const char* intentData; // the store app is asked to show this, or null
+    const char* opened;     // the desktop's URL opener is given this, or null
 };
 
 void PrintTo(const StoreCase& c, std::ostream* out) { *out << c.name; }
@@ -41,10 +41,12 @@ const StoreCase kStoreCases[] = {
     {"NotInTestMode", kStoreApp, StoreCall::Download, "com.example.game", true, nullptr, nullptr},
     {"RatingOpensTheGamesOwnPage", "{}", StoreCall::Rate, nullptr, false, nullptr,
      "https://play.google.com/store/apps/details?id=com.tavrel.plumb"},
-    {"MoreGamesSearchesTheDevelopersEncodedName", R"({"android": {"ids": {"developer": "Tavrel & Co"}}})", StoreCall::MoreGames,
-     nullptr, false, nullptr, "https://play.google.com/store/search?q=pub:Tavrel%20%26%20Co&c=apps"},
-    {"MoreGamesThroughTheStoreApp", R"({"android": {"installed": ["com.android.vending"], "ids": {"developer": "Tavrel"}}})",
-     StoreCall::MoreGames, nullptr, false, "https://play.google.com/store/search?q=pub:Tavrel&c=apps", nullptr},
+    {"MoreGamesSearchesTheDevelopersEncodedName", R"({"android": {"ids": {"developer": "Tavrel & Co"}}})",
+     StoreCall::MoreGames, nullptr, false, nullptr,
+     "https://play.google.com/store/search?q=pub:Tavrel%20%26%20Co&c=apps"},
+    {"MoreGamesThroughTheStoreApp",
+     R"({"android": {"installed": ["com.android.vending"], "ids": {"developer": "Tavrel"}}})", StoreCall::MoreGames,
+     nullptr, false, "https://play.google.com/store/search?q=pub:Tavrel&c=apps", nullptr},
 };
 
 TEST_P(StorePage, Opens) {
@@ -54,9 +56,9 @@ TEST_P(StorePage, Opens) {
     GameManager::SetTestMode(c.testMode);
     AdsManager::SetResumeAd(true);
     switch (c.call) {
-        case StoreCall::Download: GameManager::OpenDownload(c.package); break;
-        case StoreCall::Rate: GameManager::RateGame(); break;
-        case StoreCall::MoreGames: O3dCall::ShowMoreGames(); break;
+    case StoreCall::Download: GameManager::OpenDownload(c.package); break;
+    case StoreCall::Rate: GameManager::RateGame(); break;
+    case StoreCall::MoreGames: O3dCall::ShowMoreGames(); break;
     }
     const auto& started = Android().currentActivity().startedIntents();
     if (c.intentData) {
@@ -76,7 +78,9 @@ TEST_P(StorePage, Opens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StorePage, ::testing::ValuesIn(kStoreCases),
-                         [](const ::testing::TestParamInfo<StoreCase>& testCase) { return std::string(testCase.param.name); });
+                         [](const ::testing::TestParamInfo<StoreCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 class BridgeCalls : public AdsFixture {};
 
@@ -95,7 +99,8 @@ TEST_F(BridgeCalls, TheShareSheetOffersTheGamesText) {
     EXPECT_EQ(share.extras, (std::vector<std::pair<std::string, std::string>>{
                                 {"android.intent.extra.SUBJECT", "Brisk Nomad Tale Dust"},
                                 {"android.intent.extra.TEXT",
-                                 "Brisk Nomad Tale Dust Great Game. Download Url https://play.google.com/store/apps/details?id=com.tavrel.plumb"}}));
+                                 "Brisk Nomad Tale Dust Great Game. Download Url "
+                                 "https://play.google.com/store/apps/details?id=com.tavrel.plumb"}}));
 }
 
 TEST_F(BridgeCalls, ThePrivacyPageReachesTheUrlOpenerAsOneArgument) {
@@ -118,8 +123,9 @@ TEST_F(BridgeCalls, ThePrivacyPageInTheEeaIsTheConsentDialog) {
 
 TEST_F(BridgeCalls, StoreAddressFormsOfTheWrongKindKeepTheirDefaults) {
     testing_support::TempFolder root;
-    root.Write("Config/StoreConfig.json",
-               R"({"m_AppDetailsUri": 5, "m_DeveloperSearchUri": ["x"], "m_AppWebAddress": "https://store.example/{0}"})");
+    root.Write(
+        "Config/StoreConfig.json",
+        R"({"m_AppDetailsUri": 5, "m_DeveloperSearchUri": ["x"], "m_AppWebAddress": "https://store.example/{0}"})");
     engine::Resources::SetRoot(root.Path());
     const O3dCall::StoreLinks& links = O3dCall::Links();
     EXPECT_EQ(links.appDetails, "https://play.google.com/store/apps/details?id={0}");

@@ -22,7 +22,7 @@ namespace {
 class FakeConsentLibrary : public ConsentLibraryQv {
 public:
     struct Record {
-        std::optional<bool> inArea;  // none: the library never answers
+        std::optional<bool> inArea; // none: the library never answers
         int made = 0, checks = 0, personalised = 0, nonPersonalised = 0;
         bool nonPersonalisedFlag = false;
     };
@@ -59,16 +59,19 @@ private:
 // The game booted from its first scene with the consent keys and the library's answer given.
 class ConsentTest : public ::testing::Test {
 protected:
-    void Boot(std::optional<std::string> storedArea, std::optional<std::string> storedAnswer, std::optional<bool> libraryInArea) {
+    void Boot(std::optional<std::string> storedArea, std::optional<std::string> storedAnswer,
+              std::optional<bool> libraryInArea) {
         const std::string folder = std::string(CHOPROAD_BINARY_DIR) + "/app/";
-        testing_support::UsePlatformFolders(m_App.dataDir().string(), folder + "StreamingAssets", folder + "choproad.apk");
+        testing_support::UsePlatformFolders(m_App.dataDir().string(), folder + "StreamingAssets",
+                                            folder + "choproad.apk");
         m_Bridge = testing_support::RecordingBridge::InstallNew();
         m_Library.inArea = libraryInArea;
         ConsentLibraryQv::Install(std::make_unique<FakeConsentLibrary>(m_Library));
         if (storedArea) engine::Preferences::SetString(ConsentAdmob::isLocationInEeaStr, *storedArea);
-        if (storedAnswer) engine::Preferences::SetString(ConsentAdmob::isShowNonPersonalizedAdRequestsStr, *storedAnswer);
+        if (storedAnswer)
+            engine::Preferences::SetString(ConsentAdmob::isShowNonPersonalizedAdRequestsStr, *storedAnswer);
         m_App.BootFirstScene();
-        m_App.RunFor(5);  // two polls of the library
+        m_App.RunFor(5); // two polls of the library
     }
 
     static bool DialogShown() { return ConsentUI::consentUI && ConsentUI::consentUI->consentObj->activeSelf(); }
@@ -151,7 +154,9 @@ TEST_P(ConsentAnswerTest, AnAnswerIsStoredHandedToTheLibraryAndNeverAskedAgain) 
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConsentAnswerTest,
                          ::testing::Values(AnswerCase{"Yes", true, "false"}, AnswerCase{"No", false, "true"}),
-                         [](const ::testing::TestParamInfo<AnswerCase>& testCase) { return std::string(testCase.param.name); });
+                         [](const ::testing::TestParamInfo<AnswerCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 TEST_F(ConsentTest, AboutOpensThePrivacyPageAndCloseStoresNothing) {
     Boot("true", {}, std::nullopt);

@@ -28,16 +28,19 @@ using testing_support::LocalHttpServer;
 using testing_support::RecordingBridge;
 using testing_support::TempFolder;
 
-std::string Ad(const std::string& package, const std::string& filename, const std::string& img, const std::string& extra = "") {
-    return "<ad><adtype>0</adtype><name>" + package + "</name><package>" + package + "</package><img>" + img + "</img><filename>" +
-           filename + "</filename>" + extra + "</ad>";
+std::string Ad(const std::string& package, const std::string& filename, const std::string& img,
+               const std::string& extra = "") {
+    return "<ad><adtype>0</adtype><name>" + package + "</name><package>" + package + "</package><img>" + img +
+           "</img><filename>" + filename + "</filename>" + extra + "</ad>";
 }
 
 std::string Document(const std::string& ads, const std::string& head = "<id>7</id>") {
     return "<game>" + head + "<ads>" + ads + "</ads></game>";
 }
 
-std::string Envelope(int rc, const std::string& document) { return nlohmann::json{{"rc", rc}, {"msg", "ok"}, {"data", document}}.dump(); }
+std::string Envelope(int rc, const std::string& document) {
+    return nlohmann::json{{"rc", rc}, {"msg", "ok"}, {"data", document}}.dump();
+}
 
 class CrossPromotionTest : public ::testing::Test {
 protected:
@@ -63,7 +66,9 @@ protected:
         }
     }
 
-    static std::string CacheText() { return testing_support::ReadWholeFile(FileManager::PathForFile(AdsWL::kCacheFile)); }
+    static std::string CacheText() {
+        return testing_support::ReadWholeFile(FileManager::PathForFile(AdsWL::kCacheFile));
+    }
 
     TempFolder m_Root;
     testsupport::HeadlessApp m_App;
@@ -83,11 +88,36 @@ TEST_F(CrossPromotionTest, ListDocumentsReadAsTheirEntriesSay) {
     };
     const std::string img = "https://promo.example/icon.png";
     const std::vector<Case> cases = {
-        {"two entries", Document(Ad("com.a.one", "one.png", img) + Ad("com.a.two", "two.png", img)), true, {"com.a.one", "com.a.two"}, 7, {25, 25}},
-        {"same package twice keeps the later", Document(Ad("com.a.one", "old.png", img) + Ad("com.a.one", "new.png", img)), true, {"com.a.one"}, 7, {25, 25}},
-        {"position with a word keeps y", Document(Ad("com.a.one", "one.png", img), "<MenuShowPos>30, word</MenuShowPos>"), true, {"com.a.one"}, -1, {30, 25}},
-        {"position of two numbers", Document("", "<MenuShowPos> 5 , 9 ,1</MenuShowPos><id>x</id>"), true, {}, -1, {5, 9}},
-        {"unknown elements are skipped", "<game><colour>red</colour><ads><note/>" + Ad("com.a.one", "one.png", img) + "</ads></game>", true, {"com.a.one"}, -1, {25, 25}},
+        {"two entries",
+         Document(Ad("com.a.one", "one.png", img) + Ad("com.a.two", "two.png", img)),
+         true,
+         {"com.a.one", "com.a.two"},
+         7,
+         {25, 25}},
+        {"same package twice keeps the later",
+         Document(Ad("com.a.one", "old.png", img) + Ad("com.a.one", "new.png", img)),
+         true,
+         {"com.a.one"},
+         7,
+         {25, 25}},
+        {"position with a word keeps y",
+         Document(Ad("com.a.one", "one.png", img), "<MenuShowPos>30, word</MenuShowPos>"),
+         true,
+         {"com.a.one"},
+         -1,
+         {30, 25}},
+        {"position of two numbers",
+         Document("", "<MenuShowPos> 5 , 9 ,1</MenuShowPos><id>x</id>"),
+         true,
+         {},
+         -1,
+         {5, 9}},
+        {"unknown elements are skipped",
+         "<game><colour>red</colour><ads><note/>" + Ad("com.a.one", "one.png", img) + "</ads></game>",
+         true,
+         {"com.a.one"},
+         -1,
+         {25, 25}},
         {"not XML", "<game><ads>", false, {}, -1, {25, 25}},
         {"no game element", "<list><id>3</id></list>", false, {}, -1, {25, 25}},
     };
@@ -102,7 +132,9 @@ TEST_F(CrossPromotionTest, ListDocumentsReadAsTheirEntriesSay) {
         EXPECT_EQ(list.menuShowPos, c.menuPos) << c.what;
     }
     AdsWL::gameWLManager() = GameWLManager();
-    AdsWL::ParseWeaponsXml(Document(Ad("com.a.one", "one.png", img, "<showcount>two</showcount><MenuShow>TRUE</MenuShow><PlayShow>False</PlayShow><showinterval>60</showinterval>")));
+    AdsWL::ParseWeaponsXml(Document(Ad("com.a.one", "one.png", img,
+                                       "<showcount>two</showcount><MenuShow>TRUE</MenuShow><PlayShow>False</"
+                                       "PlayShow><showinterval>60</showinterval>")));
     const GameWL& entry = *AdsWL::gameWLManager().gameWLS.at(0);
     EXPECT_EQ(entry.showcount, 2);
     EXPECT_EQ(entry.showinterval, 60);
@@ -131,7 +163,8 @@ TEST_F(CrossPromotionTest, HostileEntriesAreRefusedAndTheOthersKept) {
         {"web page of another scheme", Ad("httpx://promo.example/", "k.png", img)},
         {"web page that is a script", Ad("javascript:alert(1)", "l.png", img)},
         // A pattern match recurses once per character: these would overflow the stack.
-        {"image address of 30000 characters", Ad("com.bad.m", "m.png", "https://promo.example/" + std::string(30000, 'm'))},
+        {"image address of 30000 characters",
+         Ad("com.bad.m", "m.png", "https://promo.example/" + std::string(30000, 'm'))},
         {"web page of 30000 characters", Ad("https://promo.example/" + std::string(30000, 'n'), "n.png", img)},
         {"image address just over 2 KB", Ad("com.bad.o", "o.png", "https://promo.example/" + std::string(2048, 'o'))},
     };
@@ -160,7 +193,8 @@ TEST_F(CrossPromotionTest, AReplyBringsTheListItsCacheAndItsImages) {
     LocalHttpServer replying({{"/oKelta5v/oKelta5vWL", Envelope(0, document)}});
     StartDisplay(replying.Url(""));
     RunUntil([] {
-        return std::filesystem::exists(FileManager::PathForFile("alpha.png")) && std::filesystem::exists(FileManager::PathForFile("beta.png"));
+        return std::filesystem::exists(FileManager::PathForFile("alpha.png")) &&
+               std::filesystem::exists(FileManager::PathForFile("beta.png"));
     });
 
     EXPECT_EQ(replying.RequestCount("/oKelta5v/oKelta5vWL"), 1);
@@ -208,7 +242,9 @@ TEST_F(CrossPromotionTest, AFailedOrRefusedReplyChangesNothing) {
         QX::AppConfig::LoadInstance();
         auto* owner = engine::GameObject::Create("Owner")->AddComponent<QvAds>();
         m_App.RunFrames(1);
-        RunUntil([&] { return replying.RequestCount("/oKelta5v/oKelta5vWL") == 1 && engine::RunningCoroutines(*owner) == 0; });
+        RunUntil([&] {
+            return replying.RequestCount("/oKelta5v/oKelta5vWL") == 1 && engine::RunningCoroutines(*owner) == 0;
+        });
         EXPECT_EQ(AdsWL::ret, c.ret) << c.what;
         EXPECT_EQ(CacheText(), cached) << c.what;
         ASSERT_EQ(AdsWL::gameWLManager().gameWLS.size(), 1u) << c.what;
@@ -223,7 +259,7 @@ TEST_F(CrossPromotionTest, RepliesAreLoggedAsShortExcerptsWithControlCharactersE
     struct Case {
         const char* what;
         std::string reply;
-        std::size_t lines;  // the reply's line, and the envelope's once it is read
+        std::size_t lines; // the reply's line, and the envelope's once it is read
     };
     const std::vector<Case> cases = {
         {"not JSON", hostile, 1},
@@ -236,7 +272,9 @@ TEST_F(CrossPromotionTest, RepliesAreLoggedAsShortExcerptsWithControlCharactersE
         testing_support::CapturedLog log;
         auto* owner = engine::GameObject::Create("Owner")->AddComponent<QvAds>();
         m_App.RunFrames(1);
-        RunUntil([&] { return replying.RequestCount("/oKelta5v/oKelta5vWL") == 1 && engine::RunningCoroutines(*owner) == 0; });
+        RunUntil([&] {
+            return replying.RequestCount("/oKelta5v/oKelta5vWL") == 1 && engine::RunningCoroutines(*owner) == 0;
+        });
         std::size_t lines = 0;
         for (const std::string& line : log.Lines(engine::LogChannel::Info)) {
             if (line.find("forged") == std::string::npos) continue;
@@ -254,9 +292,10 @@ TEST_F(CrossPromotionTest, RepliesAreLoggedAsShortExcerptsWithControlCharactersE
 TEST_F(CrossPromotionTest, TheCachedListShowsAtOnceWithoutAServer) {
     const std::string png = testing_support::PngBytes();
     ASSERT_TRUE(FileManager::SaveNativeFile(png, FileManager::PathForFile("cached.png")));
-    ASSERT_TRUE(FileManager::SaveNativeFile(Document(Ad("com.promo.cached", "cached.png", "https://promo.example/c.png") +
-                                                     Ad("com.promo.noimage", "missing.png", "https://promo.example/m.png")),
-                                            FileManager::PathForFile(AdsWL::kCacheFile)));
+    ASSERT_TRUE(
+        FileManager::SaveNativeFile(Document(Ad("com.promo.cached", "cached.png", "https://promo.example/c.png") +
+                                             Ad("com.promo.noimage", "missing.png", "https://promo.example/m.png")),
+                                    FileManager::PathForFile(AdsWL::kCacheFile)));
     StartDisplay("");
     EXPECT_TRUE(m_Log.Has("No promotion server set"));
     const auto& entries = AdsWL::gameWLManager().gameWLS;

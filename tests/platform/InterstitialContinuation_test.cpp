@@ -9,7 +9,7 @@ class Continuation;
 
 struct Path {
     const char* name;
-    const char* settings;  // null: no bridge object in the scene at all
+    const char* settings; // null: no bridge object in the scene at all
     void (*run)(Continuation&);
 };
 void PrintTo(const Path& path, std::ostream* out) { *out << path.name; }
@@ -91,7 +91,9 @@ TEST_P(Continuation, RunsExactlyOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, Continuation, ::testing::ValuesIn(kPaths),
-                         [](const ::testing::TestParamInfo<Path>& testCase) { return std::string(testCase.param.name); });
+                         [](const ::testing::TestParamInfo<Path>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 class Interstitials : public AdsFixture {};
 

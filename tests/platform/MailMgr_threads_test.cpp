@@ -88,7 +88,7 @@ TEST_F(MailMgrTest, FeedbackReachesTheServerWithAndWithoutAnAttachment) {
     EXPECT_FALSE(m_Log.Has(LocalSmtpServer::kPassword));
     const std::vector<std::string> raw = m_Server->Mails();
     ASSERT_EQ(raw.size(), 2u);
-    EXPECT_NE(raw[0].find("ZnJhbWUgdGltZXMgYW5kIGEgc3RhY2s=\r\n"), std::string::npos) << raw[0];  // the file, in Base64
+    EXPECT_NE(raw[0].find("ZnJhbWUgdGltZXMgYW5kIGEgc3RhY2s=\r\n"), std::string::npos) << raw[0]; // the file, in Base64
     std::vector<std::string> mails;
     for (const std::string& mail : raw) mails.push_back(testing_support::WithoutSoftBreaks(mail));
     for (const std::string& mail : mails) {
@@ -98,8 +98,9 @@ TEST_F(MailMgrTest, FeedbackReachesTheServerWithAndWithoutAnAttachment) {
         EXPECT_NE(mail.find("Subject: Feedback from Chop Road"), std::string::npos);
         EXPECT_NE(mail.find("\r\nFeedback\r\n\r\n"), std::string::npos) << mail;
     }
-    EXPECT_NE(mails[0].find("Name: Ann Lee\r\nEmail: ann@example.org\r\n\r\nFeedback\r\n\r\nThe knife sticks on level 31."),
-              std::string::npos)
+    EXPECT_NE(
+        mails[0].find("Name: Ann Lee\r\nEmail: ann@example.org\r\n\r\nFeedback\r\n\r\nThe knife sticks on level 31."),
+        std::string::npos)
         << mails[0];
     EXPECT_NE(mails[0].find("filename=\"report.txt\""), std::string::npos);
     EXPECT_EQ(mails[1].find("filename="), std::string::npos);

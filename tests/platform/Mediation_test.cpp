@@ -28,7 +28,7 @@ const Extras kNonPersonalised = {{"npa", "1"}};
 
 struct StoredCase {
     const char* name;
-    std::optional<std::string> inArea, answer;  // the consent keys as stored, or absent
+    std::optional<std::string> inArea, answer; // the consent keys as stored, or absent
     Consent networks;
     Extras extras;
 };
@@ -62,9 +62,9 @@ class Adapters : public AdsFixture {};
 
 TEST_F(Adapters, TheEightAreMadeInTheirOrder) {
     Boot();
-    const std::vector<const std::type_info*> expected = {&typeid(ApplovinQv), &typeid(ChartboostQv), &typeid(IronSourceQv),
-                                                         &typeid(OrbitAdsQv), &typeid(VungleQv),     &typeid(TapjoyQv),
-                                                         &typeid(MopubQv),    &typeid(FacebookQv)};
+    const std::vector<const std::type_info*> expected = {
+        &typeid(ApplovinQv), &typeid(ChartboostQv), &typeid(IronSourceQv), &typeid(OrbitAdsQv),
+        &typeid(VungleQv),   &typeid(TapjoyQv),     &typeid(MopubQv),      &typeid(FacebookQv)};
     ASSERT_EQ(AdsManagerQv::adMediationsQv.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const AdMediationQv& adapter = *AdsManagerQv::adMediationsQv[i];
@@ -88,7 +88,8 @@ protected:
         std::ofstream(m_App.dataDir() / host::PhoneSettings::kFileName)
             << R"({"android": {"consent": {"location": "InEea", "answerDelay": 1}}})";
         const std::string folder = std::string(CHOPROAD_BINARY_DIR) + "/app/";
-        testing_support::UsePlatformFolders(m_App.dataDir().string(), folder + "StreamingAssets", folder + "choproad.apk");
+        testing_support::UsePlatformFolders(m_App.dataDir().string(), folder + "StreamingAssets",
+                                            folder + "choproad.apk");
         m_Phone = std::make_unique<host::Phone>(m_App.engine());
         m_App.BootFirstScene();
         m_App.RunFor(5);
@@ -117,7 +118,9 @@ TEST_P(ConsentAnswer, ReachesTheNextRequestAndTheNetworks) {
 INSTANTIATE_TEST_SUITE_P(Cases, ConsentAnswer,
                          ::testing::Values(AnswerCase{"Yes", true, kConsents, {}},
                                            AnswerCase{"No", false, kRefuses, kNonPersonalised}),
-                         [](const ::testing::TestParamInfo<AnswerCase>& testCase) { return std::string(testCase.param.name); });
+                         [](const ::testing::TestParamInfo<AnswerCase>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 } // namespace
 } // namespace adstest

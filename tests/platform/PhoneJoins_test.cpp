@@ -13,7 +13,8 @@ namespace {
 class PhoneJoins : public AdsFixture {};
 
 TEST_F(PhoneJoins, TheBridgeReadsTheGameAndOpensThroughTheAndroidSide) {
-    Boot(R"({"android": {"installed": ["com.android.vending"], "ids": {"privacyPolicyUrl": "https://example.com/p"}}})");
+    Boot(
+        R"({"android": {"installed": ["com.android.vending"], "ids": {"privacyPolicyUrl": "https://example.com/p"}}})");
     PhoneBridgeQv& bridge = PhoneBridgeQv::Current();
     EXPECT_FALSE(bridge.IsEditorOrTestMode());
     EXPECT_EQ(bridge.PackageName(), SDKInit::kPackage);
@@ -51,7 +52,8 @@ TEST_F(PhoneJoins, TheVibratorIsThePhonesVibratorService) {
     QX::CustomVibration::Vibrate({0, 40, 20, 40}, -1);
     QX::CustomVibration::Cancel();
     const auto& calls = m_Phone->android().calls();
-    const std::vector<std::string> vibrator = {"android.os.Vibrator.vibrate(30)", "android.os.Vibrator.vibrate([0 40 20 40], -1)",
+    const std::vector<std::string> vibrator = {"android.os.Vibrator.vibrate(30)",
+                                               "android.os.Vibrator.vibrate([0 40 20 40], -1)",
                                                "android.os.Vibrator.cancel()"};
     std::vector<std::string> made;
     std::copy_if(calls.begin(), calls.end(), std::back_inserter(made),

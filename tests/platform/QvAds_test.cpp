@@ -36,8 +36,10 @@ protected:
 
     // Caches a list document and the images by file name, then starts the display.
     void StartWithCache(const std::string& ads, const std::map<std::string, std::string>& images) {
-        for (const auto& [name, bytes] : images) ASSERT_TRUE(FileManager::SaveNativeFile(bytes, FileManager::PathForFile(name)));
-        ASSERT_TRUE(FileManager::SaveNativeFile("<game><ads>" + ads + "</ads></game>", FileManager::PathForFile(AdsWL::kCacheFile)));
+        for (const auto& [name, bytes] : images)
+            ASSERT_TRUE(FileManager::SaveNativeFile(bytes, FileManager::PathForFile(name)));
+        ASSERT_TRUE(FileManager::SaveNativeFile("<game><ads>" + ads + "</ads></game>",
+                                                FileManager::PathForFile(AdsWL::kCacheFile)));
         m_Display = engine::GameObject::Create("Promotion")->AddComponent<QvAds>();
         m_App.RunFrames(2);
     }
@@ -65,13 +67,13 @@ std::string Png(int width, int height) {
 }
 
 std::string Icon(const std::string& package, const std::string& filename) {
-    return "<ad><adtype>0</adtype><package>" + package + "</package><img>https://promo.example/i.png</img><filename>" + filename +
-           "</filename></ad>";
+    return "<ad><adtype>0</adtype><package>" + package + "</package><img>https://promo.example/i.png</img><filename>" +
+           filename + "</filename></ad>";
 }
 
 std::string HouseAd(const std::string& package, const std::string& filename) {
-    return "<ad><adtype>1</adtype><package>" + package + "</package><img>https://promo.example/h.png</img><filename>" + filename +
-           "</filename><showinterval>180</showinterval><showcount>2</showcount></ad>";
+    return "<ad><adtype>1</adtype><package>" + package + "</package><img>https://promo.example/h.png</img><filename>" +
+           filename + "</filename><showinterval>180</showinterval><showcount>2</showcount></ad>";
 }
 
 TEST_F(QvAdsTest, IconsFormARowAndATapOpensTheirApp) {
@@ -84,7 +86,7 @@ TEST_F(QvAdsTest, IconsFormARowAndATapOpensTheirApp) {
 
     TapAt(26, 26);
     EXPECT_EQ(m_Bridge->storePages, (std::vector<std::string>{"com.promo.first"}));
-    TapAt(87, 50);  // the gap between the two icons
+    TapAt(87, 50); // the gap between the two icons
     TapAt(92, 84);
     EXPECT_EQ(m_Bridge->urls, (std::vector<std::string>{"https://promo.example/second"}));
     EXPECT_EQ(m_Bridge->storePages.size(), 1u);
@@ -93,14 +95,15 @@ TEST_F(QvAdsTest, IconsFormARowAndATapOpensTheirApp) {
 }
 
 TEST_F(QvAdsTest, TheRowFollowsTheScreenStateAndItsShowFlags) {
-    const std::string flagged = "<ad><adtype>0</adtype><package>com.promo.store</package><img>https://promo.example/i.png</img>"
-                                "<filename>s.png</filename><MenuShow>false</MenuShow><StoreShow>true</StoreShow></ad>";
+    const std::string flagged =
+        "<ad><adtype>0</adtype><package>com.promo.store</package><img>https://promo.example/i.png</img>"
+        "<filename>s.png</filename><MenuShow>false</MenuShow><StoreShow>true</StoreShow></ad>";
     StartWithCache(flagged, {});
-    TapAt(30, 30);  // not shown in the menu
+    TapAt(30, 30); // not shown in the menu
     EXPECT_TRUE(m_Bridge->storePages.empty());
     m_Bridge->state = GameStateQv::MORE;
     m_App.RunFrames(1);
-    TapAt(30, 440);  // the store row starts at (0, 410)
+    TapAt(30, 440); // the store row starts at (0, 410)
     EXPECT_EQ(m_Bridge->storePages, (std::vector<std::string>{"com.promo.store"}));
 }
 
@@ -117,7 +120,7 @@ TEST_F(QvAdsTest, AHouseAdReturnsAfterItsIntervalAtMostItsCount) {
     EXPECT_TRUE(m_Bridge->storePages.empty());
 
     engine::Time::set_timeScale(60);
-    m_App.RunFor(2.9);  // 174 s of game time
+    m_App.RunFor(2.9); // 174 s of game time
     EXPECT_FALSE(m_Display->bShowFullAds);
     m_App.RunFor(0.2);
     EXPECT_TRUE(m_Display->bShowFullAds);

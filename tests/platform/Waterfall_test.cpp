@@ -40,7 +40,8 @@ public:
     }
     // A finger's tap on a part of the overlay, through the UI's event system.
     void TapOverlay(const char* path) {
-        if (!engine::EventSystem::current()) engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+        if (!engine::EventSystem::current())
+            engine::GameObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
         engine::GameObject* part = OverlayPart(path);
         ASSERT_NE(part, nullptr) << path;
         TapOn(*part);
@@ -80,8 +81,7 @@ const Scenario kScenarios[] = {
          EXPECT_EQ(t.RewardMessages(), std::vector<std::string>{"AdmobReward"});
          EXPECT_EQ(t.Loads("8"), 2) << "the close loads from the top again";
      }},
-    {"AllFailEndsWithNotAdmobRewardAndTheSecondChainWaits",
-     R"({"ads": {"default": {"fill": "nofill"}}})",
+    {"AllFailEndsWithNotAdmobRewardAndTheSecondChainWaits", R"({"ads": {"default": {"fill": "nofill"}}})",
      [](Waterfall& t) {
          t.m_App.RunFor(3.5);
          EXPECT_EQ(t.Loads("10"), 1);
@@ -241,7 +241,8 @@ const Scenario kScenarios[] = {
          EXPECT_FALSE(t.m_Log.Has("banner 0 opened"));
          EXPECT_TRUE(AdsFromResume::bShowAdsFromResume);
      }},
-    {"AnInterstitialClickThroughThatLeavesTheAppIsHeardAndTheAdStays", R"({"ads": {"units": {"5": {"leaveApp": true}}}})",
+    {"AnInterstitialClickThroughThatLeavesTheAppIsHeardAndTheAdStays",
+     R"({"ads": {"units": {"5": {"leaveApp": true}}}})",
      [](Waterfall& t) {
          t.m_App.RunFor(1.5);
          t.RequestInterstitial();
@@ -255,7 +256,8 @@ const Scenario kScenarios[] = {
          t.WatchAndClose(3);
          EXPECT_EQ(t.m_Continuations, 1);
      }},
-    {"AnInterstitialThatNeverOpenedStaysLoadedSoTheNextShowReplacesIt", R"({"ads": {"units": {"5": {"openDelay": -1}}}})",
+    {"AnInterstitialThatNeverOpenedStaysLoadedSoTheNextShowReplacesIt",
+     R"({"ads": {"units": {"5": {"openDelay": -1}}}})",
      [](Waterfall& t) {
          t.m_App.RunFor(1.5);
          t.RequestInterstitial();
@@ -281,7 +283,8 @@ const Scenario kScenarios[] = {
      [](Waterfall& t) {
          t.m_App.RunFor(2.5);
          ASSERT_EQ(BannerQv::curAdViewId, 1);
-         engine::StartCoroutine(*AdsManagerQv::adsManagerQv.get(), AdsManagerQv::admobQv->bannerArray[1]->ReloadHighestLater());
+         engine::StartCoroutine(*AdsManagerQv::adsManagerQv.get(),
+                                AdsManagerQv::admobQv->bannerArray[1]->ReloadHighestLater());
          t.m_App.RunFor(179.5);
          EXPECT_EQ(t.Loads("2"), 1);
          t.m_App.RunFor(1.5);
@@ -296,7 +299,9 @@ TEST_P(Waterfall, PlaysOut) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, Waterfall, ::testing::ValuesIn(kScenarios),
-                         [](const ::testing::TestParamInfo<Scenario>& testCase) { return std::string(testCase.param.name); });
+                         [](const ::testing::TestParamInfo<Scenario>& testCase) {
+                             return std::string(testCase.param.name);
+                         });
 
 // A player known to be outside the area, who needs no answer of the game's own dialog.
 class AdRequests : public AdsFixture {

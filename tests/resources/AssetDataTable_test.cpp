@@ -81,7 +81,8 @@ TEST_F(AssetDataTableTest, WrittenIndexReadsBackAndResolvesNamesInAnyCase) {
     std::vector<std::string> files;
     FilePath::GetFileInFolder(m_Root / "out", "asset_bindle_config.bin", &files);
     std::sort(files.begin(), files.end());
-    ASSERT_EQ(files, (std::vector<std::string>{m_Root / "out/i18res/cn/asset_bindle_config.bin", m_Root / "out/ui/asset_bindle_config.bin"}));
+    ASSERT_EQ(files, (std::vector<std::string>{m_Root / "out/i18res/cn/asset_bindle_config.bin",
+                                               m_Root / "out/ui/asset_bindle_config.bin"}));
     for (const auto& file : files) m_Table.LoadPackageFromFile(file);
     m_Table.SwitchLanguage("cn");
 
@@ -267,7 +268,9 @@ TEST(AssetDataPackageEntries, DuplicatesKeepTheFirstWithWarningOrError) {
 
 class MemoryPreferences : public InstallMarkerStore {
 public:
-    bool HasKey(std::string_view key) const override { return strings.count(std::string(key)) || ints.count(std::string(key)); }
+    bool HasKey(std::string_view key) const override {
+        return strings.count(std::string(key)) || ints.count(std::string(key));
+    }
     std::string GetString(std::string_view key, std::string_view fallback) const override {
         auto found = strings.find(std::string(key));
         return found == strings.end() ? std::string(fallback) : found->second;
@@ -292,14 +295,18 @@ protected:
     static constexpr std::int64_t kBuildTime = 0x1'0000'0010;
 
     void SetUp() override {
-        std::string inner = WriteIndex(m_Root / "inner.bin", Package("ui", kBuildTime, {{"ui/main", {"HomePanel"}, {}, "new-ui", 50}, {"ui/fx", {}, {}, "same", 50}}));
+        std::string inner = WriteIndex(
+            m_Root / "inner.bin",
+            Package("ui", kBuildTime, {{"ui/main", {"HomePanel"}, {}, "new-ui", 50}, {"ui/fx", {}, {}, "same", 50}}));
         std::ifstream in(inner, std::ios::binary);
         std::string bytes(std::istreambuf_iterator<char>(in), {});
         engine::ZipWriter package(m_Root / "choproad.apk");
         package.Add("assets/index/ui/asset_bindle_config.bin", engine::AsBytes(bytes));
         package.Close();
-        WriteIndex(m_Root / "data/Res/index/ui/asset_bindle_config.bin",
-                   Package("ui", 3, {{"ui/main", {"HomePanel", "OnlyDownloaded"}, {}, "old-ui", 3}, {"ui/fx", {}, {}, "same", 3}}));
+        WriteIndex(
+            m_Root / "data/Res/index/ui/asset_bindle_config.bin",
+            Package("ui", 3,
+                    {{"ui/main", {"HomePanel", "OnlyDownloaded"}, {}, "old-ui", 3}, {"ui/fx", {}, {}, "same", 3}}));
         m_UiFile = m_Root.Write("data/Res/Assets/ui/main", "old bundle");
         m_FxFile = m_Root.Write("data/Res/Assets/ui/fx", "same bundle");
         testing_support::UsePlatformFolders(m_Root / "data", m_Root / "streaming", m_Root / "choproad.apk");

@@ -31,7 +31,8 @@ protected:
         m_Root.Write("required.txt", "# names the code loads\nHomePanel\n  cutsound  \n\nicon # sprites too\n");
     }
     BundlePacker::Options Options() const {
-        return {m_Root / "Bundles", m_Root / "config", m_Root / "required.txt", m_Root / "out/choproad.apk", m_Root / "out/StreamingAssets"};
+        return {m_Root / "Bundles", m_Root / "config", m_Root / "required.txt", m_Root / "out/choproad.apk",
+                m_Root / "out/StreamingAssets"};
     }
 
     TempFolder m_Root;
@@ -47,7 +48,8 @@ TEST_F(BundlePackerTest, PackageIndexAndBundlesServeTheFileLayer) {
     ABTableReload::ReloadABTable(preferences);
 
     const AssetDataTable& table = AssetDataTable::S();
-    for (const char* name : {"HomePanel", "icon", "CUTSOUND", "ui", "sounds"}) EXPECT_NE(table.GetAssetData(name), nullptr) << name;
+    for (const char* name : {"HomePanel", "icon", "CUTSOUND", "ui", "sounds"})
+        EXPECT_NE(table.GetAssetData(name), nullptr) << name;
     EXPECT_EQ(table.GetAssetData("ui")->m_AssetType, 0);
     EXPECT_EQ(table.GetAssetData("Icon")->m_AssetType, 1);
     EXPECT_EQ(*table.GetAssetBundleName("Icon", table.GetAssetData("Icon")->m_AbIndex), "ui");
@@ -61,7 +63,8 @@ TEST_F(BundlePackerTest, PackageIndexAndBundlesServeTheFileLayer) {
     EXPECT_EQ(manifest["assets"][1]["file"], "sprites/Icon.png");
     EXPECT_EQ(engine::ToText(*bundle->Read(*bundle->Find("sprites/Icon.png"))), "png bytes");
     const ABUnit* unit = table.GetABUnit("ui");
-    EXPECT_EQ(unit->fileSize, static_cast<std::int32_t>(std::filesystem::file_size(m_Root / "out/StreamingAssets/Assets/ui")));
+    EXPECT_EQ(unit->fileSize,
+              static_cast<std::int32_t>(std::filesystem::file_size(m_Root / "out/StreamingAssets/Assets/ui")));
     EXPECT_EQ(unit->md5.size(), 32u);
     EXPECT_TRUE(FileMgr::S().FindResInAppInternal("Assets/sounds"));
 }
@@ -73,16 +76,20 @@ TEST_F(BundlePackerTest, BadInputFailsTheBuildNamingTheProblem) {
         const char* message;
     };
     const Case cases[] = {
-        {"required name missing", [](const TempFolder& root) { root.Write("required.txt", "HomePanel\nGamePlayRoot\nKnife0\n"); },
+        {"required name missing",
+         [](const TempFolder& root) { root.Write("required.txt", "HomePanel\nGamePlayRoot\nKnife0\n"); },
          "required assets that no bundle holds: GamePlayRoot Knife0"},
-        {"bundle name with a space", [](const TempFolder& root) { root.Write("Bundles/bad name/x.json", "{}"); }, "bundle name refused"},
-        {"two assets of one name", [](const TempFolder& root) { root.Write("Bundles/ui/other/homepanel.txt", ""); }, "two assets named homepanel"},
+        {"bundle name with a space", [](const TempFolder& root) { root.Write("Bundles/bad name/x.json", "{}"); },
+         "bundle name refused"},
+        {"two assets of one name", [](const TempFolder& root) { root.Write("Bundles/ui/other/homepanel.txt", ""); },
+         "two assets named homepanel"},
     };
     for (const auto& c : cases) {
         TempFolder root;
         root.Write("Bundles/ui/HomePanel.json", "{}");
         c.arrange(root);
-        BundlePacker::Options options{root / "Bundles", root / "config", root / "required.txt", root / "out/p.apk", root / "out/s"};
+        BundlePacker::Options options{root / "Bundles", root / "config", root / "required.txt", root / "out/p.apk",
+                                      root / "out/s"};
         try {
             BundlePacker::Pack(options);
             ADD_FAILURE() << "packed: " << c.what;

@@ -20,7 +20,8 @@ Bytes Written(const ByteBuffer& buffer) { return buffer.ToArray(); }
 
 TEST(ByteBufferTest, NumbersComeBackAsWritten) {
     ByteBuffer buffer(0);
-    const float floats[] = {0.0f, -0.0f, 1.5f, std::numeric_limits<float>::denorm_min(), -std::numeric_limits<float>::infinity()};
+    const float floats[] = {0.0f, -0.0f, 1.5f, std::numeric_limits<float>::denorm_min(),
+                            -std::numeric_limits<float>::infinity()};
     const double doubles[] = {-2.25, std::numeric_limits<double>::max(), std::numeric_limits<double>::quiet_NaN()};
     buffer.WriteByte(0xAB);
     buffer.WriteShort(std::numeric_limits<std::int16_t>::min());
@@ -42,8 +43,10 @@ TEST(ByteBufferTest, NumbersComeBackAsWritten) {
     EXPECT_EQ(buffer.ReadUint(), 0xFFFFFFFEu);
     EXPECT_EQ(buffer.ReadLong(), std::numeric_limits<std::int64_t>::min() + 7);
     EXPECT_EQ(buffer.ReadUlong(), 0x0123456789ABCDEFull);
-    for (float value : floats) EXPECT_EQ(std::bit_cast<std::uint32_t>(buffer.ReadFloat()), std::bit_cast<std::uint32_t>(value));
-    for (double value : doubles) EXPECT_EQ(std::bit_cast<std::uint64_t>(buffer.ReadDouble()), std::bit_cast<std::uint64_t>(value));
+    for (float value : floats)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(buffer.ReadFloat()), std::bit_cast<std::uint32_t>(value));
+    for (double value : doubles)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(buffer.ReadDouble()), std::bit_cast<std::uint64_t>(value));
     EXPECT_EQ(buffer.ReadableBytes(), 0);
 }
 
@@ -54,8 +57,8 @@ TEST(ByteBufferTest, NumbersAreStoredMostSignificantByteFirst) {
     buffer.WriteUlong(0x0102030405060708ull);
     buffer.WriteFloat(1.0f);
     buffer.WriteDouble(-2.0);
-    EXPECT_EQ(Written(buffer), (Bytes{0, 0, 0, 1, 0xFF, 0xFE, 1, 2, 3, 4, 5, 6, 7, 8, 0x3F, 0x80, 0, 0,
-                                      0xC0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(Written(buffer),
+              (Bytes{0, 0, 0, 1, 0xFF, 0xFE, 1, 2, 3, 4, 5, 6, 7, 8, 0x3F, 0x80, 0, 0, 0xC0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(ByteBufferTest, StorageGrowsByTheDoublingRule) {
@@ -177,7 +180,7 @@ TEST(ByteBufferTest, MarksAndPositionsMoveAsTold) {
 TEST(ByteBufferTest, DiscardKeepsTheUnreadDataAndMovesTheMarks) {
     struct Case {
         const char* name;
-        std::function<void(ByteBuffer&)> writeAndMark;  // writes the ints 1 to 4
+        std::function<void(ByteBuffer&)> writeAndMark; // writes the ints 1 to 4
         int readerAfterReset;
         int writerAfterReset;
     };
@@ -187,8 +190,20 @@ TEST(ByteBufferTest, DiscardKeepsTheUnreadDataAndMovesTheMarks) {
     const std::vector<Case> cases = {
         // A reader mark that would fall before the storage goes to the old read position.
         {"no marks", writeAll, 8, 8},
-        {"reader mark among the dropped bytes", [&](ByteBuffer& b) { writeAll(b); b.SetReaderIndex(4); b.MarkReaderIndex(); }, 8, 8},
-        {"reader mark on kept data", [&](ByteBuffer& b) { writeAll(b); b.SetReaderIndex(12); b.MarkReaderIndex(); }, 4, 8},
+        {"reader mark among the dropped bytes",
+         [&](ByteBuffer& b) {
+             writeAll(b);
+             b.SetReaderIndex(4);
+             b.MarkReaderIndex();
+         },
+         8, 8},
+        {"reader mark on kept data",
+         [&](ByteBuffer& b) {
+             writeAll(b);
+             b.SetReaderIndex(12);
+             b.MarkReaderIndex();
+         },
+         4, 8},
         // A writer mark that falls before the storage, or below the old read position, goes
         // to the new write position.
         {"writer mark among the dropped bytes",

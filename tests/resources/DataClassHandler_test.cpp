@@ -25,7 +25,8 @@ TEST_F(DataClassHandlerTest, RecordFilesAreNamedByTheHashOfTheTypeNameInTheCache
 
 TEST_F(DataClassHandlerTest, FileNameKeySetBeforeFirstUseIsASuffix) {
     Handler::SetFileNameKey("_2");
-    EXPECT_EQ(Handler::dataFilePath(), m_App.dataDir().string() + "/cache/" + TypeNameHash(NoteRecord::kTypeName) + "_2");
+    EXPECT_EQ(Handler::dataFilePath(),
+              m_App.dataDir().string() + "/cache/" + TypeNameHash(NoteRecord::kTypeName) + "_2");
 }
 
 TEST_F(DataClassHandlerTest, WithoutAFileANewRecordStartsDirtyAndIsCompletedOnce) {
@@ -158,7 +159,8 @@ TEST_P(UnreadableRecordTest, IsKeptAsideBeforeANewRecordStarts) {
 INSTANTIATE_TEST_SUITE_P(Files, UnreadableRecordTest,
                          ::testing::Values(BadFile{"Corrupted", [] { return std::string("not*base64*at*all"); }},
                                            BadFile{"Truncated", [] { return SavedText(7, "read").substr(0, 12); }},
-                                           BadFile{"PlainJson", [] { return std::string(R"({"m_Count":7,"m_Text":"read"})"); }},
+                                           BadFile{"PlainJson",
+                                                   [] { return std::string(R"({"m_Count":7,"m_Text":"read"})"); }},
                                            BadFile{"Empty", [] { return std::string(); }},
                                            BadFile{"FailsItsCompletion", [] { return SavedText(-1, "read"); }}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });

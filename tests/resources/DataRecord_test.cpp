@@ -54,14 +54,16 @@ TEST_F(DataRecordTest, ValuesSurviveASaveAndALoad) {
 }
 
 TEST_F(DataRecordTest, FloatsReadBackExactly) {
-    const float values[] = {0.1f, 1.0f / 3.0f, 123456.79f, 3.4028235e38f, 1.0e-45f, -0.0f, -std::numeric_limits<float>::infinity()};
+    const float values[] = {
+        0.1f, 1.0f / 3.0f, 123456.79f, 3.4028235e38f, 1.0e-45f, -0.0f, -std::numeric_limits<float>::infinity()};
     DataRecord_Default written;
     for (std::size_t i = 0; i < std::size(values); ++i) written.SetFloat("f" + std::to_string(i), values[i]);
     written.Save();
     DataRecord_Default read;
     read.Init();
     for (std::size_t i = 0; i < std::size(values); ++i)
-        EXPECT_EQ(std::bit_cast<std::uint32_t>(read.GetFloat("f" + std::to_string(i), 7.0f)), std::bit_cast<std::uint32_t>(values[i]))
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(read.GetFloat("f" + std::to_string(i), 7.0f)),
+                  std::bit_cast<std::uint32_t>(values[i]))
             << values[i];
     EXPECT_TRUE(std::isnan([] {
         DataRecord_Default nan;

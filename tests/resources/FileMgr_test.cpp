@@ -17,7 +17,9 @@ using engine::LogChannel;
 using testing_support::CapturedLog;
 using testing_support::TempFolder;
 
-std::string Text(const std::optional<engine::Bytes>& bytes) { return bytes ? engine::ToText(*bytes) : std::string("<null>"); }
+std::string Text(const std::optional<engine::Bytes>& bytes) {
+    return bytes ? engine::ToText(*bytes) : std::string("<null>");
+}
 
 class FileMgrTest : public ::testing::Test {
 protected:
@@ -49,7 +51,8 @@ TEST_F(FileMgrTest, PersistentCopyShadowsThePackage) {
     EXPECT_EQ(Text(files.ReadSync("config/Only.txt")), "only in package");
     m_Root.Write("data/Res/Assets/ui", "downloaded bundle");
     EXPECT_EQ(FilePath::GetResPathInPersistentOrStream("Assets/ui"), FilePath::persistentDataPath4Res() + "Assets/ui");
-    EXPECT_EQ(FilePath::GetResPathInPersistentOrStream("Assets/other"), FilePath::streamingAssetsPath() + "Assets/other");
+    EXPECT_EQ(FilePath::GetResPathInPersistentOrStream("Assets/other"),
+              FilePath::streamingAssetsPath() + "Assets/other");
 }
 
 TEST_F(FileMgrTest, CaseOnlyMatchExistsButDoesNotRead) {
@@ -71,7 +74,8 @@ TEST_F(FileMgrTest, PackagePathsOfEveryIndexInArchiveOrderOpenTheirEntry) {
     std::vector<std::string> paths;
     FileMgr::S().GetFileInInner("asset_bindle_config.bin", paths);
     std::string package = m_Root / "choproad.apk";
-    ASSERT_EQ(paths, (std::vector<std::string>{package + "/!/assets/Index/sub/asset_bindle_config.bin", package + "/!/assets/asset_bindle_config.bin"}));
+    ASSERT_EQ(paths, (std::vector<std::string>{package + "/!/assets/Index/sub/asset_bindle_config.bin",
+                                               package + "/!/assets/asset_bindle_config.bin"}));
     std::vector<std::string> contents;
     for (const auto& path : paths) {
         auto stream = FileMgr::S().OpenReadStream(path);

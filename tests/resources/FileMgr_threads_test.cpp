@@ -20,7 +20,8 @@ TEST(FileMgrThreads, AWorkerReadsWhatTheMainThreadOpened) {
     testing_support::TempFolder root;
     testing_support::CapturedLog log;
     engine::ZipWriter package(root / "choproad.apk");
-    for (int i = 0; i < 20; ++i) package.Add("assets/config/T" + std::to_string(i) + ".txt", engine::AsBytes("table " + std::to_string(i)));
+    for (int i = 0; i < 20; ++i)
+        package.Add("assets/config/T" + std::to_string(i) + ".txt", engine::AsBytes("table " + std::to_string(i)));
     package.Close();
     root.Write("data/Res/config/T3.txt", "downloaded table 3");
     testing_support::UsePlatformFolders(root / "data", root / "streaming", root / "choproad.apk");

@@ -15,18 +15,22 @@ using testing_support::TempFolder;
 
 class FilePathTest : public ::testing::Test {
 protected:
-    void SetUp() override { testing_support::UsePlatformFolders(m_Root / "data", m_Root / "streaming", m_Root / "p.apk"); }
+    void SetUp() override {
+        testing_support::UsePlatformFolders(m_Root / "data", m_Root / "streaming", m_Root / "p.apk");
+    }
     TempFolder m_Root;
 };
 
 TEST_F(FilePathTest, PersistentFoldersAreMadeOnFirstUse) {
     EXPECT_EQ(FilePath::persistentDataPath(), m_Root / "data" + "/");
-    for (const auto* folder : {&FilePath::persistentDataPath4Res(), &FilePath::persistentDownloadCachePath(), &FilePath::persistentDataPath4Photo()})
+    for (const auto* folder : {&FilePath::persistentDataPath4Res(), &FilePath::persistentDownloadCachePath(),
+                               &FilePath::persistentDataPath4Photo()})
         EXPECT_TRUE(std::filesystem::is_directory(*folder)) << *folder;
     EXPECT_EQ(FilePath::persistentDataPath4Photo(), m_Root / "data" + "/Photos\\");
     EXPECT_TRUE(std::filesystem::is_directory(m_Root / "data/Photos\\"));
     auto perms = std::filesystem::status(FilePath::persistentDataPath4Res()).permissions();
-    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all), std::filesystem::perms::none);
+    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+              std::filesystem::perms::none);
     EXPECT_EQ(FilePath::GetPersistentPath("/cache/"), m_Root / "data" + "//cache/");
     EXPECT_TRUE(std::filesystem::is_directory(m_Root / "data/cache"));
 }
@@ -60,7 +64,8 @@ TEST(FilePathParentDir, CutsAtTheLastSlashCountTimes) {
         int count;
         const char* expected;
     };
-    for (const Case& c : {Case{"a/b/c/d", 2, "a/b"}, Case{"a/b/c/d", 0, "a/b/c/d"}, Case{"a/b", 5, "a"}, Case{"/x/y", 1, "/x"}})
+    for (const Case& c :
+         {Case{"a/b/c/d", 2, "a/b"}, Case{"a/b/c/d", 0, "a/b/c/d"}, Case{"a/b", 5, "a"}, Case{"/x/y", 1, "/x"}})
         EXPECT_EQ(FilePath::GetParentDir(c.path, c.count), c.expected) << c.path << " " << c.count;
 }
 

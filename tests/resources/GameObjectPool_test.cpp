@@ -232,7 +232,8 @@ TEST_F(PoolTest, GroupsRefuseRepeatedNamesAndUnknownPools) {
     group.AddPool("Apple", m_Prefab, 3, 3);
     EXPECT_TRUE(m_Log.Has(LogChannel::Warning, "Already Init GameObjectPool:Apple"));
     EXPECT_EQ(group.GetPool("Apple")->currentCount(), 1);
-    EXPECT_THROW(group.AddPool(MakePool(1, 0, nullptr, "Apple")), std::invalid_argument) << "a ready pool under a name in use";
+    EXPECT_THROW(group.AddPool(MakePool(1, 0, nullptr, "Apple")), std::invalid_argument)
+        << "a ready pool under a name in use";
     EXPECT_EQ(group.Allocate("apple"), nullptr) << "names are exact";
     EXPECT_TRUE(m_Log.Has(LogChannel::Error, "Allocate Not Find Pool:apple"));
 }

@@ -21,7 +21,8 @@ protected:
 };
 
 TEST_F(LoadedAssetTest, MaterialsAndMeshesThatFitLoad) {
-    const std::any material = Load("road/RoadMat0.mat", R"({"shader": "Unlit", "color": [0.5, 0.25, 1], "floats": {"_Glossiness": 0.3}})");
+    const std::any material =
+        Load("road/RoadMat0.mat", R"({"shader": "Unlit", "color": [0.5, 0.25, 1], "floats": {"_Glossiness": 0.3}})");
     const auto* made = std::any_cast<std::shared_ptr<engine::Material>>(&material);
     ASSERT_TRUE(made && *made);
     EXPECT_EQ((*made)->name(), "RoadMat0");
@@ -44,7 +45,8 @@ TEST_F(LoadedAssetTest, AValueOfTheWrongKindLoadsAsMissingWithTheFileAndTheField
         const char* logged;
     };
     const Case cases[] = {
-        {"road/RoadMat0.mat", R"({"shader": "Lit", "color": [1, "x", 0, 1]})", "Material road/RoadMat0.mat: \"color\": expected numbers"},
+        {"road/RoadMat0.mat", R"({"shader": "Lit", "color": [1, "x", 0, 1]})",
+         "Material road/RoadMat0.mat: \"color\": expected numbers"},
         {"road/RoadMat1.mat", R"({"shader": 5})", "Material road/RoadMat1.mat: \"shader\": expected a text (5)"},
         {"ItemMat.mat", R"({"color": "red"})", "\"color\": expected an array of 4 numbers"},
         {"ItemMat.mat", R"({"floats": {"_Glossiness": "shiny"}})", "\"floats._Glossiness\": expected a number"},

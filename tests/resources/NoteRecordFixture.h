@@ -41,7 +41,8 @@ struct NoteRecord : IDataClass {
     int m_Count = 0;
     std::string m_Text = "constructed";
     int m_Completions = 0;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Count", self.m_Count);
         field("m_Text", self.m_Text);
     }
@@ -54,7 +55,9 @@ inline std::string ReadAll(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-inline void WriteAll(const std::string& path, const std::string& content) { std::ofstream(path, std::ios::binary) << content; }
+inline void WriteAll(const std::string& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
 
 inline std::string SavedText(int count, const std::string& text) {
     NoteRecord record;
@@ -66,7 +69,7 @@ inline std::string SavedText(int count, const std::string& text) {
 class DataClassHandlerTest : public ::testing::Test {
 protected:
     DataClassHandlerTest() {
-        FilePath::Reset();  // the fixture's data folder
+        FilePath::Reset(); // the fixture's data folder
     }
     bool FileThere() const { return std::filesystem::exists(Handler::dataFilePath()); }
 

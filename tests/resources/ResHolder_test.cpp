@@ -98,7 +98,8 @@ TEST_F(ResHolderTest, TheModuleLoadsTheHeldResourcesWhenAddedAndTheyStayForTheRu
 TEST_F(ResHolderTest, ShadersAreFoundInTheHolderFirstAndAFirstOneOfANameIsKept) {
     ResHolder& holder = ResHolder::S();
     const std::string builtin = engine::BuiltinShaderDefinitions().front().name;
-    EXPECT_EQ(holder.FindShader(builtin), engine::Shader::Find(builtin)) << "the engine's lookup when the holder has none";
+    EXPECT_EQ(holder.FindShader(builtin), engine::Shader::Find(builtin))
+        << "the engine's lookup when the holder has none";
     EXPECT_EQ(holder.FindShader("Custom/Held"), nullptr);
 
     std::shared_ptr<engine::Shader> first = MakeShader("Custom/Held");

@@ -62,11 +62,12 @@ protected:
 TEST_F(ResTest, NamesResolveThroughTheIndexFirstThenByCaseSensitivePrefix) {
     struct Case {
         const char* name;
-        const char* kind;  // empty: no resource
+        const char* kind; // empty: no resource
     };
     const std::vector<Case> cases = {
-        {"ui", "bundle"},          {"HOMEPANEL", "asset"},        {"homepanel", "asset"}, {"Forest", "scene"},
-        {"Resources/Other", "internal"}, {"resources/Other", ""}, {"NoSuchThing", ""},
+        {"ui", "bundle"},    {"HOMEPANEL", "asset"},          {"homepanel", "asset"},
+        {"Forest", "scene"}, {"Resources/Other", "internal"}, {"resources/Other", ""},
+        {"NoSuchThing", ""},
     };
     for (const Case& c : cases) {
         std::shared_ptr<AbstractRes> res = ResFactory::Create(c.name);
@@ -78,7 +79,8 @@ TEST_F(ResTest, NamesResolveThroughTheIndexFirstThenByCaseSensitivePrefix) {
         EXPECT_EQ(kind, c.kind) << c.name;
     }
     EXPECT_TRUE(m_Log.Has("Not Find ResCreate For Res:NoSuchThing"));
-    EXPECT_EQ(std::dynamic_pointer_cast<InternalRes>(ResFactory::Create("Resources/Config/AppConfig"))->path(), "Config/AppConfig");
+    EXPECT_EQ(std::dynamic_pointer_cast<InternalRes>(ResFactory::Create("Resources/Config/AppConfig"))->path(),
+              "Config/AppConfig");
     EXPECT_EQ(ResFactory::Create("x", static_cast<eResType>(9)), nullptr);
     EXPECT_TRUE(m_Log.Has("Invalid assetType :9"));
 }
@@ -153,7 +155,7 @@ TEST_F(ResTest, ReleaseUnloadsAtOnceAndTheNextSweepReturnsToThePool) {
     m_App.RunFrames(1);
     EXPECT_EQ(ResMgr::S()->GetRes("Resources/Other", false), nullptr);
     EXPECT_TRUE(res->cacheFlag());
-    res->SubRef();  // 0 to -1 calls nothing
+    res->SubRef(); // 0 to -1 calls nothing
     EXPECT_EQ(res->refCount(), -1);
 }
 
@@ -166,7 +168,7 @@ TEST_F(ResTest, ALoaderDroppedWithoutRecyclingLeavesTheActiveListAndLetsGo) {
     }();
     EXPECT_EQ(ResLoader::activeResLoaderCount(), before);
     EXPECT_EQ(res->refCount(), 0) << "what it held is released";
-    ResLoader::DumpAllResLoaderState();  // walks the active list
+    ResLoader::DumpAllResLoaderState(); // walks the active list
     EXPECT_FALSE(m_Log.Has("#LoaderName:dropped"));
 }
 
@@ -174,7 +176,8 @@ TEST_F(ResTest, ListenersAreOneShotAndAReadyResourceAnswersAtOnce) {
     auto loader = ResLoader::Allocate("test");
     std::vector<std::string> heard;
     auto note = [&heard](const char* who) {
-        return ResListener{nullptr, [&heard, who](bool ok, AbstractRes&) { heard.push_back(std::string(who) + (ok ? "+" : "-")); }};
+        return ResListener{
+            nullptr, [&heard, who](bool ok, AbstractRes&) { heard.push_back(std::string(who) + (ok ? "+" : "-")); }};
     };
     loader->Add2Load("Resources/Other", note("a"));
     loader->Add2Load("Resources/Other", note("b"));
@@ -192,7 +195,9 @@ TEST_F(ResTest, AsyncLoadStartsTheAssetOnlyAfterItsBundlesAndCallsTheListenerOnc
     auto loader = ResLoader::Allocate("test");
     std::vector<std::string> order;
     for (const char* name : {"common", "ui", "HomePanel"}) {
-        loader->Add2Load(name, {nullptr, [&order, name](bool ok, AbstractRes&) { order.push_back(std::string(name) + (ok ? "+" : "-")); }});
+        loader->Add2Load(name, {nullptr, [&order, name](bool ok, AbstractRes&) {
+                                    order.push_back(std::string(name) + (ok ? "+" : "-"));
+                                }});
     }
     int finished = 0;
     loader->LoadAsync([&finished] { ++finished; });

@@ -123,7 +123,8 @@ TEST_F(DownloadTest, QueueFinishesEveryTaskNewestWaitingFirstAndDropsUnneededOne
     EXPECT_FALSE(fs::exists(m_Root / "out/unneeded"));
     EXPECT_EQ(queue.downloadingTask(), nullptr);
     EXPECT_FALSE(queue.HasDownloadTask(*a));
-    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "WWWDownload :" + server.Url("/missing") + ", WWW Errors:HTTP 404"));
+    EXPECT_TRUE(
+        m_Log.Has(engine::LogChannel::Error, "WWWDownload :" + server.Url("/missing") + ", WWW Errors:HTTP 404"));
 }
 
 TEST_F(DownloadTest, DownloadedFilesAreResourcesThatFailAtOnceWithoutAnAddress) {
@@ -142,7 +143,8 @@ TEST_F(DownloadTest, DownloadedFilesAreResourcesThatFailAtOnceWithoutAnAddress) 
 
     LocalHttpServer server(std::map<std::string, std::string>{{"/x", "payload"}});
     auto res = ResMgr::S()->GetRes<HotUpdateRes>("HotUpdateRes:nowhere");
-    res->SetUpdateInfo(m_Root / "got/x", server.Url("/x"), 7, [](const engine::Bytes& bytes) { return bytes.size() == 7; });
+    res->SetUpdateInfo(m_Root / "got/x", server.Url("/x"), 7,
+                       [](const engine::Bytes& bytes) { return bytes.size() == 7; });
     EXPECT_TRUE(res->needDownload());
     EXPECT_FALSE(res->logError());
     told.reset();
@@ -164,10 +166,11 @@ TEST_F(DownloadTest, ResultPendingForTheNextFrameSurvivesAClear) {
     std::vector<std::string> finished;
     const std::string target = m_Root / "deep/folder/file";
     ASSERT_TRUE(downloader->AddDownloadTask(
-        server.Url("/file"), target, 7, nullptr, [](const std::string&) {}, [&](const std::string& path, int, int) { finished.push_back(path); },
+        server.Url("/file"), target, 7, nullptr, [](const std::string&) {},
+        [&](const std::string& path, int, int) { finished.push_back(path); }, nullptr, nullptr, false));
+    EXPECT_FALSE(downloader->AddDownloadTask(
+        server.Url("/file"), target, 7, nullptr, [](const std::string&) {}, [](const std::string&, int, int) {},
         nullptr, nullptr, false));
-    EXPECT_FALSE(downloader->AddDownloadTask(server.Url("/file"), target, 7, nullptr, [](const std::string&) {},
-                                             [](const std::string&, int, int) {}, nullptr, nullptr, false));
     EXPECT_TRUE(m_Log.Has("HttpDownloaderMgr is busy!"));
     // Saved, with the finish still to be told in the next frame.
     ASSERT_TRUE(RunUntil([&] { return !downloader->isDownloading(); }));
@@ -187,11 +190,13 @@ TEST_F(DownloadTest, DownloaderRefusesIncompleteRequests) {
         bool callbacks;
         std::string message;
     };
-    for (const Case& c : std::vector<Case>{{"", "x", true, "uri is empty"},
-                                           {"http://127.0.0.1/x", "", true, "LocalPath is empty"},
-                                           {"http://127.0.0.1/x", "x", false, "onError & onFinshed should not be null!"}}) {
-        EXPECT_FALSE(downloader->AddDownloadTask(c.uri, c.path, 1, nullptr, c.callbacks ? onError : WWWDownloader::OnError(),
-                                                 c.callbacks ? onFinished : WWWDownloader::OnFinished(), nullptr, nullptr, false));
+    for (const Case& c :
+         std::vector<Case>{{"", "x", true, "uri is empty"},
+                           {"http://127.0.0.1/x", "", true, "LocalPath is empty"},
+                           {"http://127.0.0.1/x", "x", false, "onError & onFinshed should not be null!"}}) {
+        EXPECT_FALSE(downloader->AddDownloadTask(
+            c.uri, c.path, 1, nullptr, c.callbacks ? onError : WWWDownloader::OnError(),
+            c.callbacks ? onFinished : WWWDownloader::OnFinished(), nullptr, nullptr, false));
         EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, c.message)) << c.message;
         EXPECT_FALSE(downloader->isDownloading());
     }
@@ -200,16 +205,16 @@ TEST_F(DownloadTest, DownloaderRefusesIncompleteRequests) {
 TEST_F(DownloadTest, ResumableDownloadsAskOnlyForWhatTheTemporaryFileLacks) {
     LocalHttpServer server(std::map<std::string, std::string>{{"/file", "hello world"}});
     struct Case {
-        std::optional<std::string> temp;  // the temporary file before the download
+        std::optional<std::string> temp; // the temporary file before the download
         std::string path;
         std::int64_t begin;
-        std::string saved;  // empty: the download fails
+        std::string saved; // empty: the download fails
     };
     const std::vector<Case> cases = {
         {std::nullopt, "/file", 0, "hello world"},
         {"", "/file", 0, "hello world"},
         {"hel", "/file", 2, "hello world"},
-        {"hexxxxxxxxxxxxx", "/file", 14, "hello world"},  // beyond the end: the server sends it all
+        {"hexxxxxxxxxxxxx", "/file", 14, "hello world"}, // beyond the end: the server sends it all
         {"he", "/missing", 1, ""},
     };
     HttpDownloaderMgr* downloader = HttpDownloaderMgr::S();
@@ -221,9 +226,11 @@ TEST_F(DownloadTest, ResumableDownloadsAskOnlyForWhatTheTemporaryFileLacks) {
         std::optional<std::string> finished, failed;
         std::int64_t lastDone = -1;
         ASSERT_TRUE(downloader->AddDownloadTask(
-            server.Url(c.path), target, [&](std::int64_t done, std::int64_t) { lastDone = done; }, [&](const std::string& message) { failed = message; },
-            [&](const std::string& path) { finished = path; }, [&](std::int64_t start) { begin = start; }));
-        EXPECT_FALSE(downloader->AddDownloadTask(server.Url(c.path), target, nullptr, [](const std::string&) {}, [](const std::string&) {}));
+            server.Url(c.path), target, [&](std::int64_t done, std::int64_t) { lastDone = done; },
+            [&](const std::string& message) { failed = message; }, [&](const std::string& path) { finished = path; },
+            [&](std::int64_t start) { begin = start; }));
+        EXPECT_FALSE(downloader->AddDownloadTask(
+            server.Url(c.path), target, nullptr, [](const std::string&) {}, [](const std::string&) {}));
         ASSERT_TRUE(RunUntil([&] { return finished || failed; })) << target;
         EXPECT_EQ(begin, std::optional<std::int64_t>(c.begin)) << target;
         if (c.saved.empty()) {
@@ -281,7 +288,8 @@ protected:
     void SetUp() override {
         DownloadTest::SetUp();
         AssetDataTable& inUse = AssetDataTable::S();
-        for (const char* name : {"game/one", "game/two", "game/three"}) inUse.AddAssetBundleName(name, {}, "old", 3, 100);
+        for (const char* name : {"game/one", "game/two", "game/three"})
+            inUse.AddAssetBundleName(name, {}, "old", 3, 100);
         inUse.SwitchLanguage("cn");
     }
 
@@ -297,7 +305,9 @@ protected:
 
     void Register() {
         ResUpdateMgr::S().AddPackage(std::make_shared<ResPackage>("game", "Assets/"),
-                                     [this](const ResPackage& package, int event) { m_PackageEvents.push_back(package.packageName() + ":" + std::to_string(event)); });
+                                     [this](const ResPackage& package, int event) {
+                                         m_PackageEvents.push_back(package.packageName() + ":" + std::to_string(event));
+                                     });
     }
 
     // Runs a check, then (when it finds anything) an update; the update's answer, or the
@@ -316,10 +326,10 @@ protected:
 };
 
 TEST_F(UpdateTest, MissingAndCorruptBundlesAreRetriedABoundedNumberOfTimesWhileTheOthersInstall) {
-    const std::map<std::string, std::string> bundles = {{"game/one", "bundle one"}, {"game/two", "bundle two"}, {"game/three", "bundle three"}};
-    LocalHttpServer server({{kConfigUrl, RemoteIndex(bundles)},
-                            {"/Assets/game/one", "bundle one"},
-                            {"/Assets/game/two", "bundle TWO"}});
+    const std::map<std::string, std::string> bundles = {
+        {"game/one", "bundle one"}, {"game/two", "bundle two"}, {"game/three", "bundle three"}};
+    LocalHttpServer server(
+        {{kConfigUrl, RemoteIndex(bundles)}, {"/Assets/game/one", "bundle one"}, {"/Assets/game/two", "bundle TWO"}});
     ResUpdateConfig::RES_WEB_URL = server.Url("/");
     Register();
     // The bundles installed by an earlier update, in use until verified replacements arrive.
@@ -347,8 +357,10 @@ TEST_F(UpdateTest, MissingAndCorruptBundlesAreRetriedABoundedNumberOfTimesWhileT
     EXPECT_EQ(m_PackageEvents, std::vector<std::string>{"game:1"});
 
     EXPECT_EQ(testing_support::ReadWholeFile(assets + "one"), "bundle one");
-    EXPECT_EQ(testing_support::ReadWholeFile(assets + "two"), "old two") << "a bundle whose md5 differs from the index is never saved";
-    EXPECT_EQ(testing_support::ReadWholeFile(assets + "three"), "old three") << "the old index stays in use, so its bundle must";
+    EXPECT_EQ(testing_support::ReadWholeFile(assets + "two"), "old two")
+        << "a bundle whose md5 differs from the index is never saved";
+    EXPECT_EQ(testing_support::ReadWholeFile(assets + "three"), "old three")
+        << "the old index stays in use, so its bundle must";
     for (const char* path : {"/Assets/game/two", "/Assets/game/three"})
         EXPECT_EQ(server.RequestCount(path), 1 + ResPackageHandler::kMaxRetryPasses) << path;
     EXPECT_EQ(server.RequestCount("/Assets/game/one"), 1);
@@ -359,7 +371,8 @@ TEST_F(UpdateTest, MissingAndCorruptBundlesAreRetriedABoundedNumberOfTimesWhileT
 
     // The index stays out of use while bundles are missing; the record keeps what was fetched.
     EXPECT_FALSE(fs::exists(assets + "asset_bindle_config.bin"));
-    EXPECT_EQ(testing_support::ReadWholeFile(assets + "update_config.bin"), "game/one:" + Md5Of("bundle one") + ":10:200\n");
+    EXPECT_EQ(testing_support::ReadWholeFile(assets + "update_config.bin"),
+              "game/one:" + Md5Of("bundle one") + ":10:200\n");
 }
 
 TEST_F(UpdateTest, ACheckThatABusyPackageRefusesEndsAsAFailure) {
@@ -382,15 +395,19 @@ TEST_F(UpdateTest, ACheckThatABusyPackageRefusesEndsAsAFailure) {
 }
 
 TEST_F(UpdateTest, AnInterruptedUpdateResumesWithWhatIsMissingAndThenMovesTheIndexIntoUse) {
-    const std::map<std::string, std::string> bundles = {{"game/one", "bundle one"}, {"game/two", "bundle two"}, {"game/three", "bundle three"}};
+    const std::map<std::string, std::string> bundles = {
+        {"game/one", "bundle one"}, {"game/two", "bundle two"}, {"game/three", "bundle three"}};
     const std::string index = RemoteIndex(bundles);
     Register();
     {
-        LocalHttpServer partial({{kConfigUrl, index}, {"/Assets/game/one", "bundle one"}, {"/Assets/game/two", "bundle two"}});
+        LocalHttpServer partial(
+            {{kConfigUrl, index}, {"/Assets/game/one", "bundle one"}, {"/Assets/game/two", "bundle two"}});
         ResUpdateConfig::RES_WEB_URL = partial.Url("/");
         ASSERT_EQ(CheckAndUpdate(), std::optional<bool>(true));
     }
-    LocalHttpServer complete({{kConfigUrl, index}, {"/Assets/game/one", "bundle one"}, {"/Assets/game/two", "bundle two"},
+    LocalHttpServer complete({{kConfigUrl, index},
+                              {"/Assets/game/one", "bundle one"},
+                              {"/Assets/game/two", "bundle two"},
                               {"/Assets/game/three", "bundle three"}});
     ResUpdateConfig::RES_WEB_URL = complete.Url("/");
     ASSERT_EQ(CheckAndUpdate(), std::optional<bool>(false));
@@ -398,7 +415,8 @@ TEST_F(UpdateTest, AnInterruptedUpdateResumesWithWhatIsMissingAndThenMovesTheInd
     EXPECT_EQ(complete.RequestCount("/Assets/game/three"), 1);
 
     const std::string assets = ResFolder() + "Assets/game/";
-    for (const auto& [name, content] : bundles) EXPECT_EQ(testing_support::ReadWholeFile(ResFolder() + "Assets/" + name), content) << name;
+    for (const auto& [name, content] : bundles)
+        EXPECT_EQ(testing_support::ReadWholeFile(ResFolder() + "Assets/" + name), content) << name;
     EXPECT_EQ(testing_support::ReadWholeFile(assets + "asset_bindle_config.bin"), index);
     EXPECT_FALSE(fs::exists(assets + "update_config.bin"));
     EXPECT_FALSE(fs::exists(FilePath::persistentDownloadCachePath() + "Assets/game/asset_bindle_config.bin"));
@@ -419,7 +437,9 @@ TEST_F(UpdateTest, ARemoteIndexNamingAPathOutsideTheBundleFolderIsRefusedBeforeI
     AssetDataTable remote;
     remote.AddAssetBundleName("game/../../../escaped", {}, Md5Of("evil"), 4, 200);
     remote.Save(m_Root / "remote/");
-    LocalHttpServer server({{kConfigUrl, testing_support::ReadWholeFile(m_Root / "remote/game/asset_bindle_config.bin")}, {"/escaped", "evil"}});
+    LocalHttpServer server(
+        {{kConfigUrl, testing_support::ReadWholeFile(m_Root / "remote/game/asset_bindle_config.bin")},
+         {"/escaped", "evil"}});
     ResUpdateConfig::RES_WEB_URL = server.Url("/");
     Register();
     EXPECT_EQ(CheckAndUpdate(), std::optional<bool>(false));
@@ -439,7 +459,8 @@ TEST_F(UpdateTest, APackageArchiveDownloadsOnlyWhenItIsAnArchiveAndExtractsInsid
         zip.Add("../../outside", engine::AsBytes("escaped"));
         zip.Close();
     }
-    LocalHttpServer server({{"/zips/game.zip", testing_support::ReadWholeFile(zipPath)}, {"/zips/fake.zip", "not an archive"}});
+    LocalHttpServer server(
+        {{"/zips/game.zip", testing_support::ReadWholeFile(zipPath)}, {"/zips/fake.zip", "not an archive"}});
     ResUpdateConfig::ZIP_WEB_URL = server.Url("/zips/");
     const std::string downloaded = FilePath::persistentDownloadCachePath() + "Assets/";
     for (const char* name : {"fake", "game"}) {
@@ -465,7 +486,8 @@ TEST_F(UpdateTest, TheDeleteListHoldsTheBundlesTheNewTableLacks) {
     AssetDataTable newer;
     newer.AddAssetBundleName("game/two", {}, "new", 3, 300);
     std::vector<std::string> names;
-    for (const ABUnit& unit : ResPackageHandler::CalculateDeleteList(&AssetDataTable::S(), &newer)) names.push_back(unit.abName);
+    for (const ABUnit& unit : ResPackageHandler::CalculateDeleteList(&AssetDataTable::S(), &newer))
+        names.push_back(unit.abName);
     EXPECT_EQ(names, (std::vector<std::string>{"game/three", "game/one"}));
     EXPECT_TRUE(ResPackageHandler::CalculateDeleteList(nullptr, &newer).empty());
 }

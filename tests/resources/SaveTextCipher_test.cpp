@@ -30,7 +30,8 @@ TEST(SaveTextCipher, KnownAnswers) {
 }
 
 TEST(SaveTextCipher, RoundTripsAnyTextInWholeBlocks) {
-    for (std::string text : {std::string("a"), std::string(15, 'x'), std::string(16, 'y'), std::string("{\"名前\":\"チョップ\",\"n\":1}"), std::string(1000, 'z')}) {
+    for (std::string text : {std::string("a"), std::string(15, 'x'), std::string(16, 'y'),
+                             std::string("{\"名前\":\"チョップ\",\"n\":1}"), std::string(1000, 'z')}) {
         std::string enciphered = SaveTextCipher::Encipher(text);
         EXPECT_EQ(enciphered.size() % 4, 0u);
         EXPECT_EQ(engine::Base64Decode(enciphered)->size() % 16, 0u);
@@ -40,7 +41,8 @@ TEST(SaveTextCipher, RoundTripsAnyTextInWholeBlocks) {
 
 TEST(SaveTextCipher, NotCipherTextThrows) {
     EXPECT_THROW(SaveTextCipher::Decipher("{\"m_Level\":1}"), engine::CryptoError);
-    EXPECT_THROW(SaveTextCipher::Decipher(engine::Base64Encode(engine::AsBytes("0123456789abcdef"))), engine::CryptoError);
+    EXPECT_THROW(SaveTextCipher::Decipher(engine::Base64Encode(engine::AsBytes("0123456789abcdef"))),
+                 engine::CryptoError);
 }
 
 TEST(SaveTextCipher, TheKeyIsASetting) {

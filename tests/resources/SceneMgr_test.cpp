@@ -32,7 +32,7 @@ TEST_F(SceneMgrTest, SynchronousLoadsOpenBuiltInAndBundleScenesOrReportWhy) {
         std::string scene;
         LoadSceneMode mode;
         bool ok;
-        std::vector<std::string> roots;  // after the load, with "Old" made before it
+        std::vector<std::string> roots; // after the load, with "Old" made before it
         std::string log;
     };
     const std::vector<Case> cases = {
@@ -40,18 +40,30 @@ TEST_F(SceneMgrTest, SynchronousLoadsOpenBuiltInAndBundleScenesOrReportWhy) {
         {true, "Forest", LoadSceneMode::Additive, true, {"Old", "Tree", "Sign"}, ""},
         {false, "Meadow", LoadSceneMode::Single, true, {"Grass", "Flower"}, ""},
         {false, "Meadow", LoadSceneMode::Additive, true, {"Old", "Grass", "Flower"}, ""},
-        {false, "Nowhere", LoadSceneMode::Single, false, {"Old"}, "SceneManager LoadBuildInSceneSysn Failed! SceneName:Nowhere"},
+        {false,
+         "Nowhere",
+         LoadSceneMode::Single,
+         false,
+         {"Old"},
+         "SceneManager LoadBuildInSceneSysn Failed! SceneName:Nowhere"},
         {true, "Nowhere", LoadSceneMode::Single, false, {"Old"}, "Not Find AssetData For Asset:Nowhere"},
         {true, "Lost", LoadSceneMode::Single, false, {"Old"}, "Not Find AssetBundle In Config:7"},
-        {true, "Ghost", LoadSceneMode::Single, false, {"Old"}, "SceneManager LoadABSceneFromSync Failed! SceneName:Ghost"},
+        {true,
+         "Ghost",
+         LoadSceneMode::Single,
+         false,
+         {"Old"},
+         "SceneManager LoadABSceneFromSync Failed! SceneName:Ghost"},
         {true, "Broken", LoadSceneMode::Additive, false, {"Old"}, "needs an \"objects\" array"},
     };
     SceneMgr* mgr = SceneMgr::S();
     for (const Case& c : cases) {
-        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects()) engine::Object::Destroy(root);
+        for (engine::GameObject* root : engine::SceneManager::GetActiveScene().GetRootGameObjects())
+            engine::Object::Destroy(root);
         engine::GameObject::Create("Old");
         m_Log.Clear();
-        const bool ok = c.fromBundle ? mgr->LoadABSceneFromSync(c.scene, c.mode) : mgr->LoadBuildInSceneSync(c.scene, c.mode);
+        const bool ok =
+            c.fromBundle ? mgr->LoadABSceneFromSync(c.scene, c.mode) : mgr->LoadBuildInSceneSync(c.scene, c.mode);
         EXPECT_EQ(ok, c.ok) << c.scene;
         EXPECT_EQ(RootNames(), c.roots) << c.scene;
         if (!c.log.empty()) {

@@ -37,10 +37,12 @@ protected:
         AssetDataTable& table = AssetDataTable::ResetInstance();
         AssetDataPackage* package = nullptr;
         const std::int32_t levels = table.AddAssetBundleName("levels", {}, "", 0, 0, &package);
-        for (const char* scene : {"Forest", "Broken", "Ghost"}) package->AddAssetData({scene, levels, static_cast<std::int16_t>(eResType::kABScene)});
+        for (const char* scene : {"Forest", "Broken", "Ghost"})
+            package->AddAssetData({scene, levels, static_cast<std::int16_t>(eResType::kABScene)});
         package->AddAssetData({"Lost", 7, static_cast<std::int16_t>(eResType::kABScene)});
         const std::int32_t icons = table.AddAssetBundleName("icons", {}, "", 0, 0, &package);
-        for (const char* asset : {"Coin", "Gem", "Notes"}) package->AddAssetData({asset, icons, static_cast<std::int16_t>(eResType::kABAsset)});
+        for (const char* asset : {"Coin", "Gem", "Notes"})
+            package->AddAssetData({asset, icons, static_cast<std::int16_t>(eResType::kABAsset)});
         table.SwitchLanguage("cn");
     }
 
@@ -48,7 +50,8 @@ protected:
         engine::Texture2D image(width, height);
         std::vector<std::uint8_t> png = image.EncodeToPNG();
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
 
     testing_support::TempFolder m_Root;

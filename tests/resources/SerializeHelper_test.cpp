@@ -21,7 +21,8 @@ using testing_support::TempFolder;
 struct Level {
     int m_Id = 0;
     std::vector<int> m_Stars;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Id", self.m_Id);
         field("m_Stars", self.m_Stars);
     }
@@ -32,7 +33,8 @@ struct Record {
     int m_Gold = 50;
     std::string m_Name = "new";
     std::vector<Level> m_Levels;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Gold", self.m_Gold);
         field("m_Name", self.m_Name);
         field("m_Levels", self.m_Levels);

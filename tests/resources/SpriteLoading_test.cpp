@@ -38,7 +38,7 @@ int RefCountOf(const std::string& name) {
 TEST_F(SpriteLoadingTest, SpritesLoadByNameFromBundlesAndBuiltInImages) {
     struct Case {
         std::string name;
-        int width;  // 0: no sprite
+        int width; // 0: no sprite
     };
     AsyncSpriteRenderer& renderer = MakeRenderer(false);
     ASSERT_EQ(renderer.spriteRenderer(), renderer.gameObject().GetComponent<engine::Image>());
@@ -50,7 +50,8 @@ TEST_F(SpriteLoadingTest, SpritesLoadByNameFromBundlesAndBuiltInImages) {
         EXPECT_EQ(RefCountOf(c.name), 1) << c.name;
     }
     // Each load let the previous sprite go.
-    for (const char* earlier : {"Coin", "Gem", "Resources/Sprites/Star.png"}) EXPECT_EQ(RefCountOf(earlier), 0) << earlier;
+    for (const char* earlier : {"Coin", "Gem", "Resources/Sprites/Star.png"})
+        EXPECT_EQ(RefCountOf(earlier), 0) << earlier;
     renderer.Load("");
     EXPECT_EQ(renderer.spriteName(), "Notes");
     engine::Object::Destroy(&renderer.gameObject());

@@ -29,7 +29,8 @@ using testing_support::LocalHttpServer;
 using testing_support::TempFolder;
 
 std::string WavBytes(float seconds) {
-    auto clip = engine::AudioClip::FromSamples("tone", std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000), 0), 1, 1000);
+    auto clip = engine::AudioClip::FromSamples(
+        "tone", std::vector<std::int16_t>(static_cast<std::size_t>(seconds * 1000), 0), 1, 1000);
     const std::vector<std::uint8_t> bytes = engine::EncodeWav(*clip);
     return std::string(bytes.begin(), bytes.end());
 }
@@ -39,9 +40,10 @@ std::string WavBytes(float seconds) {
 class WebResTest : public ::testing::Test {
 protected:
     WebResTest()
-        : m_Server(std::map<std::string, std::string>{
-              {"/photo.png", testing_support::PngBytes()}, {"/notice.txt", "héllo news"}, {"/fake.png", "not an image"},
-              {"/endless.txt", std::string(std::size_t{5} << 20, 'x')}}) {
+        : m_Server(std::map<std::string, std::string>{{"/photo.png", testing_support::PngBytes()},
+                                                      {"/notice.txt", "héllo news"},
+                                                      {"/fake.png", "not an image"},
+                                                      {"/endless.txt", std::string(std::size_t{5} << 20, 'x')}}) {
         m_Sound = m_Folder.Write("music/tone.wav", WavBytes(0.5f));
         m_Broken = m_Folder.Write("music/broken.wav", "not a sound");
     }
@@ -61,7 +63,8 @@ protected:
         loader = ResLoader::Allocate("web test");
         int heard = -1;
         bool finished = false;
-        EXPECT_TRUE(loader->Add2Load(name, ResListener{this, [&heard](bool ok, AbstractRes&) { heard = ok ? 1 : 0; }})) << name;
+        EXPECT_TRUE(loader->Add2Load(name, ResListener{this, [&heard](bool ok, AbstractRes&) { heard = ok ? 1 : 0; }}))
+            << name;
         loader->LoadAsync([&finished] { finished = true; });
         RunUntil([&finished] { return finished; });
         EXPECT_TRUE(finished) << name << ": the loader always finishes";
@@ -106,7 +109,7 @@ TEST_F(WebResTest, EachKindLoadsItsResultOrFailsWithALogLine) {
     struct Case {
         std::string name;
         bool ok;
-        std::string log;  // a line the outcome writes
+        std::string log; // a line the outcome writes
     };
     const std::vector<Case> cases = {
         {"NetImage:" + m_Server.Url("/photo.png"), true, ""},

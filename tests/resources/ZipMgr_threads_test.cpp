@@ -54,14 +54,16 @@ protected:
 };
 
 TEST_F(ZipTest, WorkerExtractsEveryEntryButOnesThatWouldLeaveTheFolder) {
-    const std::string zip = Archive("package.zip", {{"a.txt", "alpha"}, {"empty/", ""}, {"../escape.txt", "out"}, {"folder/b.txt", "beta"}});
+    const std::string zip = Archive(
+        "package.zip", {{"a.txt", "alpha"}, {"empty/", ""}, {"../escape.txt", "out"}, {"folder/b.txt", "beta"}});
     const std::string out = m_Root / "out/inner";
     ZipMgr* mgr = ZipMgr::S();
     std::vector<std::string> finished, errors;
     std::vector<float> progress;
-    mgr->UnZip(zip, out, [&](const std::string& path, const std::string& dir) { finished.push_back(path + ">" + dir); },
-               [&](const std::string&, const std::string&, const std::string& message) { errors.push_back(message); },
-               [&](const std::string&, const std::string&, float value) { progress.push_back(value); });
+    mgr->UnZip(
+        zip, out, [&](const std::string& path, const std::string& dir) { finished.push_back(path + ">" + dir); },
+        [&](const std::string&, const std::string&, const std::string& message) { errors.push_back(message); },
+        [&](const std::string&, const std::string&, float value) { progress.push_back(value); });
     EXPECT_EQ(mgr->workerCount(), 1);
     ASSERT_TRUE(RunUntilIdle(*mgr));
 
@@ -93,7 +95,8 @@ TEST_F(ZipTest, ProgressCountsBytesOfASingleEntryAndFilesOfSeveral) {
         EXPECT_FLOAT_EQ(worker.progress(), c.before);
         worker.Start();
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!worker.isFinish() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        while (!worker.isFinish() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_TRUE(worker.isFinish());
         EXPECT_FALSE(worker.isError());
         EXPECT_FLOAT_EQ(worker.progress(), c.after);
@@ -106,8 +109,12 @@ TEST_F(ZipTest, AnUnreadableArchiveReachesTheErrorCallbackOnly) {
     ZipMgr* mgr = ZipMgr::S();
     std::vector<std::string> errors;
     bool finished = false;
-    mgr->UnZip(bogus, m_Root / "out", [&](const std::string&, const std::string&) { finished = true; },
-               [&](const std::string& path, const std::string&, const std::string& message) { errors.push_back(path + ":" + message); }, nullptr);
+    mgr->UnZip(
+        bogus, m_Root / "out", [&](const std::string&, const std::string&) { finished = true; },
+        [&](const std::string& path, const std::string&, const std::string& message) {
+            errors.push_back(path + ":" + message);
+        },
+        nullptr);
     ASSERT_TRUE(RunUntilIdle(*mgr));
     EXPECT_FALSE(finished);
     EXPECT_EQ(errors, std::vector<std::string>{bogus + ":not a zip archive: " + bogus});
@@ -115,7 +122,8 @@ TEST_F(ZipTest, AnUnreadableArchiveReachesTheErrorCallbackOnly) {
 }
 
 TEST_F(ZipTest, ArchivesHeldInMemoryExtractOrGiveTheirFirstFile) {
-    const engine::Bytes bytes = ReadBytes(Archive("memory.zip", {{"dir/", ""}, {"dir/first.txt", "first"}, {"../second.txt", "second"}}));
+    const engine::Bytes bytes =
+        ReadBytes(Archive("memory.zip", {{"dir/", ""}, {"dir/first.txt", "first"}, {"../second.txt", "second"}}));
     ASSERT_TRUE(ZipMgr::UnZipData(bytes, m_Root / "memory"));
     EXPECT_EQ(testing_support::ReadWholeFile(m_Root / "memory/dir/first.txt"), "first");
     EXPECT_FALSE(fs::exists(m_Root / "second.txt"));

@@ -26,7 +26,7 @@ protected:
 
     void SetUp() override {
         BootToHome();
-        engine::Preferences::SetInt("Start", 1);  // a level has been set up: the play time counts
+        engine::Preferences::SetInt("Start", 1); // a level has been set up: the play time counts
     }
 
     static HomePanel* Home() { return FindAs<HomePanel>(UIID::HomePanel); }
@@ -57,7 +57,8 @@ protected:
     void CloseSimulatedAd() {
         ASSERT_TRUE(SimulatedAdShown());
         const engine::Rect& close = UIQv::uiQv->closeRect;
-        m_App.Tap({close.x + close.width / 2, static_cast<float>(engine::Screen::height()) - (close.y + close.height / 2)});
+        m_App.Tap(
+            {close.x + close.width / 2, static_cast<float>(engine::Screen::height()) - (close.y + close.height / 2)});
         m_App.RunFrames(4);
     }
 

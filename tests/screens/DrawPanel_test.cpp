@@ -163,7 +163,8 @@ TEST_F(DrawPanelTest, TheLightTravelsOverTheCoversAndBoxesLeftAfterTheFreeSpinsA
     const std::filesystem::path drawTemplate =
         std::filesystem::path(CHOPROAD_TEST_DATA_DIR) / ".." / ".." / "Resources/UI/Panels/GamePanel/DrawPanel.json";
     const std::vector<test::OpenScreen> stack = {{&lottery->transform(), drawTemplate}};
-    for (const test::LayoutFault& fault : test::LayoutCheck(UIMgr::Existing()->uiRoot()->uiCamera()->View()).Check(stack))
+    for (const test::LayoutFault& fault :
+         test::LayoutCheck(UIMgr::Existing()->uiRoot()->uiCamera()->View()).Check(stack))
         ADD_FAILURE() << fault;
 }
 
@@ -219,9 +220,13 @@ TEST_F(DrawPanelTest, TheLotteryShowsEightCoveredCellsRoundAnEmptyMiddleAndThree
     const auto blue = [](engine::Color32 c) { return c.b > 200 && c.r < 110; };
     EXPECT_GT(PixelsIn(screen, 80, 387, 240, 547, blue), 10000) << "the top left cell's cover";
     EXPECT_GT(PixelsIn(screen, 520, 587, 640, 747, blue), 8000) << "the right cell's cover";
-    EXPECT_GT(PixelsIn(screen, 287, 593, 427, 740, [](engine::Color32 c) { return c.r > 240 && c.g > 230 && c.b > 210; }), 9000)
+    EXPECT_GT(
+        PixelsIn(screen, 287, 593, 427, 740, [](engine::Color32 c) { return c.r > 240 && c.g > 230 && c.b > 210; }),
+        9000)
         << "the hidden middle shows the card";
-    EXPECT_GT(PixelsIn(screen, 260, 307, 460, 349, [](engine::Color32 c) { return c.r > 200 && c.g > 150 && c.b < 100; }), 500)
+    EXPECT_GT(
+        PixelsIn(screen, 260, 307, 460, 349, [](engine::Color32 c) { return c.r > 200 && c.g > 150 && c.b < 100; }),
+        500)
         << "three free spins";
 }
 
@@ -230,8 +235,8 @@ TEST(DrawSpinTest, TheLightSlowsAtBothEndsOfTheSpin) {
         int i;
         float wait;
     };
-    for (const Step step : {Step{0, 0.25f}, Step{9, 0.07f}, Step{10, 0.05f}, Step{24, 0.05f}, Step{25, 0.05f}, Step{27, 0.09f},
-                            Step{30, 0.15f}})
+    for (const Step step : {Step{0, 0.25f}, Step{9, 0.07f}, Step{10, 0.05f}, Step{24, 0.05f}, Step{25, 0.05f},
+                            Step{27, 0.09f}, Step{30, 0.15f}})
         EXPECT_NEAR(DrawPanel::StepDelay(step.i, 30), step.wait, 1e-5f) << step.i;
 }
 

@@ -36,8 +36,8 @@ TEST_F(FruitPanelTest, OpensOnTheFruitTabAndGatesTheDrawByTheTabsGold) {
     SentEvents sent({EventID::CloseFruitPoint, EventID::UnLockFruit});
     std::vector<std::string> words;
     EventSystem::S().Register(EventID::UnLockFruit, OnEvent([&words](std::int32_t, const ObjectArray& args) {
-        words.push_back(std::any_cast<std::string>(args.at(0)));
-    }));
+                                  words.push_back(std::any_cast<std::string>(args.at(0)));
+                              }));
     SetGold(999);
     FruitPanel* shop = OpenFromHome();
     ASSERT_NE(shop, nullptr);
@@ -106,7 +106,8 @@ TEST_F(FruitPanelTest, TheShopOverThePlaySceneShowsTheFirstItemsAndTheLocks) {
     const engine::Texture2D screen = Screenshot(6, std::string(kCloseOffer) + "4.5 down 624 650\n4.6 up\n");
     ASSERT_GT(screen.width(), 0);
     EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
-    EXPECT_GT(PixelsIn(screen, 29, 600, 56, 987, [](engine::Color32 c) { return c.r > 240 && c.g > 230 && c.b > 210; }), 5000)
+    EXPECT_GT(PixelsIn(screen, 29, 600, 56, 987, [](engine::Color32 c) { return c.r > 240 && c.g > 230 && c.b > 210; }),
+              5000)
         << "the warm white card";
     // The second row of cells: three locks; the first row: three pictures, no lock.
     const auto lockGrey = [](engine::Color32 c) {

@@ -45,7 +45,8 @@ TEST_F(GetPanelTest, TheFormOfTheArgumentsChoosesTheRewardKind) {
 }
 
 TEST_F(GetPanelTest, AWonKnifeOrItemFillsTheCardAtItsNativeSize) {
-    for (const ObjectArray& prize : {ObjectArray{Row(36)}, ObjectArray{Row(37)}, ObjectArray{std::string("Knife3"), 0, 0}}) {
+    for (const ObjectArray& prize :
+         {ObjectArray{Row(36)}, ObjectArray{Row(37)}, ObjectArray{std::string("Knife3"), 0, 0}}) {
         GetPanel* popup = Open<GetPanel>(UIID::GetPanel, prize);
         ASSERT_NE(popup, nullptr);
         m_App.RunFor(0.3);
@@ -75,7 +76,7 @@ TEST_F(GetPanelTest, AGoldClaimPaysOnceEvenWhenTappedTwiceAndCloses) {
     EXPECT_EQ(Find(UIID::GetPanel), nullptr) << "closed 0.33 s after the claim";
     EXPECT_EQ(Player().GetGoldCount(), 250) << "paid once";
     EXPECT_TRUE(events.sent.empty()) << "plain gold has no follow-up";
-    m_App.RunFor(1);  // the gold light finishes its flight after the pop-up is gone
+    m_App.RunFor(1); // the gold light finishes its flight after the pop-up is gone
 }
 
 TEST_F(GetPanelTest, TheFiveFoldClaimSetsUpTheNextLevelOrOpensTheLottery) {
@@ -104,7 +105,7 @@ TEST_F(GetPanelTest, TheCounterClimbsByOneAndNeverLagsMoreThanThirty) {
     GetPanel* popup = Open<GetPanel>(UIID::GetPanel, {std::string("Coin_GetPanel"), 5});
     m_App.RunFor(0.2);
     ASSERT_EQ(Shown(popup->m_GoldNum), "100");
-    Player().AddGoldCount(150);  // and its RefreshGold restarts the count-up
+    Player().AddGoldCount(150); // and its RefreshGold restarts the count-up
     Player().AddGoldCount(0);
     std::vector<int> shown;
     for (int frame = 0; frame < 150 && (shown.empty() || shown.back() != 250); ++frame) {

@@ -40,9 +40,10 @@ TEST_F(GoldCountersTest, EveryCounterShowsEveryDigitOfTheLargestGold) {
     SetGold(most);
     for (const Counter& counter : counters) {
         const std::string name = "screen " + std::to_string(static_cast<int>(counter.screen));
-        AbstractPanel* screen = counter.screen == UIID::HomePanel ? Find(UIID::HomePanel) : Open<AbstractPanel>(counter.screen, counter.args);
+        AbstractPanel* screen = counter.screen == UIID::HomePanel ? Find(UIID::HomePanel)
+                                                                  : Open<AbstractPanel>(counter.screen, counter.args);
         ASSERT_NE(screen, nullptr) << name;
-        m_App.RunFor(1);  // counters that count up come within 30 of the gold at once
+        m_App.RunFor(1); // counters that count up come within 30 of the gold at once
         engine::Transform* part = screen->transform().Find(counter.text);
         ASSERT_NE(part, nullptr) << name << " " << counter.text;
         auto* text = part->gameObject().GetComponent<engine::Text>();
@@ -69,9 +70,11 @@ TEST_F(GoldCountersTest, APopUpsCounterLeavesTheHudScoreUncovered) {
     const auto scoreLow = PointOf(score, 0, 0), scoreHigh = PointOf(score, 1, 1);
     const auto barLow = PointOf(popup, "GoldBar", 0, 0), barHigh = PointOf(popup, "GoldBar", 1, 1);
     ASSERT_TRUE(scoreLow && scoreHigh && barLow && barHigh);
-    const bool apart = scoreHigh->x <= barLow->x || barHigh->x <= scoreLow->x || scoreHigh->y <= barLow->y || barHigh->y <= scoreLow->y;
-    EXPECT_TRUE(apart) << "score from (" << scoreLow->x << ", " << scoreLow->y << ") to (" << scoreHigh->x << ", " << scoreHigh->y
-                       << "), gold counter from (" << barLow->x << ", " << barLow->y << ") to (" << barHigh->x << ", " << barHigh->y << ")";
+    const bool apart = scoreHigh->x <= barLow->x || barHigh->x <= scoreLow->x || scoreHigh->y <= barLow->y ||
+                       barHigh->y <= scoreLow->y;
+    EXPECT_TRUE(apart) << "score from (" << scoreLow->x << ", " << scoreLow->y << ") to (" << scoreHigh->x << ", "
+                       << scoreHigh->y << "), gold counter from (" << barLow->x << ", " << barLow->y << ") to ("
+                       << barHigh->x << ", " << barHigh->y << ")";
 }
 
 } // namespace

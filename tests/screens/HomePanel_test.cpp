@@ -84,7 +84,7 @@ TEST_F(HomePanelTest, ANewRecordShowsTheMenuWithLevelGoldAndAFullMinuteOfPlayTim
 }
 
 TEST_F(HomePanelTest, TheHintShowsWithTheMenuAndNeverOverTheRoadInPlay) {
-    Player().SetCurrentLevel(2);  // the first level shows no play group
+    Player().SetCurrentLevel(2); // the first level shows no play group
     Layout();
     EXPECT_TRUE(Shown(m_Home->m_NoChop)) << "shown at every layout after the first show";
     HoldOnRoad(1);
@@ -94,7 +94,8 @@ TEST_F(HomePanelTest, TheHintShowsWithTheMenuAndNeverOverTheRoadInPlay) {
 }
 
 TEST_F(HomePanelTest, TheAttentionMarksAreRedDots) {
-    for (const char* mark : {"BeforTouch/TaskButton/Tip", "BeforTouch/WeaponButton/Point", "BeforTouch/FruitButton/Point"}) {
+    for (const char* mark :
+         {"BeforTouch/TaskButton/Tip", "BeforTouch/WeaponButton/Point", "BeforTouch/FruitButton/Point"}) {
         engine::Transform* found = m_Home->transform().Find(mark);
         ASSERT_NE(found, nullptr) << mark;
         EXPECT_EQ(ShownSprite(found->gameObject().GetComponent<engine::Image>()), "Dot") << mark;
@@ -161,7 +162,7 @@ TEST_F(HomePanelTest, ANewLevelsPlayGroupShowsItsOwnScoreFromItsFirstFrame) {
     LevelManager* level = LevelManager::S();
     level->m_CurrentScore = 11340;
     EventSystem::S().Send(EventID::CheckBar);  // the last level's score on the HUD
-    EventSystem::S().Send(EventID::InitEvery);  // and the next level set up
+    EventSystem::S().Send(EventID::InitEvery); // and the next level set up
     m_App.RunFrames(1);
     ASSERT_FALSE(Shown(m_Home->m_AfterTouch));
     const auto road = PointOf(m_Home, "", 0.5f, 0.42f);
@@ -192,7 +193,8 @@ TEST_F(HomePanelTest, TheHoldImageFollowsTheKnifesHoldTime) {
         float hold;
         int level;
     };
-    for (const Case c : {Case{-1, 1}, Case{0, 1}, Case{0.5f, 1}, Case{1.5f, 2}, Case{4.99f, 5}, Case{5, 5}, Case{7.2f, 5}})
+    for (const Case c :
+         {Case{-1, 1}, Case{0, 1}, Case{0.5f, 1}, Case{1.5f, 2}, Case{4.99f, 5}, Case{5, 5}, Case{7.2f, 5}})
         EXPECT_EQ(HomePanel::HoldLevel(c.hold), c.level) << c.hold;
 
     HoldOnRoad(1.5);
@@ -214,14 +216,15 @@ TEST_F(HomePanelTest, TheSpeedMarksRepeatOncePerRoadSpeedLevelOfTheHeldFinger) {
     ASSERT_NE(marks, nullptr);
     ASSERT_NE(marks->texture(), nullptr) << "the template's texture is loaded by name";
     EXPECT_EQ(marks->texture()->wrapMode(), engine::TextureWrapMode::Repeat);
-    const float area = HeightOf(*marks->transform().parent());  // the slider's fill area
+    const float area = HeightOf(*marks->transform().parent()); // the slider's fill area
     ASSERT_GT(area, 0);
     auto expectLevel = [&](int level) {
         EXPECT_EQ(marks->uvRect(), engine::Rect(0, 0, 1, static_cast<float>(level))) << level;
-        EXPECT_NEAR(HeightOf(*marks), area * static_cast<float>(level) / 4, 0.01f) << "one mark a quarter high per level";
+        EXPECT_NEAR(HeightOf(*marks), area * static_cast<float>(level) / 4, 0.01f)
+            << "one mark a quarter high per level";
     };
 
-    Player().SetCurrentLevel(2);  // the first level shows no play group
+    Player().SetCurrentLevel(2); // the first level shows no play group
     const RoadManager* road = RoadManager::S();
     HoldOnRoad(0.1);
     ASSERT_TRUE(RunUntil([road] { return road->m_SpeedLevel >= 2; }, 600)) << "the held finger speeds the road up";
@@ -259,7 +262,8 @@ TEST_F(HomePanelTest, TheModeButtonTipsBelowLevelThirtyAndSwitchesFromIt) {
     EXPECT_TRUE(HomePanel::m_isMode);
     EXPECT_EQ(Player().GetModeType(), ModeType::Aggresive);
     EXPECT_EQ(LevelManager::S()->m_ModeType, ModeType::Aggresive);
-    EXPECT_EQ(SpriteOf(engine::Ref<engine::Image>(m_Home->m_ModeButton->gameObject().GetComponent<engine::Image>())), "NormalButton");
+    EXPECT_EQ(SpriteOf(engine::Ref<engine::Image>(m_Home->m_ModeButton->gameObject().GetComponent<engine::Image>())),
+              "NormalButton");
     EXPECT_TRUE(Shown(m_Home->m_ModeText[1]));
     EXPECT_FALSE(Shown(m_Home->m_ModeText[2]));
     EXPECT_TRUE(Shown(m_Home->m_ZhuanChang));
@@ -295,7 +299,7 @@ TEST_F(HomePanelTest, ReachedGoalsPassOnePerTickUntilAllThreeAreDone) {
     m_App.RunFor(1.05);
     EXPECT_EQ(level->m_index, 1) << "goal 0 passed on the first tick";
     EXPECT_EQ(m_Home->m_Time->text(), "15S");
-    RoadManager::S()->m_RoadSpeed = 0;  // a still road passes the rest, one a second
+    RoadManager::S()->m_RoadSpeed = 0; // a still road passes the rest, one a second
     m_App.RunFor(2.05);
     EXPECT_EQ(level->m_index, 3);
     EXPECT_EQ(m_Home->m_TimeID, -1);
@@ -308,7 +312,9 @@ TEST_F(HomePanelTest, TheHudOverThePlaySceneShowsItsGoldAndNoErrorColour) {
     ASSERT_GT(screen.width(), 0);
     EXPECT_GT(PixelsIn(screen, 500, 40, 680, 104, GoldText), 40) << "the gold number is drawn";
     EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
-    EXPECT_GT(PixelsIn(screen, 230, 840, 490, 920, [](engine::Color32 c) { return c.r > 200 && c.g < 110 && c.b < 110; }), 100)
+    EXPECT_GT(
+        PixelsIn(screen, 230, 840, 490, 920, [](engine::Color32 c) { return c.r > 200 && c.g < 110 && c.b < 110; }),
+        100)
         << "the mode button's red";
 }
 

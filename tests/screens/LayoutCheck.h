@@ -33,8 +33,8 @@
 namespace QX::test {
 
 struct LayoutFault {
-    std::string screen;   // the template
-    std::string element;  // its path under the template's root
+    std::string screen;  // the template
+    std::string element; // its path under the template's root
     std::string rule;
     std::string detail;
 };
@@ -58,7 +58,8 @@ public:
         engine::Canvas::ForceUpdateCanvases();
         elements_.clear();
         for (std::size_t i = 0; i < stack.size(); ++i) Collect(stack[i], static_cast<int>(i));
-        std::sort(elements_.begin(), elements_.end(), [](const Element& a, const Element& b) { return a.depth < b.depth; });
+        std::sort(elements_.begin(), elements_.end(),
+                  [](const Element& a, const Element& b) { return a.depth < b.depth; });
         std::vector<LayoutFault> faults;
         for (const Element& e : elements_)
             if (e.text && e.shown) CheckText(e, faults);
@@ -82,7 +83,7 @@ private:
         int screen = 0;
         std::string screenName, path;
         int depth = 0;
-        engine::Rect box;  // on the screen, clipped by masks above: the rectangle, or a text's glyphs
+        engine::Rect box; // on the screen, clipped by masks above: the rectangle, or a text's glyphs
         bool text = false, shown = false, opaque = false, pointer = false, marked = false;
     };
 
@@ -99,8 +100,10 @@ private:
     }
 
     engine::Rect ScreenBox(const engine::Transform& t, engine::Rect local) const {
-        const engine::Vector2 a = engine::RectTransformUtility::WorldToScreenPoint(&view_, t.TransformPoint({local.xMin(), local.yMin(), 0}));
-        const engine::Vector2 b = engine::RectTransformUtility::WorldToScreenPoint(&view_, t.TransformPoint({local.xMax(), local.yMax(), 0}));
+        const engine::Vector2 a =
+            engine::RectTransformUtility::WorldToScreenPoint(&view_, t.TransformPoint({local.xMin(), local.yMin(), 0}));
+        const engine::Vector2 b =
+            engine::RectTransformUtility::WorldToScreenPoint(&view_, t.TransformPoint({local.xMax(), local.yMax(), 0}));
         return engine::Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
     }
 
@@ -114,8 +117,8 @@ private:
         return both.width > 1 && both.height > 1;
     }
     static bool Covers(engine::Rect outer, engine::Rect inner) {
-        return outer.xMin() <= inner.xMin() + 1 && outer.yMin() <= inner.yMin() + 1 && outer.xMax() >= inner.xMax() - 1 &&
-               outer.yMax() >= inner.yMax() - 1;
+        return outer.xMin() <= inner.xMin() + 1 && outer.yMin() <= inner.yMin() + 1 &&
+               outer.xMax() >= inner.xMax() - 1 && outer.yMax() >= inner.yMax() - 1;
     }
 
     // The text's glyphs as laid out in its rectangle, in its local space; empty without any.
@@ -124,14 +127,16 @@ private:
         const auto& verts = laid.verts();
         for (std::size_t i = 0; i + 3 < verts.size(); i += 4) {
             if (verts[i].position == verts[i + 2].position) continue;
-            const engine::Rect glyph(verts[i].position.x, verts[i + 2].position.y, verts[i + 2].position.x - verts[i].position.x,
+            const engine::Rect glyph(verts[i].position.x, verts[i + 2].position.y,
+                                     verts[i + 2].position.x - verts[i].position.x,
                                      verts[i].position.y - verts[i + 2].position.y);
             if (!box) {
                 box = glyph;
                 continue;
             }
             const float x0 = std::min(box->xMin(), glyph.xMin()), y0 = std::min(box->yMin(), glyph.yMin());
-            box = engine::Rect(x0, y0, std::max(box->xMax(), glyph.xMax()) - x0, std::max(box->yMax(), glyph.yMax()) - y0);
+            box = engine::Rect(x0, y0, std::max(box->xMax(), glyph.xMax()) - x0,
+                               std::max(box->yMax(), glyph.yMax()) - y0);
         }
         return box;
     }
@@ -164,8 +169,10 @@ private:
                 e.opaque = e.shown && alpha >= 0.99f && !e.marked;
             }
             for (const engine::Transform* up = &g->transform(); up; up = up->parent())
-                if (const auto* mask = up->gameObject().GetComponent<engine::RectMask2D>(); mask && mask->enabled() && up != &g->transform())
-                    e.box = Intersect(e.box, ScreenBox(*up, up->gameObject().GetComponent<engine::RectTransform>()->rect()));
+                if (const auto* mask = up->gameObject().GetComponent<engine::RectMask2D>();
+                    mask && mask->enabled() && up != &g->transform())
+                    e.box = Intersect(e.box,
+                                      ScreenBox(*up, up->gameObject().GetComponent<engine::RectTransform>()->rect()));
             if (e.box.width <= 0 || e.box.height <= 0) e.shown = false;
             elements_.push_back(std::move(e));
         }
@@ -181,11 +188,13 @@ private:
             faults.push_back({t.screenName, t.path, "text cut off",
                               quoted + " needs " + std::to_string(laid.lineCount()) + " lines, its rect shows " +
                                   std::to_string(laid.visibleLineCount())});
-        if (const auto glyphs = GlyphBox(laid); glyphs && (glyphs->xMin() < local.xMin() - 1 || glyphs->xMax() > local.xMax() + 1))
+        if (const auto glyphs = GlyphBox(laid);
+            glyphs && (glyphs->xMin() < local.xMin() - 1 || glyphs->xMax() > local.xMax() + 1))
             faults.push_back({t.screenName, t.path, "text wider than its rect",
                               quoted + " is " + std::to_string(static_cast<int>(glyphs->width)) + " wide in " +
                                   std::to_string(static_cast<int>(local.width))});
-        const float lines = static_cast<float>(text.font()->LineHeight(text.fontSize())) * text.lineSpacing() * laid.lineCount();
+        const float lines =
+            static_cast<float>(text.font()->LineHeight(text.fontSize())) * text.lineSpacing() * laid.lineCount();
         if (text.verticalOverflow() == engine::VerticalWrapMode::Overflow && lines > local.height + 1)
             faults.push_back({t.screenName, t.path, "text spills out of its rect",
                               quoted + " needs " + std::to_string(laid.lineCount()) + " lines"});
@@ -193,26 +202,31 @@ private:
         // An opaque image behind a text on its screen holds all of it (the face of the text's
         // own button or plate) or none, unless something between them hides that image.
         for (const Element& below : elements_) {
-            if (below.depth >= t.depth || !below.opaque || below.screen != t.screen || !Overlap(below.box, t.box)) continue;
+            if (below.depth >= t.depth || !below.opaque || below.screen != t.screen || !Overlap(below.box, t.box))
+                continue;
             if (Covers(below.box, t.box) || t.graphic->transform().IsChildOf(below.graphic->transform())) continue;
             const bool hidden = std::any_of(elements_.begin(), elements_.end(), [&](const Element& between) {
-                return between.opaque && between.depth > below.depth && between.depth < t.depth && Covers(between.box, below.box);
+                return between.opaque && between.depth > below.depth && between.depth < t.depth &&
+                       Covers(between.box, below.box);
             });
             if (!hidden)
-                faults.push_back({t.screenName, t.path, "text partly over an opaque element", quoted + " over " + below.path});
+                faults.push_back(
+                    {t.screenName, t.path, "text partly over an opaque element", quoted + " over " + below.path});
         }
-        std::vector<engine::Rect> hiding;  // opaque images above the text so far
+        std::vector<engine::Rect> hiding; // opaque images above the text so far
         for (const Element& above : elements_) {
             if (above.depth <= t.depth || above.marked || !above.shown) continue;
             if (above.graphic->transform().IsChildOf(t.graphic->transform())) continue;
             if (!Overlap(above.box, t.box)) continue;
-            if (above.opaque && Covers(above.box, t.box)) return;  // hidden wholly: nothing above matters
+            if (above.opaque && Covers(above.box, t.box)) return; // hidden wholly: nothing above matters
             const engine::Rect both = Intersect(above.box, t.box);
-            if (above.text && std::none_of(hiding.begin(), hiding.end(), [&](engine::Rect h) { return Covers(h, both); }))
+            if (above.text &&
+                std::none_of(hiding.begin(), hiding.end(), [&](engine::Rect h) { return Covers(h, both); }))
                 faults.push_back({t.screenName, t.path, "text covered by a text drawn above it",
                                   quoted + " under " + above.screenName + ": " + above.path});
             else if (above.opaque && above.screen == t.screen)
-                faults.push_back({t.screenName, t.path, "text partly covered by an opaque element", quoted + " under " + above.path});
+                faults.push_back({t.screenName, t.path, "text partly covered by an opaque element",
+                                  quoted + " under " + above.path});
             if (above.opaque) hiding.push_back(above.box);
         }
     }
@@ -236,8 +250,8 @@ private:
                 if (above.depth <= depth || above.marked || !(above.shown || above.pointer)) continue;
                 const engine::Transform& at = above.graphic->transform();
                 if (&at == &own || at.IsChildOf(own)) continue;
-                const engine::Rect reach = above.text || !above.pointer ? above.box
-                                                                        : ScreenBox(at, above.graphic->rectTransform().rect());
+                const engine::Rect reach =
+                    above.text || !above.pointer ? above.box : ScreenBox(at, above.graphic->rectTransform().rect());
                 if (!reach.Contains(centre)) continue;
                 faults.push_back({screen.templateFile.stem().string(), path, "control covered at its centre",
                                   "by " + above.screenName + ": " + above.path});

@@ -87,7 +87,8 @@ protected:
         std::string name = panel->gameObject().name();
         if (const auto clone = name.find("(Clone)"); clone != std::string::npos) name.erase(clone);
         const auto file = kSourceRoot / "Resources" / "UI" / "Panels" / "GamePanel" / (name + ".json");
-        return {&panel->transform(), std::filesystem::exists(file) ? file : kSourceRoot / "Bundles" / "ui" / (name + ".json")};
+        return {&panel->transform(),
+                std::filesystem::exists(file) ? file : kSourceRoot / "Bundles" / "ui" / (name + ".json")};
     }
 };
 
@@ -117,30 +118,34 @@ protected:
     test::OpenScreen Make(const std::string& name, const std::string& children) {
         const std::string text = R"({"name": ")" + name + R"(", "layer": 5,
             "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]},
-            "components": [{"type": "Canvas"}], "children": [)" + children + "]}";
+            "components": [{"type": "Canvas"}], "children": [)" +
+                                 children + "]}";
         const std::filesystem::path file = m_App.dataDir() / (name + ".json");
         std::ofstream(file) << text;
         auto made = engine::Template::Parse(text, name);
         EXPECT_NE(made, nullptr) << text;
-        engine::GameObject* root = made ? made->Instantiate(&UIMgr::Existing()->uiRoot()->rootCanvas()->transform(), true) : nullptr;
+        engine::GameObject* root =
+            made ? made->Instantiate(&UIMgr::Existing()->uiRoot()->rootCanvas()->transform(), true) : nullptr;
         m_App.RunFrames(2);
         return {root ? &root->transform() : nullptr, file};
     }
     std::vector<std::string> Rules(const std::vector<test::OpenScreen>& stack) {
         std::vector<std::string> rules;
         const engine::CameraView view = UIMgr::Existing()->uiRoot()->uiCamera()->View();
-        for (const test::LayoutFault& fault : test::LayoutCheck(view).Check(stack)) rules.push_back(fault.element + ": " + fault.rule);
+        for (const test::LayoutFault& fault : test::LayoutCheck(view).Check(stack))
+            rules.push_back(fault.element + ": " + fault.rule);
         return rules;
     }
     // A node at the centre with its size and components.
-    static std::string Node(const std::string& name, const std::string& pos, const std::string& size, const std::string& components,
-                            const std::string& extra = "") {
-        return R"({"name": ")" + name + R"(", "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": )" +
-               pos + R"(, "size": )" + size + R"(}, "components": [)" + components + "]" + extra + "}";
+    static std::string Node(const std::string& name, const std::string& pos, const std::string& size,
+                            const std::string& components, const std::string& extra = "") {
+        return R"({"name": ")" + name +
+               R"(", "rect": {"anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5], "anchoredPosition": )" + pos +
+               R"(, "size": )" + size + R"(}, "components": [)" + components + "]" + extra + "}";
     }
     static std::string Words(const std::string& words, const std::string& overflow = "Wrap") {
-        return R"({"type": "Text", "fields": {"text": ")" + words + R"(", "fontSize": 40, "horizontalOverflow": ")" + overflow +
-               R"(", "alignment": "MiddleCenter", "raycastTarget": false}})";
+        return R"({"type": "Text", "fields": {"text": ")" + words + R"(", "fontSize": 40, "horizontalOverflow": ")" +
+               overflow + R"(", "alignment": "MiddleCenter", "raycastTarget": false}})";
     }
     static std::string Plate(double alpha = 1, bool pointer = false) {
         return R"({"type": "Image", "fields": {"color": [0.3, 0.3, 0.3, )" + std::to_string(alpha) +
@@ -158,16 +163,24 @@ TEST_F(LayoutRulesTest, EachRuleFindsItsFaultAndAMarkedOverlapIsLeftOut) {
     const std::vector<Case> cases = {
         {"Fits", title, {}},
         {"Cut", Node("Title", "[0, 0]", "[200, 60]", Words("Not enough gold")), {"Title: text cut off"}},
-        {"Wide", Node("Title", "[0, 0]", "[100, 60]", Words("Unbreakable", "Overflow")), {"Title: text wider than its rect"}},
-        {"Covered", title + "," + Node("Close", "[180, 0]", "[96, 96]", Plate()), {"Title: text partly covered by an opaque element"}},
+        {"Wide",
+         Node("Title", "[0, 0]", "[100, 60]", Words("Unbreakable", "Overflow")),
+         {"Title: text wider than its rect"}},
+        {"Covered",
+         title + "," + Node("Close", "[180, 0]", "[96, 96]", Plate()),
+         {"Title: text partly covered by an opaque element"}},
         {"Hidden", title + "," + Node("Cover", "[0, 0]", "[500, 100]", Plate()), {}},
-        {"OverIcon", Node("Icon", "[-180, 0]", "[96, 96]", Plate()) + "," + title, {"Title: text partly over an opaque element"}},
+        {"OverIcon",
+         Node("Icon", "[-180, 0]", "[96, 96]", Plate()) + "," + title,
+         {"Title: text partly over an opaque element"}},
         {"OnItsFace", Node("Face", "[0, 0]", "[460, 100]", Plate(), R"(, "children": [)" + title + "]"), {}},
         {"MarkedIcon", Node("Icon", "[-180, 0]", "[96, 96]", Plate(), R"(, "overlaps": true)") + "," + title, {}},
-        {"TextOnText", title + "," + Node("Other", "[0, 10]", "[400, 60]", Words("Other words")),
+        {"TextOnText",
+         title + "," + Node("Other", "[0, 10]", "[400, 60]", Words("Other words")),
          {"Title: text covered by a text drawn above it"}},
         {"ButtonUnderAPlate",
-         Node("Button", "[0, 0]", "[200, 100]", Plate(1, true) + R"(, {"type": "Button"})") + "," + Node("Catcher", "[0, 0]", "[50, 50]", Plate(0.01, true)),
+         Node("Button", "[0, 0]", "[200, 100]", Plate(1, true) + R"(, {"type": "Button"})") + "," +
+             Node("Catcher", "[0, 0]", "[50, 50]", Plate(0.01, true)),
          {"Button: control covered at its centre"}},
     };
     for (const Case& c : cases) {
@@ -183,10 +196,12 @@ TEST_F(LayoutRulesTest, ACounterOverTheOneBelowNeedsAnOpaquePlate) {
     const std::string counter = Node("Counter", "[200, 500]", "[150, 64]", Words("120"));
     for (const double alpha : {0.72, 1.0}) {
         const test::OpenScreen below = Make("Below", counter);
-        const test::OpenScreen above = Make("Above", Node("Plate", "[200, 500]", "[260, 80]", Plate(alpha)) + "," + counter);
+        const test::OpenScreen above =
+            Make("Above", Node("Plate", "[200, 500]", "[260, 80]", Plate(alpha)) + "," + counter);
         ASSERT_TRUE(below.root && above.root);
-        EXPECT_EQ(Rules({below, above}), alpha < 1 ? std::vector<std::string>{"Counter: text covered by a text drawn above it"}
-                                                   : std::vector<std::string>{})
+        EXPECT_EQ(Rules({below, above}),
+                  alpha < 1 ? std::vector<std::string>{"Counter: text covered by a text drawn above it"}
+                            : std::vector<std::string>{})
             << alpha;
         engine::GameObject::Destroy(&below.root->gameObject());
         engine::GameObject::Destroy(&above.root->gameObject());
@@ -199,7 +214,8 @@ void CheckNamedAssets(const nlohmann::json& node, const std::string& where) {
     if (node.is_array())
         for (const nlohmann::json& item : node) CheckNamedAssets(item, where);
     if (!node.is_object()) return;
-    const std::string at = node.contains("name") && node["name"].is_string() ? where + "/" + node["name"].get<std::string>() : where;
+    const std::string at =
+        node.contains("name") && node["name"].is_string() ? where + "/" + node["name"].get<std::string>() : where;
     for (const auto& [key, value] : node.items()) {
         if (key == "sprite" && value.is_string())
             EXPECT_NE(engine::AssetLinks<engine::Sprite>::Resolve(value), nullptr) << at << ": no sprite " << value;
@@ -207,9 +223,9 @@ void CheckNamedAssets(const nlohmann::json& node, const std::string& where) {
             EXPECT_NE(engine::AssetLinks<engine::Texture>::Resolve(value), nullptr) << at << ": no texture " << value;
         else if (key == "m_SpritesData" && value.is_array())
             for (const nlohmann::json& collection : value)
-                EXPECT_NE(SpritesData::Load(collection.get<std::string>()), nullptr) << at << ": no sprites " << collection;
-        else
-            CheckNamedAssets(value, at);
+                EXPECT_NE(SpritesData::Load(collection.get<std::string>()), nullptr)
+                    << at << ": no sprites " << collection;
+        else CheckNamedAssets(value, at);
     }
 }
 

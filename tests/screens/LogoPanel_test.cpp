@@ -109,7 +109,7 @@ TEST_F(LogoPanelTest, ALogoThatReportedEarlyAndThenClosedLeavesNoTimerBehind) {
     EXPECT_EQ(m_Calls, 1);
     UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
     m_App.RunFrames(2);
-    m_App.RunFor(4);  // the show timer's time passes after the screen is gone
+    m_App.RunFor(4); // the show timer's time passes after the screen is gone
     EXPECT_EQ(m_Calls, 1);
 }
 

@@ -106,7 +106,7 @@ TEST_F(PlayThroughTest, ALaterLevelPaysFiveFoldForAnAdOnceAndKeepsTheGold) {
     ASSERT_TRUE(Tap(success, "Card/AdReward/Claim5"));
     auto* popup = WaitFor<GetPanel>(UIID::GetPanel, 5);
     ASSERT_NE(popup, nullptr) << "the ad paid";
-    m_App.RunFor(1);  // the ad closes over the pop-up
+    m_App.RunFor(1); // the ad closes over the pop-up
     ASSERT_TRUE(Tap(popup, "Card/ClaimButton"));
     m_App.RunFor(2);
     EXPECT_EQ(Player().GetGoldCount(), gold + five);
@@ -125,7 +125,7 @@ TEST_F(PlayThroughTest, ALevelWonWithoutTheAdGoesOnOnceAfterTheInterstitial) {
     m_App.RunFor(0.5);
     const int gold = Player().GetGoldCount() + success->m_gold;
     Player().m_IsTan = false;
-    Player().m_LogLevel = 6;  // the same parity as the level: an interstitial
+    Player().m_LogLevel = 6; // the same parity as the level: an interstitial
     ASSERT_TRUE(Tap(success, "Card/AdReward/NoThanks2Button"));
     Tap(success, "Card/AdReward/NoThanks2Button");
     m_App.RunFor(4);
@@ -162,7 +162,7 @@ TEST_F(PlayThroughTest, AStoneAndTheCountRunningOutLeadToTheFailureScreenAndARes
     auto* failure = WaitFor<FalsePanel>(UIID::FalsePanel, 10);
     ASSERT_NE(failure, nullptr) << "after nine seconds";
     EXPECT_EQ(Count(flow, EventID::RecyleAllFruit), 1);
-    ASSERT_TRUE(TapQuietly(failure, "Card/RestartButton"));  // the restart plays no sound
+    ASSERT_TRUE(TapQuietly(failure, "Card/RestartButton")); // the restart plays no sound
     EXPECT_EQ(Count(flow, EventID::InitEvery), 1);
     m_App.RunFrames(2);
     EXPECT_EQ(Player().GetCurrentLevel(), 7);
@@ -240,7 +240,8 @@ TEST_F(PlayThroughTest, TheGamesBinaryCutsTheSpecialItemOfASweetLevelAndCountsTh
     std::ofstream(script) << kCloseOffer << "4 down 360 640\n9 up\n";
     ASSERT_EQ(m_App.Relaunch(10 * 60, {}, {"--input", script.string()}), 0);
     std::ifstream in(PlayerInfoMgr::dataFilePath(), std::ios::binary);
-    const test::Json saved = test::Json::parse(SaveTextCipher::Decipher(std::string(std::istreambuf_iterator<char>(in), {})));
+    const test::Json saved =
+        test::Json::parse(SaveTextCipher::Decipher(std::string(std::istreambuf_iterator<char>(in), {})));
     EXPECT_EQ(saved["m_CurrentLevel"], 2);
     EXPECT_EQ(saved["m_isCutSpecial"], true);
     for (int task : kSpecialTasks) EXPECT_GE(saved["m_TaskCount"][task].get<int>(), 3) << task;
@@ -259,7 +260,9 @@ TEST_F(PlayThroughTest, TheRewardAndSuccessScreensAreDrawnWithTheirSpritesAndNum
     const engine::Texture2D success = Screenshot(36, script);
     ASSERT_GT(success.width(), 0);
     EXPECT_GT(PixelsIn(success, 280, 665, 480, 735, GoldText), 40) << "the level's gold";
-    EXPECT_GT(PixelsIn(success, 100, 520, 380, 620, [](engine::Color32 c) { return c.r > 220 && c.g > 90 && c.g < 150 && c.b < 60; }), 100)
+    EXPECT_GT(PixelsIn(success, 100, 520, 380, 620,
+                       [](engine::Color32 c) { return c.r > 220 && c.g > 90 && c.g < 150 && c.b < 60; }),
+              100)
         << "the score in orange";
     EXPECT_EQ(PixelsIn(success, 60, 180, 660, 520, MissingSprite), 0) << "the title and the stars have their sprites";
     EXPECT_EQ(PixelsIn(success, 0, 0, 720, 1280, ErrorColour), 0);

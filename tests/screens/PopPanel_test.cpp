@@ -29,7 +29,9 @@ protected:
         m_App.RunFrames(2);
     }
     // The picture the offer shows.
-    static std::string Offered(const PopPanel* offer) { return offer ? ShownSprite(offer->m_IconImage.get()) : "(no offer)"; }
+    static std::string Offered(const PopPanel* offer) {
+        return offer ? ShownSprite(offer->m_IconImage.get()) : "(no offer)";
+    }
     // Every weapon and item owned but the given ones.
     static void LeaveLocked(const std::vector<int>& weapons, const std::vector<int>& items) {
         auto owned = [](auto& list, const std::vector<int>& locked) {
@@ -66,7 +68,7 @@ TEST_P(OfferWinTest, AWatchedAdWinsTheOfferedRecordOutrightAndTheRecordIsSaved) 
     if (weapon) {
         OwnEveryItem();
         for (auto& record : *Player().m_WeaponInfoList) record->m_IsNeedGold = false, record->m_UnlockAdCost = 3;
-        LeaveAndReturn();  // the level flow offers a knife while one is locked
+        LeaveAndReturn(); // the level flow offers a knife while one is locked
     } else {
         for (auto& record : *Player().m_FruitInfoList) record->m_NeedGold = false, record->m_UnlockAdCost = 3;
         Open<PopPanel>(UIID::PopPanel, {std::string(PopPanel::kFruitOnly)});
@@ -78,7 +80,8 @@ TEST_P(OfferWinTest, AWatchedAdWinsTheOfferedRecordOutrightAndTheRecordIsSaved) 
     ASSERT_EQ(shown.rfind(prefix, 0), 0u) << shown;
     const int position = std::stoi(shown.substr(prefix.size()));
     auto unlocked = [&] {
-        return weapon ? (*Player().m_WeaponInfoList)[position]->GetIsUnlock() : (*Player().m_FruitInfoList)[position]->GetIsUnlock();
+        return weapon ? (*Player().m_WeaponInfoList)[position]->GetIsUnlock()
+                      : (*Player().m_FruitInfoList)[position]->GetIsUnlock();
     };
     ASSERT_FALSE(unlocked()) << "the offer is of a record the player lacks";
     const float scale = offer->m_IconImage->transform().localScale().x;
@@ -94,8 +97,9 @@ TEST_P(OfferWinTest, AWatchedAdWinsTheOfferedRecordOutrightAndTheRecordIsSaved) 
         EXPECT_EQ(Player().GetUseWeaponId(), position) << "a won knife is equipped";
     } else {
         const auto& used = *Player().m_UsedFruitInfoList;
-        EXPECT_TRUE(std::any_of(used.begin(), used.end(), [&](const auto& item) { return item->GetIndex() == position; }))
-            << "a won item rides the road";
+        EXPECT_TRUE(std::any_of(used.begin(), used.end(), [&](const auto& item) {
+            return item->GetIndex() == position;
+        })) << "a won item rides the road";
     }
     ASSERT_TRUE(Tap(reward, "Card/ClaimButton"));
     m_App.RunFor(1);
@@ -109,7 +113,8 @@ TEST_P(OfferWinTest, AWatchedAdWinsTheOfferedRecordOutrightAndTheRecordIsSaved) 
     EXPECT_EQ(saved[weapon ? "m_WeaponInfoList" : "m_FruitInfoList"][position]["m_IsUnlock"], true);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, OfferWinTest, ::testing::Values(OfferedKind{"Item", false}, OfferedKind{"Weapon", true}),
+INSTANTIATE_TEST_SUITE_P(Kinds, OfferWinTest,
+                         ::testing::Values(OfferedKind{"Item", false}, OfferedKind{"Weapon", true}),
                          [](const auto& testCase) { return std::string(testCase.param.what); });
 
 TEST_F(PopPanelTest, ClosingTheOfferWinsNothing) {
@@ -189,7 +194,8 @@ TEST_F(PopPanelTest, AKnifeWonThroughTheOfferStaysInTheHandAfterAnEarlierShopDra
     ASSERT_NE(reward, nullptr);
     ASSERT_TRUE(Tap(reward, "Card/ClaimButton"));
     m_App.RunFor(1.5);
-    EXPECT_EQ("Knife" + std::to_string(Player().GetUseWeaponId()), won) << "the claim does not hand back the drawn knife";
+    EXPECT_EQ("Knife" + std::to_string(Player().GetUseWeaponId()), won)
+        << "the claim does not hand back the drawn knife";
     EXPECT_EQ(KnifeManager::S()->m_Knife->name(), won);
     EXPECT_EQ(Player().GetGoldCount(), gold) << "nothing is bought again";
 }
@@ -205,14 +211,20 @@ TEST_F(OfferPictureTest, TheOfferShowsItsPrizeOverAGlowAndTheGreenClaimButton) {
     // The prize, 192 pixels square at the card's middle (the seed fixes which locked record),
     // drawn in its own colours over the pale glow; a missing sprite would be a white square.
     EXPECT_LT(PixelsIn(screen, 264, 464, 456, 656, MissingSprite), 4000) << "the prize picture has its sprite";
-    EXPECT_GT(PixelsIn(screen, 264, 464, 456, 656, [](engine::Color32 c) {
-                  const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
-                  return high < 170 || high - low > 110;
-              }), 400)
+    EXPECT_GT(PixelsIn(screen, 264, 464, 456, 656,
+                       [](engine::Color32 c) {
+                           const int high = std::max({c.r, c.g, c.b}), low = std::min({c.r, c.g, c.b});
+                           return high < 170 || high - low > 110;
+                       }),
+              400)
         << "the prize";
-    EXPECT_GT(PixelsIn(screen, 150, 440, 250, 680, [](engine::Color32 c) { return c.r > 240 && c.g > 225 && c.b > 150; }), 6000)
+    EXPECT_GT(
+        PixelsIn(screen, 150, 440, 250, 680, [](engine::Color32 c) { return c.r > 240 && c.g > 225 && c.b > 150; }),
+        6000)
         << "the warm card and its glow beside the prize";
-    EXPECT_GT(PixelsIn(screen, 160, 865, 560, 975, [](engine::Color32 c) { return c.g > 150 && c.r < 120 && c.b < 160; }), 12000)
+    EXPECT_GT(
+        PixelsIn(screen, 160, 865, 560, 975, [](engine::Color32 c) { return c.g > 150 && c.r < 120 && c.b < 160; }),
+        12000)
         << "the green claim button";
 }
 

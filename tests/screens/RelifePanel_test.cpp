@@ -13,7 +13,9 @@ namespace {
 
 using test::SentEvents;
 
-std::string SpriteOf(const engine::Ref<engine::Image>& image) { return image && image->sprite() ? image->sprite()->name : "(none)"; }
+std::string SpriteOf(const engine::Ref<engine::Image>& image) {
+    return image && image->sprite() ? image->sprite()->name : "(none)";
+}
 
 class RelifePanelTest : public test::ScreenTest {
 protected:
@@ -41,7 +43,7 @@ TEST_F(RelifePanelTest, TheCountRunsOutIntoTheFailureScreenWithTheRoadCleared) {
     EXPECT_EQ(SpriteOf(revive->m_TimeText), "9_RelifePanel");
     m_App.RunFor(1.05);
     EXPECT_EQ(SpriteOf(revive->m_TimeText), "8_RelifePanel");
-    m_App.RunFor(7.05);  // each second's tick comes a frame after the second
+    m_App.RunFor(7.05); // each second's tick comes a frame after the second
     EXPECT_EQ(SpriteOf(revive->m_TimeText), "1_RelifePanel");
     EXPECT_TRUE(events.sent.empty());
     m_App.RunFor(1.1);
@@ -84,7 +86,7 @@ TEST_F(RelifePanelTest, TheDeclineButtonComesAfterTwoSecondsAndLeadsToARestart) 
     ASSERT_NE(failure, nullptr);
     m_App.RunFor(5);
     EXPECT_EQ(events.sent, (std::vector<EventID>{EventID::RecyleAllFruit})) << "the countdown was cancelled";
-    ASSERT_TRUE(TapQuietly(failure, "Card/RestartButton"));  // the restart plays no sound
+    ASSERT_TRUE(TapQuietly(failure, "Card/RestartButton")); // the restart plays no sound
     EXPECT_EQ(Find(UIID::FalsePanel), nullptr);
     EXPECT_EQ(events.sent.back(), EventID::InitEvery);
 }
@@ -112,7 +114,8 @@ TEST_F(SlowAdTest, TheCountStandsStillWhileTheAdPlaysSoASlowAdStillRevives) {
     EXPECT_EQ(Find(UIID::FalsePanel), nullptr) << "longer than the whole count, and the count has not run out";
     EXPECT_EQ(SpriteOf(revive->m_TimeText), "6_RelifePanel");
     EXPECT_TRUE(m_Log.StartingWith("unitlog:AdmobReward").empty());
-    ASSERT_TRUE(RunUntil([&] { return Find(UIID::RelifePanel) == nullptr; }, 120)) << "the reward revives at the return";
+    ASSERT_TRUE(RunUntil([&] { return Find(UIID::RelifePanel) == nullptr; }, 120))
+        << "the reward revives at the return";
     EXPECT_FALSE(m_Log.StartingWith("unitlog:AdmobReward").empty());
     EXPECT_EQ(Find(UIID::FalsePanel), nullptr);
     EXPECT_TRUE(LevelManager::m_IsStart);

@@ -29,16 +29,18 @@ protected:
     // What the player has set, as the switches hold it: sound, music, shake, vibration.
     static std::string Switches() {
         auto on = [](bool value) { return std::string(value ? "on" : "off"); };
-        return on(Audio().isSoundEnable()) + " " + on(Audio().isMusicEnable()) + " " + on(SoundControl::S()->Shake()) + " " +
-               on(Audio().isHapticEnable());
+        return on(Audio().isSoundEnable()) + " " + on(Audio().isMusicEnable()) + " " + on(SoundControl::S()->Shake()) +
+               " " + on(Audio().isHapticEnable());
     }
     // The same as the preference file holds it, and as a later launch reads it.
     std::string StoredSwitches() const {
         std::ifstream in(m_App.dataDir() / engine::Preferences::kFileName);
         const nlohmann::json stored = nlohmann::json::parse(in);
-        auto on = [&](const char* key) { return std::string(stored.value(key, nlohmann::json{}).value("int", 1) ? "on" : "off"); };
-        return on(AudioMgr::SOUND_STATE_RECORD_KEY) + " " + on(AudioMgr::MUSIC_STATE_RECORD_KEY) + " " + on(SoundControl::kShakeKey) +
-               " " + on(AudioMgr::HAPTIC_STATE_RECORD_KEY);
+        auto on = [&](const char* key) {
+            return std::string(stored.value(key, nlohmann::json{}).value("int", 1) ? "on" : "off");
+        };
+        return on(AudioMgr::SOUND_STATE_RECORD_KEY) + " " + on(AudioMgr::MUSIC_STATE_RECORD_KEY) + " " +
+               on(SoundControl::kShakeKey) + " " + on(AudioMgr::HAPTIC_STATE_RECORD_KEY);
     }
 };
 
@@ -47,7 +49,7 @@ TEST_F(SettingPanelTest, TheSoundSwitchTurnsSoundMusicAndShakeTogetherAndTheVibr
     ASSERT_NE(settings, nullptr) << "the home screen's settings button opens it";
     struct Step {
         const char* tap;
-        const char* switches;  // sound, music, shake, vibration
+        const char* switches; // sound, music, shake, vibration
         const char* soundImage;
         const char* vibrationImage;
     };
@@ -83,7 +85,7 @@ TEST_F(SettingPanelTest, SwitchesTurnedOffStayOffThroughLevelsAndARestart) {
     ASSERT_TRUE(Tap(settings, kVibration));
     ASSERT_TRUE(Tap(settings, "Card/CloseButton"));
     m_App.RunFor(0.5);
-    EventSystem::S().Send(EventID::InitMap);  // the next level's set-up
+    EventSystem::S().Send(EventID::InitMap); // the next level's set-up
     m_App.RunFrames(2);
     EXPECT_EQ(Switches(), "off off off off") << "a level set-up brings no music back";
     m_App.Quit();
@@ -93,16 +95,21 @@ TEST_F(SettingPanelTest, SwitchesTurnedOffStayOffThroughLevelsAndARestart) {
     // opens the settings again.
     const engine::Texture2D screen = Screenshot(6.5, std::string(kCloseOffer) + "5.0 down 96 1184\n5.1 up\n");
     ASSERT_GT(screen.width(), 0);
-    EXPECT_EQ(StoredSwitches(), "off off off off") << "the start of play and its level leave them as the player set them";
+    EXPECT_EQ(StoredSwitches(), "off off off off")
+        << "the start of play and its level leave them as the player set them";
     EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
     auto green = [](engine::Color32 c) { return c.g > 150 && c.r < 120 && c.b < 160; };
-    auto grey = [](engine::Color32 c) { return c.r > 140 && c.r < 215 && std::abs(c.r - c.g) < 12 && std::abs(c.g - c.b) < 12; };
+    auto grey = [](engine::Color32 c) {
+        return c.r > 140 && c.r < 215 && std::abs(c.r - c.g) < 12 && std::abs(c.g - c.b) < 12;
+    };
     // The switches (442..618 across; 567..663 and 727..823 down) show their grey off tracks.
     for (float top : {567.f, 727.f}) {
         EXPECT_GT(PixelsIn(screen, 442, top, 618, top + 96, grey), 3000) << top;
         EXPECT_EQ(PixelsIn(screen, 442, top, 618, top + 96, green), 0) << top;
     }
-    EXPECT_GT(PixelsIn(screen, 90, 400, 630, 840, [](engine::Color32 c) { return c.r > 240 && c.g > 230 && c.b > 210; }), 20000)
+    EXPECT_GT(
+        PixelsIn(screen, 90, 400, 630, 840, [](engine::Color32 c) { return c.r > 240 && c.g > 230 && c.b > 210; }),
+        20000)
         << "the warm white card";
 }
 

@@ -32,12 +32,15 @@ protected:
     // Which day cells still show the face of a day not yet claimed, "1" or "0" for days 1 to 7.
     static std::string Faces(const SignInPanel* screen) {
         std::string shown;
-        for (int day = 0; day < SignInPanel::kDays; ++day) shown += Face(screen, day)->gameObject().activeSelf() ? "1" : "0";
+        for (int day = 0; day < SignInPanel::kDays; ++day)
+            shown += Face(screen, day)->gameObject().activeSelf() ? "1" : "0";
         return shown;
     }
     // The sprites of the two buttons and their labels.
     static std::string Buttons(const SignInPanel* screen) {
-        auto label = [](const engine::Ref<engine::Button>& button) { return SpriteOf(button->transform().GetChild(0)); };
+        auto label = [](const engine::Ref<engine::Button>& button) {
+            return SpriteOf(button->transform().GetChild(0));
+        };
         return SpriteOf(&screen->m_GetButton->transform()) + " " + label(screen->m_GetButton) + " " +
                SpriteOf(&screen->m_Get2Button->transform()) + " " + label(screen->m_Get2Button);
     }
@@ -51,20 +54,17 @@ constexpr const char* kClaimedButtons = "GetHui GetHuiBut Get2Hui Get2HuiBut";
 
 TEST_F(SignInPanelTest, AWeekOfClaimsAdvancesOnlyByClaimsAndEndsInAWeapon) {
     struct Day {
-        int daysLater;       // since the previous start of the game
-        int cycleDay;        // the day of the cycle shown as today
-        bool doubled;        // claimed for an advertisement
-        const char* gold;    // the pop-up's amount; "" for the weapon
-        const char* faces;   // cells still unclaimed when the screen opens
+        int daysLater;     // since the previous start of the game
+        int cycleDay;      // the day of the cycle shown as today
+        bool doubled;      // claimed for an advertisement
+        const char* gold;  // the pop-up's amount; "" for the weapon
+        const char* faces; // cells still unclaimed when the screen opens
     };
     const Day week[] = {
-        {0, 0, false, "20", "1111111"},
-        {1, 1, true, "60", "0111111"},
-        {2, 2, false, "50", "0011111"},  // a missed day neither advances nor resets the cycle
-        {1, 3, true, "40", "0001111"},
-        {1, 4, false, "30", "0000111"},
-        {1, 5, true, "100", "0000011"},
-        {1, 6, false, "", "0000001"},
+        {0, 0, false, "20", "1111111"}, {1, 1, true, "60", "0111111"},
+        {2, 2, false, "50", "0011111"}, // a missed day neither advances nor resets the cycle
+        {1, 3, true, "40", "0001111"},  {1, 4, false, "30", "0000111"},
+        {1, 5, true, "100", "0000011"}, {1, 6, false, "", "0000001"},
     };
     SentEvents sent({EventID::UnLockWeapon, EventID::ShowWeaponPoint});
     for (const Day& d : week) {
@@ -194,7 +194,8 @@ TEST_F(SignInPanelTest, TheScreenIsDrawnWithEverySpriteAndTodaysCellStandsOut) {
 
 class SignInWithoutAdsTest : public SignInPanelTest {
 protected:
-    SignInWithoutAdsTest() : SignInPanelTest(R"({"ads": {"units": {"8": {"fill": "nofill"}, "9": {"fill": "nofill"},
+    SignInWithoutAdsTest()
+        : SignInPanelTest(R"({"ads": {"units": {"8": {"fill": "nofill"}, "9": {"fill": "nofill"},
                                                                  "10": {"fill": "nofill"}}}})") {}
 };
 
@@ -205,7 +206,7 @@ TEST_F(SignInWithoutAdsTest, NoAdReadyTellsOfTheNetworkAndLeavesTodayOpen) {
     ASSERT_TRUE(Tap(screen, "Card/Get2Button"));
     m_App.RunFor(0.3);
     EXPECT_NE(Find(UIID::NoNETPanel), nullptr);
-    m_App.RunFor(35);  // past the wait for an ad that did not come
+    m_App.RunFor(35); // past the wait for an ad that did not come
     EXPECT_FALSE(Player().GetIsGetSigninReward());
     EXPECT_EQ(Player().GetSignInDay(), 0);
     EXPECT_EQ(Gold(), gold);

@@ -20,10 +20,10 @@ TEST_F(SmallPanelsTest, TheNoticesCloseOnceAfterTheirAnimationHoweverOftenTapped
         ASSERT_TRUE(Tap(notice, "Card/CloseButton"));
         m_App.RunFor(0.15);
         EXPECT_NE(Find(id), nullptr) << "the close animation plays first";
-        TapQuietly(notice, "Card/CloseButton");  // a repeat the closing screen ignores
+        TapQuietly(notice, "Card/CloseButton"); // a repeat the closing screen ignores
         m_App.RunFor(0.3);
         EXPECT_EQ(Find(id), nullptr) << static_cast<int>(id);
-        m_App.RunFor(0.5);  // a second tap's closing timer, had it posted one, would fire here
+        m_App.RunFor(0.5); // a second tap's closing timer, had it posted one, would fire here
     }
 }
 
@@ -39,7 +39,7 @@ TEST_F(SmallPanelsTest, TheModeChoiceShowsTheModeAndStoresTheNormalToggle) {
     ASSERT_NE(choice, nullptr);
     EXPECT_TRUE(choice->m_AggresiveToggle->isOn());
     EXPECT_FALSE(choice->m_NormalToggle->isOn()) << "one group";
-    ASSERT_TRUE(TapQuietly(choice, "Card/Toggles/Normal"));  // the mode is stored, nothing else follows
+    ASSERT_TRUE(TapQuietly(choice, "Card/Toggles/Normal")); // the mode is stored, nothing else follows
     EXPECT_EQ(LevelManager::S()->m_ModeType, ModeType::Normal);
     EXPECT_EQ(Player().GetModeType(), ModeType::Normal);
     EXPECT_TRUE(Player().GetIsDataDirty());

@@ -34,9 +34,11 @@ TEST_F(SuccessPanelTest, TheInterstitialAndStarRulesAsTables) {
         int level, logLevel;
         bool shows;
     };
-    for (const Rule r : {Rule{true, 4, 0, false}, Rule{true, 5, 0, true}, Rule{true, 6, 1, false}, Rule{true, 9, 0, true},
-                         Rule{false, 4, 2, true}, Rule{false, 4, 3, false}, Rule{false, 7, 1, true}})
-        EXPECT_EQ(SuccessPanel::ShowsInterstitial(r.isTan, r.level, r.logLevel), r.shows) << r.isTan << " " << r.level << " " << r.logLevel;
+    for (const Rule r :
+         {Rule{true, 4, 0, false}, Rule{true, 5, 0, true}, Rule{true, 6, 1, false}, Rule{true, 9, 0, true},
+          Rule{false, 4, 2, true}, Rule{false, 4, 3, false}, Rule{false, 7, 1, true}})
+        EXPECT_EQ(SuccessPanel::ShowsInterstitial(r.isTan, r.level, r.logLevel), r.shows)
+            << r.isTan << " " << r.level << " " << r.logLevel;
     const int filled[] = {0, 0, 1, 1, 2, 2, 3};
     for (int s = 1; s <= 6; ++s) EXPECT_EQ(SuccessPanel::FilledStars(s), filled[s]) << s;
 }
@@ -79,9 +81,9 @@ TEST_F(SuccessPanelTest, TheKnifeOfferSaysItOpensTheShopAndCoversTheLevelRibbon)
     for (int attempt = 0; attempt < 30 && !screen; ++attempt) {
         SuccessPanel* won = OpenAfterWinning(8, 1, true);
         ASSERT_NE(won, nullptr);
-        m_App.RunFor(3.2);  // the decline shows late from level 8
+        m_App.RunFor(3.2); // the decline shows late from level 8
         ASSERT_TRUE(Tap(won, "Card/AdReward/NoThanks2Button")) << attempt;
-        m_App.RunFor(1.6);  // the gold's flight, then the offer or the way on
+        m_App.RunFor(1.6); // the gold's flight, then the offer or the way on
         if (Find(UIID::SuccessPanel) == won && won->m_KnifeReward->activeSelf()) screen = won;
         else m_App.RunFor(1);
     }
@@ -96,7 +98,7 @@ TEST_F(SuccessPanelTest, TheKnifeOfferSaysItOpensTheShopAndCoversTheLevelRibbon)
 
 TEST_F(SuccessPanelTest, TheSingleClaimPaysOnceHoweverOftenTappedAndGoesOnOnce) {
     SentEvents events({EventID::InitMap});
-    SuccessPanel* screen = OpenAfterWinning(6, 3, true);  // no interstitial at level 6
+    SuccessPanel* screen = OpenAfterWinning(6, 3, true); // no interstitial at level 6
     ASSERT_NE(screen, nullptr);
     const int gold = Player().GetGoldCount();
     const int level = screen->m_gold;

@@ -35,7 +35,8 @@ protected:
         engine::Transform* content = tasks.transform().Find("Card/Tasks/TaskListView/content");
         for (int i = 0; content && i < content->childCount(); ++i) {
             auto* cell = content->GetChild(i)->gameObject().GetComponent<TaskButton>();
-            if (cell && cell->gameObject().activeSelf() && cell->handler() && cell->handler()->info()->GetIndex() == task)
+            if (cell && cell->gameObject().activeSelf() && cell->handler() &&
+                cell->handler()->info()->GetIndex() == task)
                 return cell;
         }
         return nullptr;
@@ -48,7 +49,9 @@ protected:
         for (const auto& mark : tasks.m_JDImage) shown += mark->gameObject().activeSelf() ? 1 : 0;
         return shown;
     }
-    static const TaskInfo& Task(int index) { return *Player().GetTaskInfoHelper()->GetTaskHandlerByIndex(index)->info(); }
+    static const TaskInfo& Task(int index) {
+        return *Player().GetTaskInfoHelper()->GetTaskHandlerByIndex(index)->info();
+    }
 };
 
 TEST_F(TaskPanelTest, ANewRecordShowsTheFirstThreeTasksUnfinished) {
@@ -90,7 +93,7 @@ TEST_F(TaskPanelTest, ATaskDoneByPlayIsPaidOnceEvenWhenPressedAgainDuringItsSlid
     ASSERT_NE(tasks, nullptr);
     Close(*tasks);
     PlayerInfo& player = Player();
-    player.GetTaskInfoHelper()->GetTaskHandlerByIndex(0)->info()->m_Count = 3;  // "cut 3 items"
+    player.GetTaskInfoHelper()->GetTaskHandlerByIndex(0)->info()->m_Count = 3; // "cut 3 items"
     HoldOnRoad(1.5);
     Lift();
     ASSERT_GE(player.GetTaskCount(0), 3) << "the chops count for the shown task";
@@ -234,8 +237,10 @@ TEST_F(TaskPanelTest, ATaskShowsItsPrizeAKnifeOrAnItemAsItsPictureWithoutDigits)
         std::string picture;
         bool digits;
     };
-    const std::string knife = Player().GetWeaponInfoHelper()->GetWeaponHandlerByIndex(Task(10).GetReward())->info()->GetUiName();
-    const std::string item = Player().GetFruitInfoHelper()->GetFruitHandlerByIndex(Task(5).GetReward())->info()->GetUiName();
+    const std::string knife =
+        Player().GetWeaponInfoHelper()->GetWeaponHandlerByIndex(Task(10).GetReward())->info()->GetUiName();
+    const std::string item =
+        Player().GetFruitInfoHelper()->GetFruitHandlerByIndex(Task(5).GetReward())->info()->GetUiName();
     for (const Case& c : {Case{5, item, false}, Case{10, knife, false}, Case{0, "Coin", true}}) {
         SCOPED_TRACE(c.task);
         TaskButton* cell = CellOf(*tasks, c.task);
@@ -275,9 +280,10 @@ TEST_F(TaskPanelTest, TheMarksAndTheBoxFollowTheClaimedCountAtEveryOpening) {
     };
     // A box earned stays ready through later claims until it is opened; an opened one stays
     // opened until the next seven.
-    for (const Case c : {Case{0, false, 0, false, false}, Case{6, false, 6, false, false}, Case{7, false, 7, true, false},
-                         Case{7, true, 0, false, true}, Case{8, true, 1, false, true}, Case{8, false, 1, true, false},
-                         Case{13, false, 6, true, false}, Case{14, false, 7, true, false}}) {
+    for (const Case c :
+         {Case{0, false, 0, false, false}, Case{6, false, 6, false, false}, Case{7, false, 7, true, false},
+          Case{7, true, 0, false, true}, Case{8, true, 1, false, true}, Case{8, false, 1, true, false},
+          Case{13, false, 6, true, false}, Case{14, false, 7, true, false}}) {
         SCOPED_TRACE(c.claimed);
         Player().m_FinishTask = c.claimed;
         Player().SetIsTaskReward(c.boxClaimed);
@@ -301,8 +307,11 @@ TEST_F(TaskPanelTest, TheScreenShowsTheBoxTheMarksAndThreeTaskCells) {
     const auto wood = [](engine::Color32 c) { return c.r > 150 && c.g > 80 && c.g < 140 && c.b < 80; };
     EXPECT_GT(PixelsIn(screen, 110, 340, 250, 470, wood), 2000) << "the closed box";
     // Grey claim buttons, dimmed further while they cannot be pressed.
-    const auto dimButton = [](engine::Color32 c) { return c.r > 185 && c.r < 220 && c.g > 170 && c.g < 205 && c.r - c.b > 15 && c.r - c.b < 45; };
-    for (const float top : {600.f, 790.f, 980.f}) EXPECT_GT(PixelsIn(screen, 430, top, 640, top + 80, dimButton), 3000) << top;
+    const auto dimButton = [](engine::Color32 c) {
+        return c.r > 185 && c.r < 220 && c.g > 170 && c.g < 205 && c.r - c.b > 15 && c.r - c.b < 45;
+    };
+    for (const float top : {600.f, 790.f, 980.f})
+        EXPECT_GT(PixelsIn(screen, 430, top, 640, top + 80, dimButton), 3000) << top;
     const auto brownText = [](engine::Color32 c) { return c.r < 130 && c.g < 100 && c.b < 80; };
     EXPECT_GT(PixelsIn(screen, 175, 590, 420, 640, brownText), 300) << "the first task's description";
 }

@@ -122,7 +122,8 @@ TEST_F(TimePanelTest, TheLastGiftAtHalfAnHourUnlocksAnItemAndEndsTheWiggle) {
     m_App.RunFor(1.05);
     EXPECT_EQ(Player().GetTimeSum(), 1800);
     m_App.RunFor(1);
-    for (const auto& digit : Home()->m_NumImage) EXPECT_FALSE(digit->gameObject().activeSelf()) << "the day's play time is over";
+    for (const auto& digit : Home()->m_NumImage)
+        EXPECT_FALSE(digit->gameObject().activeSelf()) << "the day's play time is over";
     EXPECT_TRUE(Home()->mySequence.has_value());
 
     TimePanel* screen = OpenFromHome();
@@ -130,7 +131,8 @@ TEST_F(TimePanelTest, TheLastGiftAtHalfAnHourUnlocksAnItemAndEndsTheWiggle) {
     EXPECT_EQ(Slots(screen), "CCCCCCR");
     EXPECT_EQ(LockSprite(screen, 6), "use2");
     const auto& items = *Player().m_FruitInfoList;
-    const auto firstLocked = *std::find_if(items.begin(), items.end(), [](const auto& item) { return !item->GetIsUnlock(); });
+    const auto firstLocked =
+        *std::find_if(items.begin(), items.end(), [](const auto& item) { return !item->GetIsUnlock(); });
     SentEvents sent({EventID::UnLockFruit, EventID::ShowFruitPoint, EventID::UnLockWeapon});
     ASSERT_TRUE(Tap(screen, "Card/Slots/Slot7"));
     EXPECT_EQ(sent.sent, (std::vector<EventID>{EventID::UnLockFruit, EventID::ShowFruitPoint}));
@@ -249,10 +251,9 @@ TEST_F(PlayTimeComponentsTest, TheOpenersOwnCheckPaysTheHighestSlotItsSecondsRea
 }
 
 TEST_F(PlayTimeComponentsTest, TheOpenerOpensTheScreenAndTheDayCellTurnsOverOnItsClick) {
-    auto* opener = ButtonWith<DurationTime>("Opener", [](DurationTime& component, engine::Button& button) {
-        component.m_TimeReward = &button;
-    });
-    ASSERT_TRUE(TapQuietly(&opener->transform()));  // no sound of its own
+    auto* opener = ButtonWith<DurationTime>(
+        "Opener", [](DurationTime& component, engine::Button& button) { component.m_TimeReward = &button; });
+    ASSERT_TRUE(TapQuietly(&opener->transform())); // no sound of its own
     m_App.RunFor(0.3);
     auto* screen = FindAs<TimePanel>(UIID::TimePanel);
     ASSERT_NE(screen, nullptr);

@@ -21,9 +21,10 @@ using test::SentEvents;
 // The draws the shop asks the level flow for, with their tab words.
 struct DrawRequests {
     DrawRequests() {
-        EventSystem::S().Register(EventID::UnLockWeapon, OnEvent([this](std::int32_t, const ObjectArray& args) {
-            words.push_back(args.empty() ? std::string("(none)") : std::any_cast<std::string>(args[0]));
-        }));
+        EventSystem::S().Register(
+            EventID::UnLockWeapon, OnEvent([this](std::int32_t, const ObjectArray& args) {
+                words.push_back(args.empty() ? std::string("(none)") : std::any_cast<std::string>(args[0]));
+            }));
     }
     std::vector<std::string> words;
 };
@@ -40,7 +41,9 @@ protected:
     }
     static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->activeInHierarchy(); }
     template <class T>
-    static bool Shown(const engine::Ref<T>& component) { return component && component->gameObject().activeInHierarchy(); }
+    static bool Shown(const engine::Ref<T>& component) {
+        return component && component->gameObject().activeInHierarchy();
+    }
     static std::string SpriteOf(const engine::Image* image) {
         return image && image->sprite() ? image->sprite()->name : "(none)";
     }
@@ -49,8 +52,9 @@ protected:
     }
     // Button, coin, caption and price sprites of the unlock button.
     static std::string UnlockArt(const WeaponPanel& shop) {
-        return SpriteOf(shop.m_UnlockButton->gameObject().GetComponent<engine::Image>()) + " " + SpriteOf(shop.m_CoinImg.get()) +
-               " " + SpriteOf(shop.m_UnlockImg.get()) + " " + SpriteOf(shop.m_CoinNumImg.get());
+        return SpriteOf(shop.m_UnlockButton->gameObject().GetComponent<engine::Image>()) + " " +
+               SpriteOf(shop.m_CoinImg.get()) + " " + SpriteOf(shop.m_UnlockImg.get()) + " " +
+               SpriteOf(shop.m_CoinNumImg.get());
     }
 };
 
@@ -107,9 +111,9 @@ TEST_F(WeaponPanelTest, TheUnlockButtonAsksForADrawOnlyWithTheTabsGoldAndALocked
         const char* word;
     };
     const Case cases[] = {
-        {"CommonButton", 499, true, nullptr},       {"CommonButton", 500, false, "Common"},
-        {"SurvivalButton", 999, true, nullptr},     {"SurvivalButton", 1000, false, "Survival"},
-        {"LegendaryButton", 1999, true, nullptr},   {"LegendaryButton", 2000, false, "Legendary"},
+        {"CommonButton", 499, true, nullptr},     {"CommonButton", 500, false, "Common"},
+        {"SurvivalButton", 999, true, nullptr},   {"SurvivalButton", 1000, false, "Survival"},
+        {"LegendaryButton", 1999, true, nullptr}, {"LegendaryButton", 2000, false, "Legendary"},
     };
     WeaponPanel* shop = OpenWeaponShop();
     ASSERT_NE(shop, nullptr);
@@ -122,7 +126,8 @@ TEST_F(WeaponPanelTest, TheUnlockButtonAsksForADrawOnlyWithTheTabsGoldAndALocked
         m_App.RunFor(0.3);
         auto* tip = FindAs<GoldTipPanel>(UIID::GoldTipPanel);
         EXPECT_EQ(tip != nullptr, c.tip) << c.tab << " " << c.gold;
-        EXPECT_EQ(draws.words, c.word ? std::vector<std::string>{c.word} : std::vector<std::string>{}) << c.tab << " " << c.gold;
+        EXPECT_EQ(draws.words, c.word ? std::vector<std::string>{c.word} : std::vector<std::string>{})
+            << c.tab << " " << c.gold;
         EXPECT_EQ(Player().GetGoldCount(), c.gold) << "the button itself takes no gold";
         if (tip) {
             ASSERT_TRUE(Tap(tip, "Card/CloseButton"));
@@ -206,10 +211,13 @@ TEST_F(WeaponPanelTest, TheUnlockLightShinesForASecondOnlyOnTheShownTabsCell) {
     ASSERT_NE(shop, nullptr);
     ASSERT_TRUE(Tap(shop, "Card/Tabs/EpicButton"));
     IUListView* list = shop->m_EpicListView.get();
-    auto bloom = [&](int position) { return &Cell(list, position)->transform().Find(ShopPanel::kBloomName)->gameObject(); };
+    auto bloom = [&](int position) {
+        return &Cell(list, position)->transform().Find(ShopPanel::kBloomName)->gameObject();
+    };
     EventSystem::S().Send(EventID::WeaponUnlockEffect, ObjectArray{5});
     EventSystem::S().Send(EventID::WeaponUnlockEffect, ObjectArray{30});
-    for (int position = 0; position < 9; ++position) EXPECT_FALSE(bloom(position)->activeSelf()) << "other tabs' records";
+    for (int position = 0; position < 9; ++position)
+        EXPECT_FALSE(bloom(position)->activeSelf()) << "other tabs' records";
     EventSystem::S().Send(EventID::WeaponUnlockEffect, ObjectArray{20});
     EXPECT_TRUE(bloom(2)->activeSelf());
     m_App.RunFor(0.9);
@@ -239,13 +247,18 @@ TEST_F(WeaponPanelTest, TheShopOverThePlaySceneShowsTheEquippedKnifeTheLocksAndT
     const engine::Texture2D screen = Screenshot(6, std::string(kCloseOffer) + "4.5 down 624 830\n4.6 up\n");
     ASSERT_GT(screen.width(), 0);
     EXPECT_EQ(PixelsIn(screen, 0, 0, 720, 1280, ErrorColour), 0);
-    EXPECT_GT(PixelsIn(screen, 29, 600, 56, 987, [](engine::Color32 c) { return c.r > 240 && c.g > 230 && c.b > 210; }), 5000)
+    EXPECT_GT(PixelsIn(screen, 29, 600, 56, 987, [](engine::Color32 c) { return c.r > 240 && c.g > 230 && c.b > 210; }),
+              5000)
         << "the warm white card";
-    EXPECT_GT(PixelsIn(screen, 80, 549, 220, 581, [](engine::Color32 c) { return c.g > 170 && c.r < 110 && c.b < 150; }), 1000)
+    EXPECT_GT(
+        PixelsIn(screen, 80, 549, 220, 581, [](engine::Color32 c) { return c.g > 170 && c.r < 110 && c.b < 150; }),
+        1000)
         << "the in-use mark on the first knife";
-    EXPECT_GT(PixelsIn(screen, 293, 413, 427, 547, [](engine::Color32 c) {
-                  return c.r > 120 && c.r < 210 && std::abs(c.r - c.g) < 12 && std::abs(c.g - c.b) < 12;
-              }), 8000)
+    EXPECT_GT(PixelsIn(screen, 293, 413, 427, 547,
+                       [](engine::Color32 c) {
+                           return c.r > 120 && c.r < 210 && std::abs(c.r - c.g) < 12 && std::abs(c.g - c.b) < 12;
+                       }),
+              8000)
         << "the lock over the second knife";
     EXPECT_GT(PixelsIn(screen, 160, 1027, 560, 1127, test::PrimaryOrange), 8000)
         << "the orange unlock button while a knife of the tab is locked";

@@ -80,22 +80,26 @@ bool CapturedLog::Has(std::string_view text) const {
 
 bool CapturedLog::Has(engine::LogChannel channel, std::string_view text) const {
     const std::vector<LogLine> lines = Entries();
-    return std::any_of(lines.begin(), lines.end(), [&](const LogLine& line) { return line.channel == channel && Contains(line, text); });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const LogLine& line) { return line.channel == channel && Contains(line, text); });
 }
 
 bool CapturedLog::HasLine(engine::LogChannel channel, std::string_view text) const {
     const std::vector<LogLine> lines = Entries();
-    return std::any_of(lines.begin(), lines.end(), [&](const LogLine& line) { return line.channel == channel && line.text == text; });
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const LogLine& line) { return line.channel == channel && line.text == text; });
 }
 
 std::size_t CapturedLog::Count(engine::LogChannel channel) const {
     const std::vector<LogLine> lines = Entries();
-    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& line) { return line.channel == channel; }));
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const LogLine& line) { return line.channel == channel; }));
 }
 
 std::size_t CapturedLog::CountOf(std::string_view text) const {
     const std::vector<LogLine> lines = Entries();
-    return static_cast<std::size_t>(std::count_if(lines.begin(), lines.end(), [&](const LogLine& line) { return line.text == text; }));
+    return static_cast<std::size_t>(
+        std::count_if(lines.begin(), lines.end(), [&](const LogLine& line) { return line.text == text; }));
 }
 
 int CapturedLog::FrameOf(std::string_view text) const {

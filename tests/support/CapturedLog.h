@@ -14,7 +14,7 @@ namespace testing_support {
 struct LogLine {
     engine::LogChannel channel;
     std::string text;
-    int frame;  // -1 unless the capture stamps frames and an engine ran
+    int frame; // -1 unless the capture stamps frames and an engine ran
 };
 
 class CapturedLog {

@@ -26,7 +26,8 @@ namespace engine::testing {
 // Colours equal within a step or two of rounding (half-float targets, filtering).
 inline ::testing::AssertionResult NearColour(Color32 actual, Color32 expected, int tolerance = 2) {
     auto off = [&](int a, int b) { return a - b > tolerance || b - a > tolerance; };
-    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) || off(actual.a, expected.a)) {
+    if (off(actual.r, expected.r) || off(actual.g, expected.g) || off(actual.b, expected.b) ||
+        off(actual.a, expected.a)) {
         std::ostringstream text;
         PrintTo(actual, &text);
         text << " is not near ";
@@ -35,7 +36,6 @@ inline ::testing::AssertionResult NearColour(Color32 actual, Color32 expected, i
     }
     return ::testing::AssertionSuccess();
 }
-
 
 class GLTest : public ::testing::Test {
 public:

@@ -64,9 +64,7 @@ void HeadlessApp::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) engine_->Frame();
 }
 
-void HeadlessApp::RunFor(double seconds) {
-    RunFrames(static_cast<int>(std::ceil(seconds / clock_.step() - 1e-9)));
-}
+void HeadlessApp::RunFor(double seconds) { RunFrames(static_cast<int>(std::ceil(seconds / clock_.step() - 1e-9))); }
 
 void HeadlessApp::Press(engine::Vector2 position) { input_->PressAt(engine::Time::frameCount() + 1, position); }
 void HeadlessApp::Release(engine::Vector2 position) { input_->ReleaseAt(engine::Time::frameCount() + 1, position); }
@@ -85,9 +83,10 @@ int HeadlessApp::Relaunch(int frames, const std::map<std::string, std::string>& 
     return Launch(all, environment);
 }
 
-int HeadlessApp::Launch(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment,
-                        bool quiet) const {
-    std::vector<std::string> argv = {std::string(CHOPROAD_BINARY_DIR) + "/app/choproad", "--data-dir", dataDir_.string()};
+int HeadlessApp::Launch(const std::vector<std::string>& arguments,
+                        const std::map<std::string, std::string>& environment, bool quiet) const {
+    std::vector<std::string> argv = {std::string(CHOPROAD_BINARY_DIR) + "/app/choproad", "--data-dir",
+                                     dataDir_.string()};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     pid_t child = fork();
     if (child < 0) throw std::runtime_error("cannot start the application");

@@ -111,12 +111,13 @@ private:
         if (found != m_Bodies.end() && range != std::string::npos) {
             const std::size_t from = std::stoul(request.substr(range + 15));
             if (from < body.size()) {
-                status = "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " + std::to_string(from) + "-" + std::to_string(body.size() - 1) + "/" +
-                         std::to_string(body.size());
+                status = "HTTP/1.1 206 Partial Content\r\nContent-Range: bytes " + std::to_string(from) + "-" +
+                         std::to_string(body.size() - 1) + "/" + std::to_string(body.size());
                 body = body.substr(from);
             }
         }
-        const std::string head = status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
+        const std::string head =
+            status + "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n";
         const std::string reply = head + (drop ? body.substr(0, body.size() / 2) : body);
         ::send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
     }

@@ -16,7 +16,9 @@ public:
         : m_Made(MakeCertificate(m_Folder, certificateHost)),
           m_Server("https_server.py", {caFile(), m_Folder / "key.pem", plainAddress}, "the test https server") {}
 
-    std::string Url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(m_Server.port()) + path; }
+    std::string Url(const std::string& path) const {
+        return "https://127.0.0.1:" + std::to_string(m_Server.port()) + path;
+    }
     // The certificate the server shows, to be trusted by the client.
     std::string caFile() const { return m_Folder / "cert.pem"; }
 

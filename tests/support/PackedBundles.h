@@ -28,8 +28,10 @@ public:
 // data in root/data) and the built-in resources at root/Resources; the bundle index is the
 // caller's to build.
 inline void PackBundlesWithBuiltins(const std::filesystem::path& root) {
-    QX::BundlePacker::Pack({root / "Bundles", root / "config", root / "required.txt", root / "out/choproad.apk", root / "out/StreamingAssets"});
-    UsePlatformFolders((root / "data").string(), (root / "out/StreamingAssets").string(), (root / "out/choproad.apk").string());
+    QX::BundlePacker::Pack({root / "Bundles", root / "config", root / "required.txt", root / "out/choproad.apk",
+                            root / "out/StreamingAssets"});
+    UsePlatformFolders((root / "data").string(), (root / "out/StreamingAssets").string(),
+                       (root / "out/choproad.apk").string());
     QX::FileMgr::ResetInstance();
     engine::Resources::SetRoot(root / "Resources");
 }
@@ -37,7 +39,8 @@ inline void PackBundlesWithBuiltins(const std::filesystem::path& root) {
 // Packs root/Bundles/<bundle>/ into root/out, points the platform folders there (with the
 // given persistent data folder) and rebuilds the bundle index from the package.
 inline void PackAndIndexBundles(const std::filesystem::path& root, const std::filesystem::path& dataDir) {
-    QX::BundlePacker::Pack({root / "Bundles", root / "config", root / "required.txt", root / "out/choproad.apk", root / "out/StreamingAssets"});
+    QX::BundlePacker::Pack({root / "Bundles", root / "config", root / "required.txt", root / "out/choproad.apk",
+                            root / "out/StreamingAssets"});
     UsePlatformFolders(dataDir.string(), (root / "out/StreamingAssets").string(), (root / "out/choproad.apk").string());
     QX::FileMgr::ResetInstance();
     QX::AssetDataTable::ResetInstance();

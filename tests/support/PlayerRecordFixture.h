@@ -21,7 +21,8 @@ namespace QX::test {
 using Json = engine::JsonRecord::Json;
 
 inline void ParseTable(const TDTableMetaData& meta) {
-    std::ifstream in(std::filesystem::path(CHOPROAD_SOURCE_DIR) / "config" / (meta.tableName + ".txt"), std::ios::binary);
+    std::ifstream in(std::filesystem::path(CHOPROAD_SOURCE_DIR) / "config" / (meta.tableName + ".txt"),
+                     std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const TableBytes bytes(text.begin(), text.end());
     meta.onParse()(&bytes);
@@ -32,7 +33,9 @@ class SentEvents {
 public:
     explicit SentEvents(std::initializer_list<EventID> ids) {
         for (EventID id : ids)
-            EventSystem::S().Register(id, OnEvent([this](std::int32_t key, const ObjectArray&) { sent.push_back(static_cast<EventID>(key)); }));
+            EventSystem::S().Register(id, OnEvent([this](std::int32_t key, const ObjectArray&) {
+                                          sent.push_back(static_cast<EventID>(key));
+                                      }));
     }
     std::vector<EventID> sent;
 };
@@ -40,7 +43,7 @@ public:
 class PlayerRecordTest : public ::testing::Test {
 protected:
     PlayerRecordTest() {
-        FilePath::Reset();  // the fixture's data folder
+        FilePath::Reset(); // the fixture's data folder
         ParseTable(TDWeaponFuritTable::metaData());
         ParseTable(TDLevelTable::metaData());
         ParseTable(TDTaskTable::metaData());

@@ -41,7 +41,8 @@ public:
         posix_spawn_file_actions_adddup2(&actions, fromServer[1], 1);
         posix_spawn_file_actions_addclose(&actions, toServer[1]);
         posix_spawn_file_actions_addclose(&actions, fromServer[0]);
-        std::vector<std::string> words = {"/usr/bin/python3", std::string(CHOPROAD_TEST_DATA_DIR) + "/../support/" + scriptName};
+        std::vector<std::string> words = {"/usr/bin/python3",
+                                          std::string(CHOPROAD_TEST_DATA_DIR) + "/../support/" + scriptName};
         words.insert(words.end(), arguments.begin(), arguments.end());
         std::vector<char*> argv;
         for (std::string& word : words) argv.push_back(word.data());
@@ -59,7 +60,7 @@ public:
         std::fclose(output);
     }
     ~PythonServer() {
-        ::close(m_Input);  // the server stops when its input closes
+        ::close(m_Input); // the server stops when its input closes
         int status = 0;
         for (int i = 0; i < 100 && ::waitpid(m_Pid, &status, WNOHANG) == 0; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -91,7 +91,10 @@ protected:
     // The screen point at a fraction of the part's rectangle (0.5, 0.5: its centre).
     static std::optional<engine::Vector2> PointOf(const AbstractPanel* screen, const std::string& path, float fx = 0.5f,
                                                   float fy = 0.5f) {
-        return PointOf(!screen ? nullptr : path.empty() ? &screen->transform() : screen->transform().Find(path), fx, fy);
+        return PointOf(!screen        ? nullptr
+                       : path.empty() ? &screen->transform()
+                                      : screen->transform().Find(path),
+                       fx, fy);
     }
     static std::optional<engine::Vector2> PointOf(engine::Transform* part, float fx = 0.5f, float fy = 0.5f) {
         auto* rect = part ? part->gameObject().GetComponent<engine::RectTransform>() : nullptr;
@@ -121,14 +124,16 @@ protected:
     }
     bool TapQuietly(engine::Transform* part) { return TapPart(part, false); }
     // Whether the last tap played the named clip.
-    bool Heard(const std::string& clip) const { return std::find(m_Heard.begin(), m_Heard.end(), clip) != m_Heard.end(); }
+    bool Heard(const std::string& clip) const {
+        return std::find(m_Heard.begin(), m_Heard.end(), clip) != m_Heard.end();
+    }
     bool TapPart(engine::Transform* part, bool heard) {
         if (!part || !part->gameObject().activeInHierarchy()) return false;
         const auto point = PointOf(part);
         if (!point) return false;
         const auto* control = part->gameObject().GetComponent<engine::Selectable>();
         const bool live = control && control->IsInteractable();
-        const std::string name = part->gameObject().name();  // the press may destroy its screen
+        const std::string name = part->gameObject().name(); // the press may destroy its screen
         auto soundsOn = [] { return AudioMgr::S() && AudioMgr::S()->isSoundEnable(); };
         const bool soundsWereOn = soundsOn();
         engine::SilentOutput& speaker = Speaker();
@@ -163,7 +168,9 @@ protected:
 
     static PlayerInfo& Player() { return *PlayerInfoMgr::data(); }
     static void SetGold(int gold) { Player().AddGoldCount(gold - Player().GetGoldCount()); }
-    static std::string ShownSprite(const engine::Image* image) { return image && image->sprite() ? image->sprite()->name : "(none)"; }
+    static std::string ShownSprite(const engine::Image* image) {
+        return image && image->sprite() ? image->sprite()->name : "(none)";
+    }
 
     // A run of the binary on this data folder after the fixture's boot is a later launch, which
     // opens the offer over the home screen as play starts: a script that plays the home screen
@@ -223,7 +230,8 @@ protected:
     bool CloseSimulatedAd() {
         if (!UIQv::uiQv || !UIQv::uiQv->bShow) return false;
         const engine::Rect& close = UIQv::uiQv->closeRect;
-        m_App.Tap({close.x + close.width / 2, static_cast<float>(engine::Screen::height()) - (close.y + close.height / 2)});
+        m_App.Tap(
+            {close.x + close.width / 2, static_cast<float>(engine::Screen::height()) - (close.y + close.height / 2)});
         m_App.RunFrames(3);
         return true;
     }

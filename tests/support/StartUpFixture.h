@@ -24,7 +24,8 @@ class StartUpTest : public ::testing::Test {
 protected:
     StartUpTest() {
         const std::string folder = std::string(CHOPROAD_BINARY_DIR) + "/app/";
-        testing_support::UsePlatformFolders(m_App.dataDir().string(), folder + "StreamingAssets", folder + "choproad.apk");
+        testing_support::UsePlatformFolders(m_App.dataDir().string(), folder + "StreamingAssets",
+                                            folder + "choproad.apk");
     }
 
     // Runs frames until done answers true, at most limit; false when it never did. Frames
@@ -44,7 +45,8 @@ protected:
         return nlohmann::json::parse(SaveTextCipher::Decipher(text));
     }
     static void WriteSaved(const nlohmann::json& json) {
-        std::ofstream(PlayerInfoMgr::dataFilePath(), std::ios::binary | std::ios::trunc) << SaveTextCipher::Encipher(json.dump());
+        std::ofstream(PlayerInfoMgr::dataFilePath(), std::ios::binary | std::ios::trunc)
+            << SaveTextCipher::Encipher(json.dump());
     }
 
     testsupport::HeadlessApp m_App;

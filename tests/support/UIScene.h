@@ -22,9 +22,7 @@ namespace engine::testing {
 
 class UIScene : public ::testing::Test {
 public:
-    UIScene() {
-        Screen::SetWindowSize(720, 1280);
-    }
+    UIScene() { Screen::SetWindowSize(720, 1280); }
 
     // A root canvas scaled from 720 x 1280, hit-tested by its own raycaster.
     Canvas* MakeCanvas(const std::string& name, int sortingOrder = 0) {

@@ -28,8 +28,8 @@ void ParseFile(const TDTableMetaData& meta) {
     meta.onParse()(&bytes);
 }
 
-const std::vector<std::string> kStartTables = {"const", "language", "guide", "guide_step", "upgrade_item",
-                                               "weapon_furit", "reborn", "Level", "Task", "Draw"};
+const std::vector<std::string> kStartTables = {"const",        "language", "guide", "guide_step", "upgrade_item",
+                                               "weapon_furit", "reborn",   "Level", "Task",       "Draw"};
 
 TEST(AuthoredTablesTest, FilesAreWellFormed) {
     const std::set<std::string> types = {"int", "float", "string", "bool"};
@@ -111,9 +111,9 @@ TEST_F(AuthoredContentTest, WeaponsAreFourKindsOfNineWithRisingGoldPrices) {
 TEST_F(AuthoredContentTest, ItemsAreFourKindsOfNineWithKnownEffects) {
     const std::vector<std::string> kinds = {"Fruit", "Vegetable", "Pizza", "Sweet"};
     // Pools the road and the effects already use for names of their own.
-    const std::set<std::string> reserved = {"Chocolate1", "Chocolate2", "Chocolate3", "Shousi1", "Shousi2", "Shousi3",
-                                            "Stone0",     "Stone1",     "Stone2",     "Special", "Gift",    "Pillow",
-                                            "Road"};
+    const std::set<std::string> reserved = {"Chocolate1", "Chocolate2", "Chocolate3", "Shousi1", "Shousi2",
+                                            "Shousi3",    "Stone0",     "Stone1",     "Stone2",  "Special",
+                                            "Gift",       "Pillow",     "Road"};
     const auto items = TDWeaponFuritTable::GetFruitDataList();
     ASSERT_EQ(items.size(), 36u);
     EXPECT_EQ(TDWeaponFuritTable::dataList().size(), 72u);
@@ -176,8 +176,8 @@ TEST_F(AuthoredContentTest, LevelsRunInOrderWithRisingAims) {
 }
 
 TEST_F(AuthoredContentTest, TasksCountWordsTheGameCounts) {
-    std::set<std::string> words = {"Shousi", "Chocolate", "Item", "Fruit", "WeaponItem", "ChocolateLevel",
-                                   "ShousiLevel", "MaxSpeed", "Special", "Gold"};
+    std::set<std::string> words = {"Shousi",         "Chocolate",   "Item",     "Fruit",   "WeaponItem",
+                                   "ChocolateLevel", "ShousiLevel", "MaxSpeed", "Special", "Gold"};
     for (const auto& item : TDWeaponFuritTable::GetFruitDataList()) words.insert(item->prefabName());
     const auto tasks = TDTaskTable::GetTaskDataList();
     ASSERT_GE(tasks.size(), 10u);
@@ -233,10 +233,30 @@ TEST_F(AuthoredContentTest, LotteryHasNineRowsThatAlwaysStayEligible) {
 }
 
 TEST_F(AuthoredContentTest, LanguageTableHoldsTheKeysInUse) {
-    const std::vector<std::string> keys = {
-        "Day", "Hours", "HoursEx", "Minute", "Second", "One", "Two", "Three", "Four", "Five", "Six", "Seven",
-        "Eight", "Nine", "Ten", "UI_Summon_Today", "UI_Summon_Tomorrow", "UI_Summon_Days", "UI_Toast_WatchWholeAd",
-        "UI_RewardTips_Text", "UI_Common_OK", "UI_Common_Cancel", "UI_Logo_Loading", "UI_Home_Level"};
+    const std::vector<std::string> keys = {"Day",
+                                           "Hours",
+                                           "HoursEx",
+                                           "Minute",
+                                           "Second",
+                                           "One",
+                                           "Two",
+                                           "Three",
+                                           "Four",
+                                           "Five",
+                                           "Six",
+                                           "Seven",
+                                           "Eight",
+                                           "Nine",
+                                           "Ten",
+                                           "UI_Summon_Today",
+                                           "UI_Summon_Tomorrow",
+                                           "UI_Summon_Days",
+                                           "UI_Toast_WatchWholeAd",
+                                           "UI_RewardTips_Text",
+                                           "UI_Common_OK",
+                                           "UI_Common_Cancel",
+                                           "UI_Logo_Loading",
+                                           "UI_Home_Level"};
     std::string text;
     for (const std::string& key : keys) EXPECT_TRUE(TDLanguageTable::TryGet(key, text)) << key;
     // Every text formats with the values its screen gives it.

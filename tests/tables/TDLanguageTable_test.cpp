@@ -35,7 +35,8 @@ TEST(TDLanguageTableTest, GetAndGetFormat) {
     EXPECT_TRUE(TDLanguageTable::TryGet("Hello", value));
     ParseLanguage(std::string(kHeader) + "Wide\t{0,1100000000}\n");
     EXPECT_EQ(TDLanguageTable::GetFormat("Wide", {"Bob"}), "{0,1100000000}") << "a width of a billion: unformatted";
-    EXPECT_EQ(log.CountOf("Bad format in language text Wide: Input string was not in a correct format: {0,1100000000}"), 1u);
+    EXPECT_EQ(log.CountOf("Bad format in language text Wide: Input string was not in a correct format: {0,1100000000}"),
+              1u);
 }
 
 TEST(TDLanguageTableTest, RowsReadByPosition) {
@@ -67,13 +68,13 @@ TEST(LanguageChoiceTest, PreferenceDeviceAndUnknown) {
         std::optional<std::string> prefix;
     };
     const std::vector<Case> cases = {
-        {-1, 14, 14, "fr"},        // no preference, French device
-        {-1, 40, 40, "zh"},        // simplified Chinese
-        {-1, 41, 41, "tw"},        // traditional Chinese
-        {-1, 6, 6, "zh"},          // Chinese
-        {-1, 42, 10, "en"},        // unknown device language
-        {0, 10, 0, "af"},          // stored Afrikaans wins over an English device
-        {-5, 13, 13, "fu"},        // Finnish has the code fu
+        {-1, 14, 14, "fr"},         // no preference, French device
+        {-1, 40, 40, "zh"},         // simplified Chinese
+        {-1, 41, 41, "tw"},         // traditional Chinese
+        {-1, 6, 6, "zh"},           // Chinese
+        {-1, 42, 10, "en"},         // unknown device language
+        {0, 10, 0, "af"},           // stored Afrikaans wins over an English device
+        {-5, 13, 13, "fu"},         // Finnish has the code fu
         {50, 10, 50, std::nullopt}, // past the table: no prefix
     };
     for (const Case& c : cases) {
@@ -132,8 +133,8 @@ TEST_F(DateFormatTest, ClockAndUnitTexts) {
 }
 
 TEST_F(DateFormatTest, DayNumbersInWords) {
-    const std::vector<std::pair<int, std::string>> cases = {
-        {0, ""}, {-3, ""}, {1, "one"}, {10, "ten"}, {12, "tentwo"}, {20, "twoten"}, {21, "twoone"}};
+    const std::vector<std::pair<int, std::string>> cases = {{0, ""},        {-3, ""},       {1, "one"},    {10, "ten"},
+                                                            {12, "tentwo"}, {20, "twoten"}, {21, "twoone"}};
     for (const auto& [day, words] : cases) EXPECT_EQ(DateFormatHelper::FormatCaseDayNum(day), words) << day;
     EXPECT_EQ(DateFormatHelper::FormatDateDayNum(1), "today");
     EXPECT_EQ(DateFormatHelper::FormatDateDayNum(2), "tomorrow");

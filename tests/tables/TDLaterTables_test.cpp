@@ -26,7 +26,8 @@ TEST(TDLaterTablesTest, CellTypesOfTheLayouts) {
     const TableBytes grass = test::Bytes("ID\tGrowthTake\nint\tfloat\nID\tGrowthTake\n1\t1.5\n");
     TDGrassAreaTable::Parse(&grass);
     EXPECT_FLOAT_EQ(TDGrassAreaTable::GetData(1)->growthTake(), 1.5f);
-    const TableBytes items = test::Bytes("Id\tAddGold\tAddDiamond\nint\tbool\tbool\nId\tAddGold\tAddDiamond\n1\t1\t0\n2\ttrue\tno\n");
+    const TableBytes items =
+        test::Bytes("Id\tAddGold\tAddDiamond\nint\tbool\tbool\nId\tAddGold\tAddDiamond\n1\t1\t0\n2\ttrue\tno\n");
     TDItemProbabilityTable::Parse(&items);
     EXPECT_TRUE(TDItemProbabilityTable::GetData(1)->addGold());
     EXPECT_TRUE(TDItemProbabilityTable::GetData(2)->addGold());

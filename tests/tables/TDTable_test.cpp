@@ -39,10 +39,12 @@ TEST(TDTableTest, ReadsEveryRowByColumnName) {
 
 TEST(TDTableTest, RepeatedKeyKeepsTheFirstRow) {
     testing_support::CapturedLog log;
-    ParseLevels(std::string(kLevelHeader) + "1\t1\t40\tFruit\t10\n2\t2\t45\tPizza\t12\n2\t3\t50\tSweet\t14\n3\t3\t50\tSweet\t14\n");
+    ParseLevels(std::string(kLevelHeader) +
+                "1\t1\t40\tFruit\t10\n2\t2\t45\tPizza\t12\n2\t3\t50\tSweet\t14\n3\t3\t50\tSweet\t14\n");
     EXPECT_EQ(LevelIds(), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(TDLevelTable::GetData(2)->type(), "Pizza");
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Invaild,  TDLevelTable Id already exists 2", "Parse Success TDLevel"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"Invaild,  TDLevelTable Id already exists 2", "Parse Success TDLevel"}));
 }
 
 TEST(TDTableTest, HeaderOnlyFileGivesAnEmptyTableAndMissLines) {
@@ -85,9 +87,9 @@ TEST(TDTableTest, MissingFileFailsAndLeavesTheTableEmpty) {
 }
 
 TEST(TDTableTest, FilteredListsFollowFileOrder) {
-    const std::string header =
-        "ID\tIndex\tGroup\tType\nint\tint\tint\tstring\nID\tIndex\tGroup\tType\n";
-    const TableBytes bytes = test::Bytes(header + "1\t0\t1\tCommon\n37\t0\t2\tFruit\n2\t1\t1\tepic\n38\t1\t2\tSweet\n3\t2\t1\tEpic\n");
+    const std::string header = "ID\tIndex\tGroup\tType\nint\tint\tint\tstring\nID\tIndex\tGroup\tType\n";
+    const TableBytes bytes =
+        test::Bytes(header + "1\t0\t1\tCommon\n37\t0\t2\tFruit\n2\t1\t1\tepic\n38\t1\t2\tSweet\n3\t2\t1\tEpic\n");
     TDWeaponFuritTable::Parse(&bytes);
     auto ids = [](const std::vector<RecordPtr<TDWeaponFurit>>& rows) {
         std::vector<int> out;
@@ -113,7 +115,8 @@ TEST(TDTableTest, GuideStepLookups) {
 
 TEST(TDConstTableTest, EnumerationMembersReachTheirRows) {
     testing_support::CapturedLog log;
-    const TableBytes bytes = test::Bytes("Id\tKey\tValue\nint\tstring\tstring\nId\tKey\tValue\n1\tMAX\t2.5\n2\tOther\t7\n3\tMAX\t9\n");
+    const TableBytes bytes =
+        test::Bytes("Id\tKey\tValue\nint\tstring\tstring\nId\tKey\tValue\n1\tMAX\t2.5\n2\tOther\t7\n3\tMAX\t9\n");
     TDConstTable::Parse(&bytes);
     EXPECT_EQ(TDConstTable::Count(), 2);
     EXPECT_EQ(TDConstTable::QueryInt(ConstType::MAX, -1), -1) << "no lookup array before InitArrays";

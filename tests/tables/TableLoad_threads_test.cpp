@@ -20,7 +20,8 @@
 namespace QX {
 namespace {
 
-const char* kLevels = "ID\tLevel\tScore\tType\tGold\nint\tint\tint\tstring\tint\nID\tLevel\tScore\tType\tGold\n1\t1\t40\tFruit\t20\n";
+const char* kLevels =
+    "ID\tLevel\tScore\tType\tGold\nint\tint\tint\tstring\tint\nID\tLevel\tScore\tType\tGold\n1\t1\t40\tFruit\t20\n";
 const char* kTasks = "Index\tID\nint\tint\nIndex\tID\n0\t1\n1\t2\n";
 const char* kDraws = "Index\tReward\nint\tstring\nIndex\tReward\n0\tGold\n";
 
@@ -42,9 +43,9 @@ TEST(TableLoadThreadsTest, StartUpListLoadsWhileFramesRun) {
         files.Add("config/" + entry.path().filename().string(),
                   std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
     }
-    TableConfig::preLoadTableArray = TableList{TDLevelTable::metaData(), TDLanguageTable::metaData(),
-                                               TDWeaponFuritTable::metaData(), TDTaskTable::metaData(),
-                                               TDDrawTable::metaData()};
+    TableConfig::preLoadTableArray =
+        TableList{TDLevelTable::metaData(), TDLanguageTable::metaData(), TDWeaponFuritTable::metaData(),
+                  TDTaskTable::metaData(), TDDrawTable::metaData()};
     testing_support::CapturedLog log;
     bool finished = false;
     std::size_t levelsAtFinish = 0;

@@ -39,7 +39,12 @@ TEST(TxtReaderTest, SplitsTrickyTexts) {
         {"VT and FF are text", "a\vb\fc\n", {{"a\vb\fc"}}},
         {"lone CR is text", "a\rb\n", {{"a\rb"}}},
         {"CR CR LF drops only one", "a\r\r\n", {{"a\r"}}},
-        {"byte-order mark stays in the first cell", "\xEF\xBB\xBF" "cap\tx\n", {{"\xEF\xBB\xBF" "cap", "x"}}},
+        {"byte-order mark stays in the first cell",
+         "\xEF\xBB\xBF"
+         "cap\tx\n",
+         {{"\xEF\xBB\xBF"
+           "cap",
+           "x"}}},
     };
     for (const Case& c : cases) EXPECT_EQ(Split(c.text), c.expected) << c.what;
 }
@@ -48,8 +53,8 @@ TEST(TxtReaderTest, StartLineDropsEarlierLinesAndNamesComeFromTheNameLine) {
     TxtReader reader;
     EXPECT_FALSE(reader.ParseData(std::nullopt, 0, 2));
     ASSERT_TRUE(reader.ParseData(std::string("a\nb\tb2\nc\td\te\n"), 2, 2));
-    EXPECT_EQ(reader.GetRows(), 2);  // line 0 dropped
-    EXPECT_EQ(reader.GetCols(), 2);  // cells of the first retained line
+    EXPECT_EQ(reader.GetRows(), 2); // line 0 dropped
+    EXPECT_EQ(reader.GetCols(), 2); // cells of the first retained line
     ASSERT_NE(reader.GetColName(), nullptr);
     EXPECT_EQ(reader.GetColName()->size(), 3u);
     EXPECT_EQ(reader.GetColIndex("d"), 1);
@@ -148,7 +153,10 @@ TEST(DataStreamReaderTest, UnusableHeadersAndMissingFilesFail) {
 }
 
 TEST(DataStreamReaderTest, InvalidUtf8BecomesReplacementCharacters) {
-    EXPECT_EQ(DataStreamReader::DecodeUtf8(test::Bytes("a\xFF" "b\xC3")), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    EXPECT_EQ(DataStreamReader::DecodeUtf8(test::Bytes("a\xFF"
+                                                       "b\xC3")),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
     EXPECT_EQ(DataStreamReader::DecodeUtf8(test::Bytes("\xE2\x82\xAC")), "\xE2\x82\xAC");
 }
 
@@ -156,7 +164,8 @@ TEST(DataStreamReaderTest, CheckFieldMatchReportsBothWays) {
     testing_support::CapturedLog log;
     const TableBytes bytes = test::Bytes("a\tb\nint\tint\nA\tNew\n");
     ReaderOf(bytes).CheckFieldMatch({{"A", 0}, {"Gone", 1}}, "TDSample");
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Found a new Field :New In TDSample", "Field :Gone  removed In TDSample"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"Found a new Field :New In TDSample", "Field :Gone  removed In TDSample"}));
 }
 
 } // namespace

@@ -81,7 +81,8 @@ TEST_F(GuideTest, APauseBlocksTheScreensUntilItsPanelGoesAndComesBackWithIt) {
         m_App.RunFrames(2);
         EXPECT_EQ(m_Mgr->topPanelHideMask(), PanelHideMask::None) << round;
     }
-    EXPECT_EQ(GuideLines(), (std::vector<std::string>{"#Guide Start:1", "#GuideStep Start:101", "#GuideStep Start:101"}))
+    EXPECT_EQ(GuideLines(),
+              (std::vector<std::string>{"#Guide Start:1", "#GuideStep Start:101", "#GuideStep Start:101"}))
         << "an interruption ends no step";
 }
 

@@ -19,13 +19,12 @@ using Lines = std::vector<std::string>;
 // Four steps: tap Start (a key frame), wait for a won level and half a second, open the
 // shop, tap its Back button (a key frame, the last step). Guide 2 waits for guide 1.
 void FourStepGuide() {
-    GuideTest::Tables(
-        {"1\tTopPanelTrigger:Home\t\t0\t", "2\tEmptyTrigger\t\t1\t"},
-        {"101\t1\tEmptyTrigger\tButtonCommand:#0\tUINodeFinder:Home,Root/Start\t0\t1",
-         "102\t1\tEventTrigger:QX.EventID,Success\tDelayCommand:0.5\t\t101\t0",
-         "103\t1\tTopPanelTrigger:Home\tOpenPanelCommand:QX.UIID,602\t\t102\t0",
-         "104\t1\tTopPanelTrigger:Shop\tButtonCommand:#0\tUINodeFinder:Shop,Back\t0\t1",
-         "201\t2\tEmptyTrigger\tEventPauseCommand\t\t0\t1"});
+    GuideTest::Tables({"1\tTopPanelTrigger:Home\t\t0\t", "2\tEmptyTrigger\t\t1\t"},
+                      {"101\t1\tEmptyTrigger\tButtonCommand:#0\tUINodeFinder:Home,Root/Start\t0\t1",
+                       "102\t1\tEventTrigger:QX.EventID,Success\tDelayCommand:0.5\t\t101\t0",
+                       "103\t1\tTopPanelTrigger:Home\tOpenPanelCommand:QX.UIID,602\t\t102\t0",
+                       "104\t1\tTopPanelTrigger:Shop\tButtonCommand:#0\tUINodeFinder:Shop,Back\t0\t1",
+                       "201\t2\tEmptyTrigger\tEventPauseCommand\t\t0\t1"});
 }
 
 TEST_F(GuideTest, AGuideRunsThroughItsTriggersAndCommandsToTheEndAndIsSaved) {
@@ -95,12 +94,12 @@ TEST_F(GuideTest, ARestartResumesAfterTheLastKeyFrameAndAGuideStoppedBetweenItsS
 }
 
 TEST_F(GuideTest, GuidesThatCannotTrackFinishAtOnceAndGuidesWaitForTheGuideTheyRequire) {
-    Tables({"10\t\t\t0\t",                                             // no trigger
-            "11\tEventTrigger:QX.EventID,Success\t\t0\tEmptyTrigger",  // jumps
+    Tables({"10\t\t\t0\t",                                            // no trigger
+            "11\tEventTrigger:QX.EventID,Success\t\t0\tEmptyTrigger", // jumps
             "12\tEventTrigger:QX.EventID,Success\t\t0\tEventTrigger:QX.EventID,Success",
-            "13\tEventTrigger:QX.EventID,False\t\t11\t",               // released by 11
-            "14\tEmptyTrigger\t\t99\t",                                // requires a missing guide
-            "15\tEmptyTrigger\t\t16\t", "16\tEmptyTrigger\t\t15\t",    // require each other
+            "13\tEventTrigger:QX.EventID,False\t\t11\t",            // released by 11
+            "14\tEmptyTrigger\t\t99\t",                             // requires a missing guide
+            "15\tEmptyTrigger\t\t16\t", "16\tEmptyTrigger\t\t15\t", // require each other
             "17\tFirstStartTrigger\t\t0\t", "18\tNoSuchTrigger\t\t0\t"},
            {"1101\t11\tEmptyTrigger\tEventPauseCommand\t\t0\t0", "1201\t12\tEmptyTrigger\tEventPauseCommand\t\t0\t0"});
     StartGuide();

@@ -56,8 +56,7 @@ protected:
         RuntimeParamFactory::S().Register<ProbeParam>();
     }
     static std::vector<std::shared_ptr<ITrigger>> Triggers(std::string_view entries, std::string_view common) {
-        return GuideConfigParamProcess::LoadList(entries, common, GuideTriggerFactory::S(),
-                                                 kTriggerListMessages);
+        return GuideConfigParamProcess::LoadList(entries, common, GuideTriggerFactory::S(), kTriggerListMessages);
     }
     testing_support::CapturedLog m_Log;
 };
@@ -66,7 +65,7 @@ TEST_F(GuideTableTextTest, EntryListsAndCommonParametersFollowTheGrammar) {
     struct Case {
         std::string entries;
         std::string common;
-        std::vector<std::string> made;  // what each made trigger was given; "-" for no call
+        std::vector<std::string> made; // what each made trigger was given; "-" for no call
         std::vector<std::string> logLines;
     };
     const Case cases[] = {
@@ -79,7 +78,10 @@ TEST_F(GuideTableTextTest, EntryListsAndCommonParametersFollowTheGrammar) {
         {"ProbeTrigger:#1", "", {"[#1]"}, {}},
         {"ProbeTrigger:#2", "a;b", {"[<none>]"}, {"Invalid Param For Process:#2"}},
         {"ProbeTrigger:#-1,#0", "a;b", {"[<none>|a]"}, {"Invalid Param For Process:#-1,#0"}},
-        {"ProbeTrigger:#x,#", "a", {"[<none>|<none>]"}, {"Invalid Param For Process:#x,#", "Invalid Param For Process:#x,#"}},
+        {"ProbeTrigger:#x,#",
+         "a",
+         {"[<none>|<none>]"},
+         {"Invalid Param For Process:#x,#", "Invalid Param For Process:#x,#"}},
         {"ProbeTrigger:#1,#0", "first;;third", {"[|first]"}, {}},
         {"Nope;ProbeTrigger:1", "", {"[1]"}, {"Create Trigger Failed:Nope"}},
         {"probetrigger", "", {}, {"Create Trigger Failed:probetrigger"}},
@@ -115,11 +117,11 @@ TEST_F(GuideTableTextTest, AListSharesItsRuntimeParametersAndEveryListBuildsItsO
 }
 
 TEST_F(GuideTableTextTest, CommandListsNameTheirFailuresAsCommands) {
-    auto commands = GuideConfigParamProcess::LoadList(
-        "Missing;ProbeCommand:#0", "Ghost:x", GuideCommandFactory::S(),
-        kCommandListMessages);
+    auto commands = GuideConfigParamProcess::LoadList("Missing;ProbeCommand:#0", "Ghost:x", GuideCommandFactory::S(),
+                                                      kCommandListMessages);
     EXPECT_EQ(commands.size(), 1u);
-    EXPECT_EQ(m_Log.Lines(), (std::vector<std::string>{"Create RuntimeParam Failed:Ghost", "Create Command Failed:Missing"}));
+    EXPECT_EQ(m_Log.Lines(),
+              (std::vector<std::string>{"Create RuntimeParam Failed:Ghost", "Create Command Failed:Missing"}));
 }
 
 TEST_F(GuideTableTextTest, ANameRegisteredTwiceKeepsItsFirstCreator) {

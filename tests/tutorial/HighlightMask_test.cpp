@@ -29,7 +29,7 @@ protected:
     void HighlightStep(const std::string& node, const std::string& ending, const std::string& options = ",true") {
         Tables({"1\tTopPanelTrigger:Home\t\t0\t"},
                {"101\t1\tTopPanelTrigger:Home\tHighlightUICommand:#0" + options + ";GuideHandCommand:#0" + options +
-                    ",30|-60|0,20|-20|0,0|-500|0,Tap here;" + ending + "\tUINodeFinder:Home,Root/" + node + "\t0\t1"});
+                ",30|-60|0,20|-20|0,0|-500|0,Tap here;" + ending + "\tUINodeFinder:Home,Root/" + node + "\t0\t1"});
     }
     engine::Canvas* CanvasOf(const std::string& path) const {
         return Node(Home, path)->gameObject().GetComponent<engine::Canvas>();
@@ -194,7 +194,8 @@ TEST_F(HighlightScreenTest, TheMaskDimsTheScreenAroundTheHighlightedNode) {
     ASSERT_TRUE(shot.LoadImage(bytes));
     auto at = [&](engine::Transform& node) {
         const engine::Vector2 p = ScreenCentreOf(node);
-        return shot.GetPixel32(static_cast<int>(p.x * shot.width() / kWidth), static_cast<int>(p.y * shot.height() / kHeight));
+        return shot.GetPixel32(static_cast<int>(p.x * shot.width() / kWidth),
+                               static_cast<int>(p.y * shot.height() / kHeight));
     };
     const engine::Color32 start = at(*Node(Home, "Root/Start"));
     const engine::Color32 shop = at(*Node(Home, "Root/Shop"));

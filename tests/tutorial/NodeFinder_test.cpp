@@ -67,7 +67,7 @@ TEST_F(GuideTest, AMethodCallFindsANodeOnlyThroughRegisteredMethodsThatReturnOne
     auto start = std::make_shared<UINodeFinder>();
     start->SetParam({std::string("Home"), std::string("Root/Start")});
     struct Case {
-        ObjectArray tail;  // class, method, arguments
+        ObjectArray tail; // class, method, arguments
         std::string found;
         std::string error;
     };

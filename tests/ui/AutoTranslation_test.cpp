@@ -63,7 +63,9 @@ TEST_F(PanelTest, ALanguageSwitchRetranslatesEveryActiveTextUnderTheRoot) {
 // A table module built on the base the way a game would: its start-up list is the language.
 class LanguageTableModule : public AbstractTableModule {
 protected:
-    void InitPreLoadTableMetaData() override { TableConfig::preLoadTableArray = TableList{TDLanguageTable::GetLanguageMetaData()}; }
+    void InitPreLoadTableMetaData() override {
+        TableConfig::preLoadTableArray = TableList{TDLanguageTable::GetLanguageMetaData()};
+    }
 };
 
 class TableRoot : public AbstractActor {};
@@ -89,7 +91,7 @@ TEST_F(PanelTest, SettingTheLanguageReloadsItsTableAndRetranslatesTheTextsOnScre
     OnEvent listener([&finished](std::int32_t, const ObjectArray&) { ++finished; });
     EventSystem::S().Register(EngineEventID::OnLanguageTableSwitchFinish, listener);
 
-    I18Mgr::S().SwitchLanguage(15);  // German
+    I18Mgr::S().SwitchLanguage(15); // German
     EXPECT_FALSE(module->isTableLoadFinish());
     ASSERT_TRUE(runUntilLoaded());
     EXPECT_EQ(TextOf(words, "Title"), "Hallo");

@@ -71,7 +71,8 @@ TEST_F(BookEffectTest, ADraggedCornerCarriesThePageOverTheSpread) {
     m_Book->UpdateBookRTLToPoint(m_Book->ebr);
     app.RunFrames(1);
     // At rest the page lies off the spread's right edge: the spread shows there.
-    EXPECT_GT(Mean(static_cast<int>(ScreenOfBook(inside).x) - 2, static_cast<int>(ScreenOfBook(inside).y) - 2, 4, 4).r, 200);
+    EXPECT_GT(Mean(static_cast<int>(ScreenOfBook(inside).x) - 2, static_cast<int>(ScreenOfBook(inside).y) - 2, 4, 4).r,
+              200);
 
     const engine::Vector2 pointer = ScreenOfBook({-50, -100, 0});
     engine::Input::QueueMouseMove(pointer);
@@ -80,7 +81,8 @@ TEST_F(BookEffectTest, ADraggedCornerCarriesThePageOverTheSpread) {
     EXPECT_NEAR(m_Book->c.x, -50, 2);
     EXPECT_NEAR(m_Book->c.y, -100, 2);
     EXPECT_NEAR(m_Book->Right->transform().eulerAngles().z, 360 - 32, 2);
-    const Color32 page = Mean(static_cast<int>(ScreenOfBook(inside).x) - 2, static_cast<int>(ScreenOfBook(inside).y) - 2, 4, 4);
+    const Color32 page =
+        Mean(static_cast<int>(ScreenOfBook(inside).x) - 2, static_cast<int>(ScreenOfBook(inside).y) - 2, 4, 4);
     EXPECT_GT(page.b, 200);
     EXPECT_LT(page.r, 60);
 

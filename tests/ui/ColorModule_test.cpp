@@ -41,7 +41,8 @@ void ExpectColorNear(const Color& actual, const Color& expected, const std::stri
 }
 
 std::string ShippedConfigText() {
-    return testing_support::ReadWholeFile(std::string(CHOPROAD_TEST_DATA_DIR) + "/../../Bundles/config/CustomColorConfig.json");
+    return testing_support::ReadWholeFile(std::string(CHOPROAD_TEST_DATA_DIR) +
+                                          "/../../Bundles/config/CustomColorConfig.json");
 }
 
 TEST(ColorGradientTest, ColoursBlendBetweenNeighboursAlongTheList) {

@@ -23,7 +23,8 @@ protected:
     engine::GameObject& TakeEffect(const std::vector<SystemSettings>& systems, const std::string& name = "Fx") {
         engine::GameObject* form = engine::GameObject::Create(name, &m_Templates->transform());
         for (const SystemSettings& s : systems) {
-            auto* system = engine::GameObject::Create("System", &form->transform())->AddComponent<engine::ParticleSystem>();
+            auto* system =
+                engine::GameObject::Create("System", &form->transform())->AddComponent<engine::ParticleSystem>();
             system->main().startDelay = s.delay;
             system->main().startLifetime = s.lifetime;
             system->main().duration = s.duration;
@@ -97,7 +98,8 @@ protected:
         engine::GameObject* view = engine::GameObject::Create("View");
         view->SetActive(false);
         auto* show = view->AddComponent<ModelShow3D>();
-        show->m_Camera = engine::Ref<engine::Camera>(engine::GameObject::Create("ViewCamera")->AddComponent<engine::Camera>());
+        show->m_Camera =
+            engine::Ref<engine::Camera>(engine::GameObject::Create("ViewCamera")->AddComponent<engine::Camera>());
         show->m_Config.m_Width = 64;
         show->m_Config.m_Height = 64;
         view->SetActive(true);

@@ -28,7 +28,8 @@ protected:
     static engine::Color32 Mean(int x, int y, int width, int height) {
         engine::Texture2D area(width, height);
         area.ReadPixels(engine::Rect(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
-                                     static_cast<float>(height)), 0, 0);
+                                     static_cast<float>(height)),
+                        0, 0);
         long sum[4] = {0, 0, 0, 0};
         for (int j = 0; j < height; ++j)
             for (int i = 0; i < width; ++i) {

@@ -15,7 +15,8 @@ class EmojiTextTest : public EffectScreen {
 protected:
     void SetUp() override {
         const std::string app_dir = std::string(CHOPROAD_BINARY_DIR) + "/app";
-        testing_support::UsePlatformFolders(app.dataDir().string(), app_dir + "/StreamingAssets", app_dir + "/choproad.apk");
+        testing_support::UsePlatformFolders(app.dataDir().string(), app_dir + "/StreamingAssets",
+                                            app_dir + "/choproad.apk");
         EmojiText::ReloadEmoji();
         EffectScreen::SetUp();
     }
@@ -86,8 +87,10 @@ TEST_F(EmojiTextTest, TheEmojiDrawsInItsOwnColoursAmongTheWhiteGlyphs) {
     // The canvas shows at a quarter: centre of the coin's quad in screen pixels.
     const engine::Vector3 coin = (quads[0][0].position + quads[0][2].position) * 0.5f;
     const engine::Vector3 gift = (quads[1][0].position + quads[1][2].position) * 0.5f;
-    const Color32 gold = Mean(static_cast<int>(90 + coin.x * 0.25f) - 2, static_cast<int>(160 + coin.y * 0.25f) - 2, 4, 4);
-    const Color32 red = Mean(static_cast<int>(90 + gift.x * 0.25f) - 11, static_cast<int>(160 + gift.y * 0.25f) - 8, 4, 4);
+    const Color32 gold =
+        Mean(static_cast<int>(90 + coin.x * 0.25f) - 2, static_cast<int>(160 + coin.y * 0.25f) - 2, 4, 4);
+    const Color32 red =
+        Mean(static_cast<int>(90 + gift.x * 0.25f) - 11, static_cast<int>(160 + gift.y * 0.25f) - 8, 4, 4);
     EXPECT_GT(gold.r, 180);
     EXPECT_GT(gold.g, 120);
     EXPECT_LT(gold.b, 120);

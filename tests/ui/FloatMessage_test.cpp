@@ -29,7 +29,8 @@ protected:
         const std::filesystem::path source(CHOPROAD_SOURCE_DIR);
         BundlePacker::Pack({source / "Bundles", m_Root / "config", m_Root / "required.txt", m_Root / "out/choproad.apk",
                             m_Root / "out/StreamingAssets"});
-        testing_support::UsePlatformFolders(m_Root / "data", m_Root / "out/StreamingAssets", m_Root / "out/choproad.apk");
+        testing_support::UsePlatformFolders(m_Root / "data", m_Root / "out/StreamingAssets",
+                                            m_Root / "out/choproad.apk");
         FileMgr::ResetInstance();
         AssetDataTable& table = AssetDataTable::ResetInstance();
         std::vector<std::string> indexes;
@@ -122,7 +123,7 @@ TEST_F(FloatMessageTest, TheFirstToastOpensThePanelWhichClosesWhenIdleAndIsReuse
 TEST_F(FloatMessageTest, AToastSortsAboveTopPanels) {
     FloatMessage::S().ShowMsg("over");
     m_App.RunFrames(1);
-    m_Mgr->OpenTopPanel(EngineUI::MaskPanel, nullptr);  // no template in the bundles yet: logged
+    m_Mgr->OpenTopPanel(EngineUI::MaskPanel, nullptr); // no template in the bundles yet: logged
     m_App.RunFrames(1);
     const auto& records = m_Mgr->activePanelInfoList();
     ASSERT_FALSE(records.empty());

@@ -243,7 +243,8 @@ TEST_F(ListViewTest, ATapHitsTheCellUnderItAndNothingBetweenCells) {
     Tap(ScreenCentreOf(*grid->GetCellRootByIndex(4)));
     EXPECT_EQ(grid->clicks, std::vector<int>{4});
     // Half way between entries 4 and 5 lies the gap.
-    const Vector2 between = (ScreenCentreOf(*grid->GetCellRootByIndex(4)) + ScreenCentreOf(*grid->GetCellRootByIndex(5))) * 0.5f;
+    const Vector2 between =
+        (ScreenCentreOf(*grid->GetCellRootByIndex(4)) + ScreenCentreOf(*grid->GetCellRootByIndex(5))) * 0.5f;
     Tap(between);
     EXPECT_EQ(grid->clicks, std::vector<int>{4});
 }
@@ -309,7 +310,7 @@ TEST_F(ListViewTest, SingleLineCellsAlignAcrossTheList) {
     struct Case {
         Layout layout;
         Alignment alignment;
-        Vector2 first;  // entry 0 relative to the content's centre
+        Vector2 first; // entry 0 relative to the content's centre
     };
     // Vertical content 300 x 500, horizontal 500 x 300 (10 entries fill 1000 along).
     const std::vector<Case> cases = {

@@ -39,10 +39,10 @@ protected:
         int totalCount = 100;
         eDirection direction = eDirection::kVertical;
         float cellLength = 100;
-        int gridColumns = 0;  // 0: a column or row layout
+        int gridColumns = 0; // 0: a column or row layout
         bool inertia = false;
         bool initOnStart = false;
-        bool scrollbar = false;  // a vertical bar that hides when everything fits
+        bool scrollbar = false; // a vertical bar that hides when everything fits
     };
 
     ListView* MakeList(const Setup& setup) {
@@ -362,7 +362,8 @@ TEST_F(LoopScrollRectTest, AGridThatDoesNotFixItsCountAcrossTheListIsReported) {
     list->m_Content = &engine::EnsureRectTransform(*contentObject);
     list->m_Direction = eDirection::kHorizontal;
     object->SetActive(true);
-    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "[Horizontal Mode ListView] unsupported GridLayoutGroup constraint"));
+    EXPECT_TRUE(
+        m_Log.Has(engine::LogChannel::Error, "[Horizontal Mode ListView] unsupported GridLayoutGroup constraint"));
 }
 
 TEST_F(LoopScrollRectTest, ACellNoPoolTakesBackLeavesTheListSoClearingEnds) {

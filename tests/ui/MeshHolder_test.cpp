@@ -71,7 +71,8 @@ TEST_F(MeshHolderTest, AnotherHolderLoadedInTheBackgroundReplacesThePreviousOnly
 
 TEST(MeshHolderAsset, AddingKeepsTheListedMeshesAndRefusesARepeatedName) {
     std::shared_ptr<MeshHolder> holder = MeshHolder::Parse(
-        R"({"m_MeshList": [{"name": "Tri", "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2]}]})", "test");
+        R"({"m_MeshList": [{"name": "Tri", "vertices": [[0, 0, 0], [1, 0, 0], [0, 1, 0]], "triangles": [0, 1, 2]}]})",
+        "test");
     ASSERT_NE(holder, nullptr);
     auto other = std::make_shared<engine::Mesh>();
     other->set_name("Tri");

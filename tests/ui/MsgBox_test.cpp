@@ -9,9 +9,7 @@ namespace {
 class MsgBoxTest : public FrameworkPanelTest {
 protected:
     MsgBoxPanel* Box() const { return Find<MsgBoxPanel>(EngineUI::MsgBoxPanel); }
-    std::string TextOf(std::string_view path) const {
-        return Part(*Box(), path).GetComponent<engine::Text>()->text();
-    }
+    std::string TextOf(std::string_view path) const { return Part(*Box(), path).GetComponent<engine::Text>()->text(); }
     bool Shown(std::string_view path) const { return Part(*Box(), path).activeInHierarchy(); }
 
     int m_Oks = 0;
@@ -52,8 +50,12 @@ TEST_F(MsgBoxTest, EachStyleShowsItsPartsAndEmptyCaptionsReadOkAndCancel) {
 
 TEST_F(MsgBoxTest, TheButtonsCallTheirListenersAndCloseTheBox) {
     MsgBox::MsgBoxBuilder builder = MsgBox::CreateBuilder();
-    builder.SetTitle("Quit?").SetUIStyle(MsgBoxUIStyle::Default).SetOKButtonTitle("Yes").SetCancelButtonTitle("No")
-        .SetOkListener([this] { ++m_Oks; }).SetCancelListener([this] { ++m_Cancels; });
+    builder.SetTitle("Quit?")
+        .SetUIStyle(MsgBoxUIStyle::Default)
+        .SetOKButtonTitle("Yes")
+        .SetCancelButtonTitle("No")
+        .SetOkListener([this] { ++m_Oks; })
+        .SetCancelListener([this] { ++m_Cancels; });
     builder.Show();
     m_App.RunFrames(2);
     ASSERT_NE(Box(), nullptr);
@@ -82,7 +84,8 @@ TEST_F(MsgBoxTest, TheButtonsCallTheirListenersAndCloseTheBox) {
 }
 
 TEST_F(MsgBoxTest, AModalBoxMasksThePanelsBelowAndASecondShowRefillsTheOneBox) {
-    MsgBox::S().Show("Wait", "", true, MsgBoxUIStyle::S_Title_Ok, [this] { ++m_Oks; }, nullptr, "", "");
+    MsgBox::S().Show(
+        "Wait", "", true, MsgBoxUIStyle::S_Title_Ok, [this] { ++m_Oks; }, nullptr, "", "");
     m_App.RunFrames(2);
     ASSERT_NE(Box(), nullptr);
     EXPECT_EQ(Box()->hideMask(), PanelHideMask::UnInteractive);

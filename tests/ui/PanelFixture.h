@@ -21,8 +21,8 @@
 namespace QX::testpanels {
 
 // The test panels' UI ids.
-inline constexpr std::int32_t Home = 501, Pop = 502, Hider = 503, Dimmer = 504, Mask = 505, Multi = 506,
-                              NoPanel = 507, NotJson = 508, Missing = 509, Many = 510, Words = 511, Tab = 520;
+inline constexpr std::int32_t Home = 501, Pop = 502, Hider = 503, Dimmer = 504, Mask = 505, Multi = 506, NoPanel = 507,
+                              NotJson = 508, Missing = 509, Many = 510, Words = 511, Tab = 520;
 
 // "<ui id> <hook>" lines, oldest first.
 std::vector<std::string>& HookLog();

@@ -122,7 +122,8 @@ TEST_F(PanelTest, AnOpenFromInsideAnOpenStepRestartsThePassAndTheUpdateGoesOutOn
     Open(Mask);
     m_App.RunFrames(1);
     int updates = 0;
-    EventSystem::S().Register(EngineEventID::OnPanelUpdate, OnEvent([&](std::int32_t, const ObjectArray&) { ++updates; }));
+    EventSystem::S().Register(EngineEventID::OnPanelUpdate,
+                              OnEvent([&](std::int32_t, const ObjectArray&) { ++updates; }));
     RecordingPanel::s_OpenOnOpen[Home] = Pop;
     m_Mgr->OpenPanel(Home);
     m_App.RunFrames(1);
@@ -334,7 +335,8 @@ TEST_F(PanelTest, APageFindsSpritesInItsOwnCollectionsThenItsPanelsAndWarnsPerPa
     collection->set_spritesList({sprite});
     multi->m_SpritesData = {collection};
     AbstractPage* tab = nullptr;
-    multi->AttachPage(Tab, multi->transform().Find("Slot"), PageListener([&](AbstractPage* page) { tab = page; }), false);
+    multi->AttachPage(Tab, multi->transform().Find("Slot"), PageListener([&](AbstractPage* page) { tab = page; }),
+                      false);
     ASSERT_NE(tab, nullptr);
     const std::size_t warningsBefore = m_Log.Count(engine::LogChannel::Warning);
     EXPECT_EQ(tab->FindSprite("Coin", false), sprite);

@@ -92,7 +92,8 @@ TEST_F(RateExitTest, TheExitPanelHidesTheBannerWhileItShowsAndItsButtonsQuitOrSt
     UIDataTable::AddPanelData(EngineUI::ExitPanel, nullptr, "Common/ExitPanel", true, 1);
     std::vector<std::int32_t> banner;
     const OnEvent heard([&](std::int32_t key, const ObjectArray&) { banner.push_back(key); });
-    for (EngineEventID id : {EngineEventID::OnNeedHideBanner, EngineEventID::OnNeedShowBanner}) EventSystem::S().Register(id, heard);
+    for (EngineEventID id : {EngineEventID::OnNeedHideBanner, EngineEventID::OnNeedShowBanner})
+        EventSystem::S().Register(id, heard);
 
     m_Mgr->OpenPanel(EngineUI::ExitPanel);
     m_App.RunFrames(2);
@@ -114,7 +115,8 @@ TEST_F(RateExitTest, TheExitPanelHidesTheBannerWhileItShowsAndItsButtonsQuitOrSt
     m_App.RunFrames(2);
     TapOn(*Find<ExitPanel>(EngineUI::ExitPanel), "Card/OkButton");
     EXPECT_TRUE(m_App.engine().quitRequested());
-    for (EngineEventID id : {EngineEventID::OnNeedHideBanner, EngineEventID::OnNeedShowBanner}) EventSystem::S().UnRegister(id, heard);
+    for (EngineEventID id : {EngineEventID::OnNeedHideBanner, EngineEventID::OnNeedShowBanner})
+        EventSystem::S().UnRegister(id, heard);
 }
 
 } // namespace

@@ -24,7 +24,8 @@ TEST(RectTransformHelper, RectanglesOfTheUIRootMapToTheUICamerasViewport) {
         engine::Vector2 anchorMin, anchorMax;
         std::array<engine::Vector2, 2> viewport;
     };
-    for (const Case& c : {Case{{0, 0}, {1, 1}, {{{0, 0}, {1, 1}}}}, Case{{0.5f, 0}, {1, 0.25f}, {{{0.5f, 0}, {1, 0.25f}}}}}) {
+    for (const Case& c :
+         {Case{{0, 0}, {1, 1}, {{{0, 0}, {1, 1}}}}, Case{{0.5f, 0}, {1, 0.25f}, {{{0.5f, 0}, {1, 0.25f}}}}}) {
         engine::GameObject* object = engine::GameObject::Create("Area");
         object->transform().SetParent(panels, false);
         engine::RectTransform& rect = engine::EnsureRectTransform(*object);

@@ -22,7 +22,8 @@ protected:
             std::vector<std::uint8_t> png = image.EncodeToPNG();
             const std::string path = m_Root / ("Bundles/pictures/" + std::string(name) + ".png");
             std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-            std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+            std::ofstream(path, std::ios::binary)
+                .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
         }
         testing_support::PackAndIndexBundles(m_Root.Path(), app.dataDir());
         m_Canvas = MakeCanvas("Canvas");

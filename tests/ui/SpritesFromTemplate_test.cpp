@@ -52,7 +52,8 @@ protected:
 
     static std::string PanelTemplate(const std::string& collections) {
         return R"({"name": "Sprites", "layer": 5, "components": [{"type": "Canvas"},
-                   {"type": "AbstractPanel", "fields": {"m_SpritesData": )" + collections + R"(}}],
+                   {"type": "AbstractPanel", "fields": {"m_SpritesData": )" +
+               collections + R"(}}],
                  "children": [{"name": "Icon", "components": [{"type": "Image", "fields": {"sprite": "PicsSprites/Coin"}}]},
                               {"name": "Whole", "components": [{"type": "Image", "fields": {"sprite": "Shine"}}]}]})";
     }

@@ -18,7 +18,9 @@ protected:
         UIDataTable::AddPanelData(kTips, nullptr, "Test/Tips", true, 0);
         UIDataTable::AddPanelData(kMenu, nullptr, "Test/Menu", true, 0);
     }
-    engine::GameObject& Part(AbstractPanel& panel, std::string_view path) { return panel.transform().Find(path)->gameObject(); }
+    engine::GameObject& Part(AbstractPanel& panel, std::string_view path) {
+        return panel.transform().Find(path)->gameObject();
+    }
     engine::Vector2 CardCentre(AbstractPanel& panel) { return ScreenCentreOf(Part(panel, "Card")); }
     // Far below the card, on no graphic of the panel.
     engine::Vector2 Outside(AbstractPanel& panel) { return CardCentre(panel) + engine::Vector2{0, -400}; }

@@ -26,7 +26,11 @@ TEST_F(TransitionPanelTest, TheDefaultActionOpensTheNextPanelClosesThePreviousAn
     m_App.RunFrames(2);
     AbstractPanel* rate = m_Mgr->FindPanel(EngineUI::RatePanel);
     ASSERT_NE(rate, nullptr);
-    TransitionHelper::CreateBuilder()->SetPrePanel(rate).SetNeedClosePrePanel(true).SetNextPanelUIID(EngineUI::MsgBoxPanel).Open();
+    TransitionHelper::CreateBuilder()
+        ->SetPrePanel(rate)
+        .SetNeedClosePrePanel(true)
+        .SetNextPanelUIID(EngineUI::MsgBoxPanel)
+        .Open();
     m_App.RunFrames(6);
     EXPECT_TRUE(IsOpen(EngineUI::MsgBoxPanel));
     EXPECT_FALSE(IsOpen(EngineUI::RatePanel));

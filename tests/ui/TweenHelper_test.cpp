@@ -109,7 +109,9 @@ TEST_F(TweenHelperTest, DoSpriteScalePopsInHoldsShrinksAndCallsBack) {
     engine::Image* image = m_Object->AddComponent<engine::Image>();
     m_Object->transform().set_localScale(Vector3::zero());
     std::vector<bool> calls;
-    EXPECT_TRUE(TweenHelper::DoSpriteScale(image, [&](bool win) { calls.push_back(win); }, true).IsActive());
+    EXPECT_TRUE(TweenHelper::DoSpriteScale(
+                    image, [&](bool win) { calls.push_back(win); }, true)
+                    .IsActive());
     m_App.RunFor(0.85);
     EXPECT_NEAR(m_Object->transform().localScale().x, 1, 1e-3);
     m_App.RunFor(1.9);
@@ -124,7 +126,8 @@ TEST_F(TweenHelperTest, DoSpriteScalePopsInHoldsShrinksAndCallsBack) {
 TEST_F(TweenHelperTest, ASpritePopWhoseImageDiesNeverCallsBack) {
     engine::Image* image = m_Object->AddComponent<engine::Image>();
     bool called = false;
-    TweenHelper::DoSpriteScale(image, [&](bool) { called = true; }, false);
+    TweenHelper::DoSpriteScale(
+        image, [&](bool) { called = true; }, false);
     m_App.RunFor(1.0);
     engine::Object::Destroy(m_Object);
     m_App.RunFor(3.0);

@@ -15,8 +15,11 @@ TEST(UILoaderStrategyTest, AssetNamesLoseTheirExtensionThenTheirFolders) {
         const char* file;
         const char* name;
     } cases[] = {
-        {"Panels/HomePanel.json", "HomePanel"}, {"HomePanel", "HomePanel"}, {".hidden", ".hidden"},
-        {"/Root.json", "/Root"}, {"x/y.z/w.json", "w"},
+        {"Panels/HomePanel.json", "HomePanel"},
+        {"HomePanel", "HomePanel"},
+        {".hidden", ".hidden"},
+        {"/Root.json", "/Root"},
+        {"x/y.z/w.json", "w"},
     };
     for (const auto& c : cases) EXPECT_EQ(UILoaderStrategy::AssetName(c.file), c.name) << c.file;
 }

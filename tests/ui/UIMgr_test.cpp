@@ -32,7 +32,9 @@ std::vector<std::string> HooksOf(std::int32_t uiID) {
 }
 
 namespace {
-void Note(const AbstractPage& page, const std::string& hook) { HookLog().push_back(std::to_string(page.uiID()) + " " + hook); }
+void Note(const AbstractPage& page, const std::string& hook) {
+    HookLog().push_back(std::to_string(page.uiID()) + " " + hook);
+}
 } // namespace
 
 void RecordingPanel::OnUIInit() {
@@ -291,7 +293,7 @@ TEST_F(PanelTest, TheBackKeyIsOfferedTopDownUntilAPanelBlocks) {
     Open(Home);
     Open(Pop);
     Open(Mask);
-    m_Mgr->ClosePanelAsUIID(Mask);  // parked panels are not asked
+    m_Mgr->ClosePanelAsUIID(Mask); // parked panels are not asked
     m_App.RunFrames(1);
     for (const Case& c : cases) {
         RecordingPanel::s_BackKeyResult[Pop] = c.top;
@@ -336,7 +338,8 @@ TEST_F(PanelTest, ClosingByIdWithNothingOpenChangesNothing) {
     // The panel's first update asks for one more pass.
     m_App.RunFrames(1);
     int updates = 0;
-    EventSystem::S().Register(EngineEventID::OnPanelUpdate, OnEvent([&](std::int32_t, const ObjectArray&) { ++updates; }));
+    EventSystem::S().Register(EngineEventID::OnPanelUpdate,
+                              OnEvent([&](std::int32_t, const ObjectArray&) { ++updates; }));
     m_Mgr->ClosePanelAsUIID(Pop);
     m_App.RunFrames(2);
     EXPECT_EQ(updates, 0);
@@ -403,7 +406,8 @@ TEST_F(PanelTest, APageClassLoadsItsDynamicResourcesAndABoundClassMismatchIsLogg
     EXPECT_NE(Open(512), nullptr);
     EXPECT_TRUE(m_Log.Has("no resources today"));
     EXPECT_NE(Open(513), nullptr);
-    EXPECT_TRUE(m_Log.Has(engine::LogChannel::Error, "The Template's Bound Class Is Not The Defined One:Test/Mistyped"));
+    EXPECT_TRUE(
+        m_Log.Has(engine::LogChannel::Error, "The Template's Bound Class Is Not The Defined One:Test/Mistyped"));
 }
 
 } // namespace

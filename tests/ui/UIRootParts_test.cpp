@@ -24,9 +24,9 @@ protected:
 
 TEST_F(UIRootPartsTest, BandCountersGiveBackOnlyTheIndexHandedOutLast) {
     struct Step {
-        char op;  // 'o' open, 'c' close
+        char op; // 'o' open, 'c' close
         PanelType band;
-        std::int32_t index;  // expected for opens, given back for closes
+        std::int32_t index; // expected for opens, given back for closes
     };
     struct Case {
         const char* name;
@@ -34,10 +34,26 @@ TEST_F(UIRootPartsTest, BandCountersGiveBackOnlyTheIndexHandedOutLast) {
     };
     const std::int32_t top = UIRoot::TOP_PANEL_INDEX;
     const std::vector<Case> cases = {
-        {"close the last, reopen", {{'o', PanelType::Auto, 20}, {'o', PanelType::Auto, 30}, {'c', PanelType::Auto, 30}, {'o', PanelType::Auto, 30}}},
-        {"close an earlier one", {{'o', PanelType::Auto, 20}, {'o', PanelType::Auto, 30}, {'c', PanelType::Auto, 20}, {'o', PanelType::Auto, 40}}},
-        {"bottom never counts", {{'o', PanelType::Bottom, 0}, {'o', PanelType::Bottom, 0}, {'c', PanelType::Bottom, 0}, {'o', PanelType::Auto, 20}}},
-        {"top band", {{'o', PanelType::Top, top + 10}, {'o', PanelType::Auto, 20}, {'c', PanelType::Top, top + 10}, {'o', PanelType::Top, top + 10}}},
+        {"close the last, reopen",
+         {{'o', PanelType::Auto, 20},
+          {'o', PanelType::Auto, 30},
+          {'c', PanelType::Auto, 30},
+          {'o', PanelType::Auto, 30}}},
+        {"close an earlier one",
+         {{'o', PanelType::Auto, 20},
+          {'o', PanelType::Auto, 30},
+          {'c', PanelType::Auto, 20},
+          {'o', PanelType::Auto, 40}}},
+        {"bottom never counts",
+         {{'o', PanelType::Bottom, 0},
+          {'o', PanelType::Bottom, 0},
+          {'c', PanelType::Bottom, 0},
+          {'o', PanelType::Auto, 20}}},
+        {"top band",
+         {{'o', PanelType::Top, top + 10},
+          {'o', PanelType::Auto, 20},
+          {'c', PanelType::Top, top + 10},
+          {'o', PanelType::Top, top + 10}}},
     };
     for (const Case& c : cases) {
         auto* root = engine::GameObject::Create(c.name)->AddComponent<UIRoot>();
@@ -124,7 +140,7 @@ TEST_F(UIRootPartsTest, TheSortingObserverKeepsItsRendererAboveItsCanvas) {
     auto* observer = object->AddComponent<SortingOrderObserver>();
     canvas->set_sortingOrder(40);
     observer->OnSortingOrderUpdate();
-    EXPECT_EQ(renderer->sortingOrder(), 0);  // not wired yet
+    EXPECT_EQ(renderer->sortingOrder(), 0); // not wired yet
     observer->m_TargetCanvas = canvas;
     observer->m_Renderer = renderer;
     observer->m_OrderOffset = 3;

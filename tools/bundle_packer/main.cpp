@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
     QX::BundlePacker::Options options;
     std::filesystem::path resources;
     CLI::App app("Packs the asset bundles and the application package");
-    app.add_option("--resources", resources, "the built-in resources folder (for the project's path settings)")->required();
+    app.add_option("--resources", resources, "the built-in resources folder (for the project's path settings)")
+        ->required();
     app.add_option("--bundles", options.bundlesFolder, "folder with one sub-folder per bundle")->required();
     app.add_option("--config", options.configFolder, "folder of the configuration tables (*.txt)");
     app.add_option("--required", options.requiredNames, "file of names every build must resolve through the index");

@@ -30,9 +30,7 @@ void MixInto(Samples& out, const Samples& in, float at, float gain = 1.f) {
     for (std::size_t i = 0; i < in.size(); ++i) out[start + i] += in[i] * gain;
 }
 
-float Envelope(float t, float attack, float decay) {
-    return t < attack ? t / attack : std::exp(-(t - attack) / decay);
-}
+float Envelope(float t, float attack, float decay) { return t < attack ? t / attack : std::exp(-(t - attack) / decay); }
 
 float Frequency(int midiNote) { return 440.f * std::pow(2.f, (midiNote - 69) / 12.f); }
 
@@ -89,7 +87,7 @@ Samples Chop(int index, float brightness) {
 struct Mood {
     int root;
     std::vector<int> scale;
-    std::vector<int> chords;  // scale degrees, one chord per bar
+    std::vector<int> chords; // scale degrees, one chord per bar
     float beatsPerMinute;
     int melodyShape;
     std::uint32_t seed;
@@ -109,7 +107,8 @@ Samples Music(const Mood& mood) {
     for (int bar = 0; bar < bars; ++bar) {
         int chord = mood.chords[bar];
         float barStart = bar * 4 * beat;
-        for (int k : {0, 2, 4}) MixInto(s, Tone(Frequency(note(chord + k)), 4 * beat, 2 * beat, 0, 0.08f), barStart, 0.12f);
+        for (int k : {0, 2, 4})
+            MixInto(s, Tone(Frequency(note(chord + k)), 4 * beat, 2 * beat, 0, 0.08f), barStart, 0.12f);
         for (int b = 0; b < 4; ++b)
             MixInto(s, Tone(Frequency(note(chord) - 12), beat, beat * 0.4f, 1), barStart + b * beat, 0.3f);
         for (int step = 0; step < 8; ++step) {
@@ -145,8 +144,10 @@ int main(int argc, char** argv) {
 
     const std::vector<int> major = {0, 2, 4, 5, 7, 9, 11};
     const std::vector<int> minor = {0, 2, 3, 5, 7, 8, 10};
-    std::map<std::string, std::pair<Samples, float>> sounds;  // name -> samples, loudness
-    auto sound = [&](const std::string& name, Samples s, float loudness = 0.8f) { sounds[name] = {std::move(s), loudness}; };
+    std::map<std::string, std::pair<Samples, float>> sounds; // name -> samples, loudness
+    auto sound = [&](const std::string& name, Samples s, float loudness = 0.8f) {
+        sounds[name] = {std::move(s), loudness};
+    };
 
     for (int i = 0; i < 5; ++i) sound("PsChop_" + std::to_string(i), Chop(i, 1.f));
     for (int i = 1; i <= 5; ++i) sound("PsCombo" + std::to_string(i), Arpeggio(60 + 2 * i, {0, 4, 7, 12}, 0.05f, 1));
@@ -186,7 +187,7 @@ int main(int argc, char** argv) {
     sound("Drop2", Noise(0.25f, 900, 300, 0.005f, 0.08f, 10));
     sound("sound3", Arpeggio(67, {0, 4, 7}, 0.1f, 0));
 
-    const float musicLoudness = 0.35f;  // under the effects
+    const float musicLoudness = 0.35f; // under the effects
     sound("BGM", Music({60, major, {0, 5, 3, 4, 0, 5, 3, 4}, 112, 1, 21}), musicLoudness);
     sound("PuddingBGM", Music({65, major, {0, 3, 4, 0, 5, 3, 1, 4}, 132, 0, 22}), musicLoudness);
     sound("ShousiBGM", Music({62, {0, 2, 4, 7, 9}, {0, 3, 1, 4, 0, 3, 2, 4}, 96, 0, 23}), musicLoudness);

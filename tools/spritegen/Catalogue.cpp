@@ -24,7 +24,9 @@ SpriteSpec Icon(const char* name, Symbol symbol, Color colour) {
 }
 
 SpriteSpec Word(std::string name, int w, int h, std::string text, Color fill, Color outline, engine::Font& bold) {
-    return {"Common", std::move(name), w, h, {}, [text, fill, outline, &bold](Painter& p) { DrawWord(p, bold, text, fill, outline); }};
+    return {"Common", std::move(name),
+            w,        h,
+            {},       [text, fill, outline, &bold](Painter& p) { DrawWord(p, bold, text, fill, outline); }};
 }
 
 // A word on a button, plain like the text of every other button (not outlined like the gold
@@ -41,14 +43,16 @@ SpriteSpec ButtonWord(std::string name, int w, int h, std::string text, Color fi
 
 // The doubled claim's label: the advertisement badge and "x2".
 SpriteSpec AdLabel(const char* name, Color badge, Color fill, engine::Font& bold) {
-    return {"Common", name, 280, 72, {}, [=, &bold](Painter& p) {
-        const float h = static_cast<float>(p.height());
-        const Vector2 c{h * 0.8f, h / 2};
-        p.Icon(shapes::RoundedBox(c, {h * 0.46f, h * 0.34f}, h * 0.12f), badge, 3);
-        p.Fill(shapes::Polygon({{c.x - h * 0.12f, c.y - h * 0.17f}, {c.x - h * 0.12f, c.y + h * 0.17f}, {c.x + h * 0.2f, c.y}}),
-               Color::white());
-        DrawButtonWord(p, bold, "x2", {p.width() * 0.62f, h / 2}, fill);
-    }};
+    return {
+        "Common", name, 280, 72, {}, [=, &bold](Painter& p) {
+            const float h = static_cast<float>(p.height());
+            const Vector2 c{h * 0.8f, h / 2};
+            p.Icon(shapes::RoundedBox(c, {h * 0.46f, h * 0.34f}, h * 0.12f), badge, 3);
+            p.Fill(shapes::Polygon(
+                       {{c.x - h * 0.12f, c.y - h * 0.17f}, {c.x - h * 0.12f, c.y + h * 0.17f}, {c.x + h * 0.2f, c.y}}),
+                   Color::white());
+            DrawButtonWord(p, bold, "x2", {p.width() * 0.62f, h / 2}, fill);
+        }};
 }
 
 // The sign-in and play-time screens: cards for a day or gift that waits (orange, the seventh
@@ -57,15 +61,19 @@ SpriteSpec AdLabel(const char* name, Color badge, Color fill, engine::Font& bold
 void AddDailyRewardSprites(std::vector<SpriteSpec>& list, engine::Font& bold) {
     const Color spent = Hex(0xEEEEEE), spentEdge = Hex(0x9E9E9E);
     list.insert(list.end(), {
-        Card("use1", Hex(0xFFE9A8), kOrange), Card("use2", Hex(0xEBDDFF), Hex(0x8E44AD)),
-        Card("7_SignInPanel", Hex(0xFFD97A), Hex(0xE65100)), Card("hui", Hex(0xDDD8D2), Hex(0xB3ABA2)),
-        Button("组 2_SignInPanel", kGreen), Button("ad_SignInPanel", kOrange),
-        Button("GetHui", kGrey), Button("Get2Hui", kGrey),
-        ButtonWord("GET_SignInPanel", 220, 72, "Claim", Color::white(), bold),
-        ButtonWord("GetHuiBut", 220, 72, "Claim", spent, bold),
-        AdLabel("组 56_SignInPanel", kBlue, Color::white(), bold),
-        AdLabel("Get2HuiBut", spentEdge, spent, bold),
-    });
+                                Card("use1", Hex(0xFFE9A8), kOrange),
+                                Card("use2", Hex(0xEBDDFF), Hex(0x8E44AD)),
+                                Card("7_SignInPanel", Hex(0xFFD97A), Hex(0xE65100)),
+                                Card("hui", Hex(0xDDD8D2), Hex(0xB3ABA2)),
+                                Button("组 2_SignInPanel", kGreen),
+                                Button("ad_SignInPanel", kOrange),
+                                Button("GetHui", kGrey),
+                                Button("Get2Hui", kGrey),
+                                ButtonWord("GET_SignInPanel", 220, 72, "Claim", Color::white(), bold),
+                                ButtonWord("GetHuiBut", 220, 72, "Claim", spent, bold),
+                                AdLabel("组 56_SignInPanel", kBlue, Color::white(), bold),
+                                AdLabel("Get2HuiBut", spentEdge, spent, bold),
+                            });
 }
 
 // A button face with a bold word on it.
@@ -105,25 +113,49 @@ void AddTaskSprites(std::vector<SpriteSpec>& list, engine::Font& bold) {
 
 std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
     std::vector<SpriteSpec> list = {
-        Button("ButtonOrange", kOrange), Button("ButtonBlue", kBlue), Button("ButtonGrey", kGrey),
-        Button("ButtonGreen", kGreen), Button("Button_ShopPanel", kGrey), Button("Button1_ShopPanel", kOrange),
+        Button("ButtonOrange", kOrange),
+        Button("ButtonBlue", kBlue),
+        Button("ButtonGrey", kGrey),
+        Button("ButtonGreen", kGreen),
+        Button("Button_ShopPanel", kGrey),
+        Button("Button1_ShopPanel", kOrange),
         Button("Tap1", kBlue),
         Button("Tap2", kCard),
-        Button("AggresiveButton", kRed), Button("NormalButton", kBlue),
+        Button("AggresiveButton", kRed),
+        Button("NormalButton", kBlue),
         Button("HomePaneUpgradeButtonYellow", kYellow),
         {"Common", "on_SettingPanel", 176, 96, {}, [](Painter& p) { DrawSwitch(p, true); }},
         {"Common", "off_SettingPanel", 176, 96, {}, [](Painter& p) { DrawSwitch(p, false); }},
         {"Common", "Vibrate_SettingPanel", 128, 128, {}, [](Painter& p) { DrawVibration(p, kOrange); }},
-        Card("Panel", kCard, Hex(0xE3CFB2)), Card("PanelDark", Hex(0x37474F), Hex(0x263238)),
-        {"Common", "White", 8, 8, {2, 2, 2, 2}, [](Painter& p) { p.Fill([](Vector2) { return -1.f; }, Color::white()); }},
-        Icon("Coin", Symbol::Coin, kGold), Icon("LiangCoin", Symbol::Coin, kGold), Icon("AnCoin", Symbol::Coin, kGrey),
-        Icon("Coin_GetPanel", Symbol::Coin, kGold), Icon("Gift", Symbol::Gift, kRed), Icon("lock", Symbol::Lock, kGrey),
-        Icon("Star", Symbol::Star, kGold), Icon("Clock", Symbol::Clock, kBlue), Icon("Task", Symbol::TaskList, kOrange),
-        Icon("Setting", Symbol::Gear, kGrey), Icon("Shop", Symbol::ShopBag, kOrange), Icon("Draw", Symbol::Wheel, kGold),
-        Icon("HomePanelUpgradeButtonADICON", Symbol::AdPlay, kBlue), Icon("AdPlay", Symbol::AdPlay, kBlue),
-        Icon("Close", Symbol::Close, kRed), Icon("Dot", Symbol::Dot, kRed), Icon("CheckImage", Symbol::Check, kGreen),
-        Icon("GuangImg", Symbol::Glow, Hex(0xFFF3B0)), Icon("Sound", Symbol::Speaker, kOrange),
-        Icon("Music", Symbol::Music, kOrange), Icon("Unlock_ShopPanel", Symbol::Lock, kGold),
+        Card("Panel", kCard, Hex(0xE3CFB2)),
+        Card("PanelDark", Hex(0x37474F), Hex(0x263238)),
+        {"Common",
+         "White",
+         8,
+         8,
+         {2, 2, 2, 2},
+         [](Painter& p) { p.Fill([](Vector2) { return -1.f; }, Color::white()); }},
+        Icon("Coin", Symbol::Coin, kGold),
+        Icon("LiangCoin", Symbol::Coin, kGold),
+        Icon("AnCoin", Symbol::Coin, kGrey),
+        Icon("Coin_GetPanel", Symbol::Coin, kGold),
+        Icon("Gift", Symbol::Gift, kRed),
+        Icon("lock", Symbol::Lock, kGrey),
+        Icon("Star", Symbol::Star, kGold),
+        Icon("Clock", Symbol::Clock, kBlue),
+        Icon("Task", Symbol::TaskList, kOrange),
+        Icon("Setting", Symbol::Gear, kGrey),
+        Icon("Shop", Symbol::ShopBag, kOrange),
+        Icon("Draw", Symbol::Wheel, kGold),
+        Icon("HomePanelUpgradeButtonADICON", Symbol::AdPlay, kBlue),
+        Icon("AdPlay", Symbol::AdPlay, kBlue),
+        Icon("Close", Symbol::Close, kRed),
+        Icon("Dot", Symbol::Dot, kRed),
+        Icon("CheckImage", Symbol::Check, kGreen),
+        Icon("GuangImg", Symbol::Glow, Hex(0xFFF3B0)),
+        Icon("Sound", Symbol::Speaker, kOrange),
+        Icon("Music", Symbol::Music, kOrange),
+        Icon("Unlock_ShopPanel", Symbol::Lock, kGold),
         Icon("Unlock2_ShopPanel", Symbol::Lock, kGrey),
         Word("good _", 420, 128, "GOOD", kGreen, Hex(0x1B5E20), bold),
         Word("great _", 420, 128, "GREAT", kBlue, Hex(0x0D47A1), bold),
@@ -145,15 +177,18 @@ std::vector<SpriteSpec> Catalogue(engine::Font& bold) {
         list.push_back(Word(std::string(price) + "_An", 160, 72, price, kGrey, Hex(0x616161), bold));
     }
     for (int level = 1; level <= 5; ++level) {
-        list.push_back({"Common", "JD" + std::to_string(level), 360, 48, {}, [level](Painter& p) { DrawHoldBar(p, level); }});
+        list.push_back(
+            {"Common", "JD" + std::to_string(level), 360, 48, {}, [level](Painter& p) { DrawHoldBar(p, level); }});
     }
     // The prize pop-up shows a won knife or item at its native size: the same pictures drawn
     // large enough to fill its card.
     for (int i = 0; i < 36; ++i) {
         list.push_back({"Weapons", "Knife" + std::to_string(i), 128, 128, {}, [i](Painter& p) { DrawWeapon(p, i); }});
         list.push_back({"Items", "Fruit" + std::to_string(i), 128, 128, {}, [i](Painter& p) { DrawItem(p, i); }});
-        list.push_back({"Prizes", "Knife" + std::to_string(i), kPrizeSize, kPrizeSize, {}, [i](Painter& p) { DrawWeapon(p, i); }});
-        list.push_back({"Prizes", "Fruit" + std::to_string(i), kPrizeSize, kPrizeSize, {}, [i](Painter& p) { DrawItem(p, i); }});
+        list.push_back(
+            {"Prizes", "Knife" + std::to_string(i), kPrizeSize, kPrizeSize, {}, [i](Painter& p) { DrawWeapon(p, i); }});
+        list.push_back(
+            {"Prizes", "Fruit" + std::to_string(i), kPrizeSize, kPrizeSize, {}, [i](Painter& p) { DrawItem(p, i); }});
     }
     AddTaskSprites(list, bold);
     return list;

@@ -14,7 +14,7 @@ struct SpriteSpec {
     std::string name;
     int width = 128;
     int height = 128;
-    engine::Vector4 border;  // left, bottom, right, top
+    engine::Vector4 border; // left, bottom, right, top
     std::function<void(Painter&)> draw;
 };
 

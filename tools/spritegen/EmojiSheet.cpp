@@ -26,8 +26,8 @@ constexpr int kAtlas = kCell * kColumns;
 
 bool WriteEmojiSheet(const std::string& folder) {
     const std::vector<Emoji> emoji = {
-        {"coin", Symbol::Coin, Hex(0xFFC21A)},  {"star", Symbol::Star, Hex(0xFFC21A)},
-        {"gift", Symbol::Gift, Hex(0xE53935)},  {"lock", Symbol::Lock, Hex(0xB9B9B9)},
+        {"coin", Symbol::Coin, Hex(0xFFC21A)},   {"star", Symbol::Star, Hex(0xFFC21A)},
+        {"gift", Symbol::Gift, Hex(0xE53935)},   {"lock", Symbol::Lock, Hex(0xB9B9B9)},
         {"clock", Symbol::Clock, Hex(0x3BA7F5)}, {"gear", Symbol::Gear, Hex(0xB9B9B9)},
         {"bag", Symbol::ShopBag, Hex(0xF67508)}, {"ok", Symbol::Check, Hex(0x3CC46E)},
     };
@@ -43,9 +43,10 @@ bool WriteEmojiSheet(const std::string& folder) {
         DrawSymbol(painter, emoji[i].symbol, emoji[i].colour);
         const int column = static_cast<int>(i) % kColumns, row = static_cast<int>(i) / kColumns;
         for (int y = 0; y < kCell; ++y)
-            for (int x = 0; x < kCell; ++x) atlas.SetPixel32(column * kCell + x, row * kCell + y, cell.GetPixel32(x, y));
-        tags << i + 1 << "\t[" << emoji[i].tag << "]\t" << emoji[i].tag << '\t' << column * size << '\t' << row * size << '\t'
-             << size << '\n';
+            for (int x = 0; x < kCell; ++x)
+                atlas.SetPixel32(column * kCell + x, row * kCell + y, cell.GetPixel32(x, y));
+        tags << i + 1 << "\t[" << emoji[i].tag << "]\t" << emoji[i].tag << '\t' << column * size << '\t' << row * size
+             << '\t' << size << '\n';
     }
     const std::vector<std::uint8_t> png = atlas.EncodeToPNG();
     std::ofstream out(folder + "/emoji.png", std::ios::binary);

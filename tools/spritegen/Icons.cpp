@@ -29,26 +29,51 @@ void Leaf(Painter& p, Vector2 at, float size, float turn, Color colour = Hex(0x4
 }
 
 struct ItemLook {
-    enum Form { Round, Pear, Banana, Slice, Pointed, Pineapple, Long, Carrot, Corn, Pizza, Roll, Bar, Cupcake, Donut,
-                Macaron, Pudding, Candy, IceCream, Waffle } form;
+    enum Form {
+        Round,
+        Pear,
+        Banana,
+        Slice,
+        Pointed,
+        Pineapple,
+        Long,
+        Carrot,
+        Corn,
+        Pizza,
+        Roll,
+        Bar,
+        Cupcake,
+        Donut,
+        Macaron,
+        Pudding,
+        Candy,
+        IceCream,
+        Waffle
+    } form;
     unsigned main;
     unsigned accent;
 };
 
 // Fruit, Vegetable, Pizza, Sweet: nine each, in the order of the item table.
 const ItemLook kItems[36] = {
-    {ItemLook::Round, 0xE53935, 0x4CAF50},  {ItemLook::Round, 0xFB8C00, 0xFFB74D},   {ItemLook::Banana, 0xFDD835, 0x6D4C41},
-    {ItemLook::Slice, 0xE53935, 0x43A047},  {ItemLook::Pear, 0xC0CA33, 0x8D6E63},    {ItemLook::Round, 0x8D6E63, 0x9CCC65},
-    {ItemLook::Pointed, 0xFFEB3B, 0xF9A825}, {ItemLook::Round, 0xFFAB91, 0xF06292},  {ItemLook::Pineapple, 0xFFB300, 0x43A047},
-    {ItemLook::Carrot, 0xFB8C00, 0x43A047}, {ItemLook::Long, 0x43A047, 0xA5D6A7},    {ItemLook::Long, 0x6A1B9A, 0x43A047},
-    {ItemLook::Round, 0xE53935, 0x2E7D32},  {ItemLook::Corn, 0xFDD835, 0x7CB342},    {ItemLook::Pointed, 0xD32F2F, 0x2E7D32},
-    {ItemLook::Round, 0xCE93D8, 0xF3E5F5},  {ItemLook::Round, 0xA1887F, 0x6D4C41},   {ItemLook::Long, 0x2E7D32, 0x81C784},
-    {ItemLook::Pizza, 0xFFFFFF, 0x43A047},  {ItemLook::Pizza, 0xC62828, 0xC62828},   {ItemLook::Pizza, 0x8D6E63, 0xD7CCC8},
-    {ItemLook::Pizza, 0x43A047, 0xE53935},  {ItemLook::Pizza, 0xFFEE58, 0xF48FB1},   {ItemLook::Pizza, 0xFFF59D, 0xFFFFFF},
-    {ItemLook::Pizza, 0x880E4F, 0xAD1457},  {ItemLook::Pizza, 0x212121, 0x558B2F},   {ItemLook::Pizza, 0x5D4037, 0xBF360C},
-    {ItemLook::Roll, 0xF8BBD0, 0xFFFFFF},   {ItemLook::Bar, 0x5D4037, 0x3E2723},     {ItemLook::Cupcake, 0xF48FB1, 0xFFCC80},
-    {ItemLook::Donut, 0xFFCC80, 0xEC407A},  {ItemLook::Macaron, 0x81D4FA, 0xFFFFFF}, {ItemLook::Pudding, 0xFFE082, 0x8D6E63},
-    {ItemLook::Candy, 0xEF5350, 0xFFFFFF},  {ItemLook::IceCream, 0xF8BBD0, 0xFFCC80}, {ItemLook::Waffle, 0xFFB74D, 0xE65100},
+    {ItemLook::Round, 0xE53935, 0x4CAF50},     {ItemLook::Round, 0xFB8C00, 0xFFB74D},
+    {ItemLook::Banana, 0xFDD835, 0x6D4C41},    {ItemLook::Slice, 0xE53935, 0x43A047},
+    {ItemLook::Pear, 0xC0CA33, 0x8D6E63},      {ItemLook::Round, 0x8D6E63, 0x9CCC65},
+    {ItemLook::Pointed, 0xFFEB3B, 0xF9A825},   {ItemLook::Round, 0xFFAB91, 0xF06292},
+    {ItemLook::Pineapple, 0xFFB300, 0x43A047}, {ItemLook::Carrot, 0xFB8C00, 0x43A047},
+    {ItemLook::Long, 0x43A047, 0xA5D6A7},      {ItemLook::Long, 0x6A1B9A, 0x43A047},
+    {ItemLook::Round, 0xE53935, 0x2E7D32},     {ItemLook::Corn, 0xFDD835, 0x7CB342},
+    {ItemLook::Pointed, 0xD32F2F, 0x2E7D32},   {ItemLook::Round, 0xCE93D8, 0xF3E5F5},
+    {ItemLook::Round, 0xA1887F, 0x6D4C41},     {ItemLook::Long, 0x2E7D32, 0x81C784},
+    {ItemLook::Pizza, 0xFFFFFF, 0x43A047},     {ItemLook::Pizza, 0xC62828, 0xC62828},
+    {ItemLook::Pizza, 0x8D6E63, 0xD7CCC8},     {ItemLook::Pizza, 0x43A047, 0xE53935},
+    {ItemLook::Pizza, 0xFFEE58, 0xF48FB1},     {ItemLook::Pizza, 0xFFF59D, 0xFFFFFF},
+    {ItemLook::Pizza, 0x880E4F, 0xAD1457},     {ItemLook::Pizza, 0x212121, 0x558B2F},
+    {ItemLook::Pizza, 0x5D4037, 0xBF360C},     {ItemLook::Roll, 0xF8BBD0, 0xFFFFFF},
+    {ItemLook::Bar, 0x5D4037, 0x3E2723},       {ItemLook::Cupcake, 0xF48FB1, 0xFFCC80},
+    {ItemLook::Donut, 0xFFCC80, 0xEC407A},     {ItemLook::Macaron, 0x81D4FA, 0xFFFFFF},
+    {ItemLook::Pudding, 0xFFE082, 0x8D6E63},   {ItemLook::Candy, 0xEF5350, 0xFFFFFF},
+    {ItemLook::IceCream, 0xF8BBD0, 0xFFCC80},  {ItemLook::Waffle, 0xFFB74D, 0xE65100},
 };
 
 void DrawItemForm(Painter& p, const ItemLook& look, unsigned seed) {
@@ -76,10 +101,12 @@ void DrawItemForm(Painter& p, const ItemLook& look, unsigned seed) {
         break;
     }
     case ItemLook::Slice: {
-        Shape slice = Intersect(Circle({c.x, c.y + 24 * u}, 56 * u), [c, u](Vector2 q) { return q.y - (c.y + 20 * u); });
+        Shape slice =
+            Intersect(Circle({c.x, c.y + 24 * u}, 56 * u), [c, u](Vector2 q) { return q.y - (c.y + 20 * u); });
         p.Icon(slice, accent);
         p.Icon([slice, u](Vector2 q) { return slice(q) + 8 * u; }, main, 0);
-        Speckle(p, [slice, u](Vector2 q) { return slice(q) + 14 * u; }, Hex(0x212121), 2.5f * u, 60, seed);
+        Speckle(
+            p, [slice, u](Vector2 q) { return slice(q) + 14 * u; }, Hex(0x212121), 2.5f * u, 60, seed);
         break;
     }
     case ItemLook::Pointed:
@@ -90,24 +117,29 @@ void DrawItemForm(Painter& p, const ItemLook& look, unsigned seed) {
         for (int i = -1; i <= 1; ++i) Leaf(p, {c.x, c.y + 28 * u}, 30 * u, engine::kPi / 2 + i * 0.5f);
         p.Icon(Ellipse({c.x, c.y - 12 * u}, {34 * u, 46 * u}), main);
         for (int i = -3; i <= 3; ++i) {
-            Shape line = Capsule({c.x + i * 14 * u - 30 * u, c.y - 50 * u}, {c.x + i * 14 * u + 30 * u, c.y + 26 * u}, 1.2f * u);
+            Shape line =
+                Capsule({c.x + i * 14 * u - 30 * u, c.y - 50 * u}, {c.x + i * 14 * u + 30 * u, c.y + 26 * u}, 1.2f * u);
             p.Fill(Intersect(line, Ellipse({c.x, c.y - 12 * u}, {30 * u, 42 * u})), Darker(main, 0.75f));
         }
         break;
     case ItemLook::Long:
         p.Icon(Capsule({c.x - 42 * u, c.y - 30 * u}, {c.x + 42 * u, c.y + 30 * u}, 20 * u), main);
-        Speckle(p, Capsule({c.x - 42 * u, c.y - 30 * u}, {c.x + 42 * u, c.y + 30 * u}, 14 * u), accent, 2 * u, 30, seed);
+        Speckle(p, Capsule({c.x - 42 * u, c.y - 30 * u}, {c.x + 42 * u, c.y + 30 * u}, 14 * u), accent, 2 * u, 30,
+                seed);
         p.Fill(Circle({c.x + 46 * u, c.y + 33 * u}, 9 * u), Hex(0x558B2F));
         break;
     case ItemLook::Carrot:
         for (int i = -1; i <= 1; ++i) Leaf(p, {c.x + 30 * u, c.y + 30 * u}, 24 * u, engine::kPi / 4 + i * 0.45f);
-        p.Icon(Polygon({{c.x - 46 * u, c.y - 46 * u}, {c.x + 16 * u, c.y + 42 * u}, {c.x + 42 * u, c.y + 16 * u}}), main);
+        p.Icon(Polygon({{c.x - 46 * u, c.y - 46 * u}, {c.x + 16 * u, c.y + 42 * u}, {c.x + 42 * u, c.y + 16 * u}}),
+               main);
         break;
     case ItemLook::Corn:
         p.Icon(Ellipse(c, {28 * u, 52 * u}), main);
         Speckle(p, Ellipse(c, {22 * u, 46 * u}), Darker(main, 0.8f), 3 * u, 80, seed);
-        p.Icon(Polygon({{c.x - 34 * u, c.y - 50 * u}, {c.x - 4 * u, c.y - 54 * u}, {c.x - 26 * u, c.y + 20 * u}}), accent, 2);
-        p.Icon(Polygon({{c.x + 34 * u, c.y - 50 * u}, {c.x + 4 * u, c.y - 54 * u}, {c.x + 26 * u, c.y + 20 * u}}), accent, 2);
+        p.Icon(Polygon({{c.x - 34 * u, c.y - 50 * u}, {c.x - 4 * u, c.y - 54 * u}, {c.x - 26 * u, c.y + 20 * u}}),
+               accent, 2);
+        p.Icon(Polygon({{c.x + 34 * u, c.y - 50 * u}, {c.x + 4 * u, c.y - 54 * u}, {c.x + 26 * u, c.y + 20 * u}}),
+               accent, 2);
         break;
     case ItemLook::Pizza:
         p.Icon(Circle(c, 52 * u), Hex(0xE0A050));
@@ -134,8 +166,10 @@ void DrawItemForm(Painter& p, const ItemLook& look, unsigned seed) {
         }
         break;
     case ItemLook::Cupcake:
-        p.Icon(Polygon({{c.x - 36 * u, c.y}, {c.x + 36 * u, c.y}, {c.x + 26 * u, c.y - 48 * u}, {c.x - 26 * u, c.y - 48 * u}}),
-               accent);
+        p.Icon(
+            Polygon(
+                {{c.x - 36 * u, c.y}, {c.x + 36 * u, c.y}, {c.x + 26 * u, c.y - 48 * u}, {c.x - 26 * u, c.y - 48 * u}}),
+            accent);
         p.Icon(Union(Ellipse({c.x, c.y + 12 * u}, {42 * u, 24 * u}), Circle({c.x, c.y + 34 * u}, 18 * u)), main);
         p.Fill(Circle({c.x, c.y + 54 * u}, 7 * u), Hex(0xD32F2F));
         break;
@@ -150,7 +184,9 @@ void DrawItemForm(Painter& p, const ItemLook& look, unsigned seed) {
         p.Fill(RoundedBox(c, {44 * u, 8 * u}, 6 * u), accent);
         break;
     case ItemLook::Pudding:
-        p.Icon(Polygon({{c.x - 42 * u, c.y - 40 * u}, {c.x + 42 * u, c.y - 40 * u}, {c.x + 28 * u, c.y + 30 * u},
+        p.Icon(Polygon({{c.x - 42 * u, c.y - 40 * u},
+                        {c.x + 42 * u, c.y - 40 * u},
+                        {c.x + 28 * u, c.y + 30 * u},
                         {c.x - 28 * u, c.y + 30 * u}}),
                main);
         p.Fill(Ellipse({c.x, c.y + 30 * u}, {28 * u, 10 * u}), accent);
@@ -231,7 +267,8 @@ void DrawWeapon(Painter& p, int index) {
     }
     Shape blade = Polygon(outline);
     Color bladeColour = Hex(kind.blade), edgeColour = Hex(kind.edge);
-    if (kind.glowing) p.Fill([blade](Vector2 q) { return blade(q) - 5; }, Color(edgeColour.r, edgeColour.g, edgeColour.b, 0.45f));
+    if (kind.glowing)
+        p.Fill([blade](Vector2 q) { return blade(q) - 5; }, Color(edgeColour.r, edgeColour.g, edgeColour.b, 0.45f));
     p.Icon(blade, bladeColour, 3);
     Vector2 edgeFrom = heel + side * (width * 0.85f), edgeTo = heel + axis * (length * 0.7f) + side * (width * 0.85f);
     p.Fill(Intersect(blade, Capsule(edgeFrom, edgeTo, width * 0.22f)), edgeColour);
@@ -256,7 +293,8 @@ void DrawSymbol(Painter& p, Symbol symbol, Color colour) {
         p.Icon(RoundedBox({c.x, c.y - 12 * u}, {46 * u, 38 * u}, 6 * u), colour);
         p.Icon(RoundedBox({c.x, c.y + 30 * u}, {52 * u, 10 * u}, 4 * u), colour);
         p.Fill(RoundedBox({c.x, c.y}, {9 * u, 50 * u}, 2), Hex(0xFFD54F));
-        p.Icon(Union(Circle({c.x - 14 * u, c.y + 48 * u}, 12 * u), Circle({c.x + 14 * u, c.y + 48 * u}, 12 * u)), Hex(0xFFD54F), 3);
+        p.Icon(Union(Circle({c.x - 14 * u, c.y + 48 * u}, 12 * u), Circle({c.x + 14 * u, c.y + 48 * u}, 12 * u)),
+               Hex(0xFFD54F), 3);
         break;
     case Symbol::Lock:
         p.Fill(Ring({c.x, c.y + 12 * u}, 26 * u, 12 * u), Hex(0x9E9E9E));
@@ -292,15 +330,18 @@ void DrawSymbol(Painter& p, Symbol symbol, Color colour) {
         p.Icon(Circle(c, 54 * u), colour);
         for (int i = 0; i < 8; ++i) {
             float a = i * engine::kPi / 4;
-            Shape wedge = Polygon({c, {c.x + std::cos(a) * 46 * u, c.y + std::sin(a) * 46 * u},
-                                   {c.x + std::cos(a + engine::kPi / 4) * 46 * u, c.y + std::sin(a + engine::kPi / 4) * 46 * u}});
+            Shape wedge =
+                Polygon({c,
+                         {c.x + std::cos(a) * 46 * u, c.y + std::sin(a) * 46 * u},
+                         {c.x + std::cos(a + engine::kPi / 4) * 46 * u, c.y + std::sin(a + engine::kPi / 4) * 46 * u}});
             p.Fill(wedge, i % 2 ? Hex(0xFFF7EC) : Hex(0xF46312));
         }
         p.Icon(Circle(c, 10 * u), Hex(0xFFC21A), 2);
         break;
     case Symbol::AdPlay:
         p.Icon(RoundedBox(c, {54 * u, 40 * u}, 12 * u), colour);
-        p.Fill(Polygon({{c.x - 14 * u, c.y - 20 * u}, {c.x - 14 * u, c.y + 20 * u}, {c.x + 22 * u, c.y}}), Hex(0xFFFFFF));
+        p.Fill(Polygon({{c.x - 14 * u, c.y - 20 * u}, {c.x - 14 * u, c.y + 20 * u}, {c.x + 22 * u, c.y}}),
+               Hex(0xFFFFFF));
         break;
     case Symbol::Close:
         p.Icon(Circle(c, 50 * u), colour);
@@ -313,22 +354,29 @@ void DrawSymbol(Painter& p, Symbol symbol, Color colour) {
         p.Fill(Capsule({c.x - 6 * u, c.y - 20 * u}, {c.x + 26 * u, c.y + 22 * u}, 7 * u), Hex(0xFFFFFF));
         break;
     case Symbol::Speaker:
-        p.Icon(Polygon({{c.x - 40 * u, c.y - 16 * u}, {c.x - 40 * u, c.y + 16 * u}, {c.x - 14 * u, c.y + 16 * u},
-                        {c.x + 14 * u, c.y + 40 * u}, {c.x + 14 * u, c.y - 40 * u}, {c.x - 14 * u, c.y - 16 * u}}),
+        p.Icon(Polygon({{c.x - 40 * u, c.y - 16 * u},
+                        {c.x - 40 * u, c.y + 16 * u},
+                        {c.x - 14 * u, c.y + 16 * u},
+                        {c.x + 14 * u, c.y + 40 * u},
+                        {c.x + 14 * u, c.y - 40 * u},
+                        {c.x - 14 * u, c.y - 16 * u}}),
                colour);
         p.Fill(Intersect(Ring({c.x + 14 * u, c.y}, 30 * u, 6 * u), [c](Vector2 q) { return c.x + 24 - q.x; }), colour);
         break;
     case Symbol::Music:
         p.Icon(Circle({c.x - 22 * u, c.y - 30 * u}, 16 * u), colour);
         p.Icon(Circle({c.x + 30 * u, c.y - 20 * u}, 16 * u), colour);
-        p.Fill(Polygon({{c.x - 10 * u, c.y - 30 * u}, {c.x - 10 * u, c.y + 44 * u}, {c.x + 46 * u, c.y + 54 * u},
-                        {c.x + 46 * u, c.y - 20 * u}, {c.x + 38 * u, c.y - 20 * u}, {c.x + 38 * u, c.y + 36 * u},
-                        {c.x - 2 * u, c.y + 28 * u}, {c.x - 2 * u, c.y - 30 * u}}),
+        p.Fill(Polygon({{c.x - 10 * u, c.y - 30 * u},
+                        {c.x - 10 * u, c.y + 44 * u},
+                        {c.x + 46 * u, c.y + 54 * u},
+                        {c.x + 46 * u, c.y - 20 * u},
+                        {c.x + 38 * u, c.y - 20 * u},
+                        {c.x + 38 * u, c.y + 36 * u},
+                        {c.x - 2 * u, c.y + 28 * u},
+                        {c.x - 2 * u, c.y - 30 * u}}),
                Darker(colour));
         break;
-    case Symbol::Dot:
-        p.Icon(Circle(c, 50 * u), colour);
-        break;
+    case Symbol::Dot: p.Icon(Circle(c, 50 * u), colour); break;
     case Symbol::Glow:
         p.Fill(Circle(c, 60 * u), [c, u, colour](Vector2 q) {
             float t = std::clamp(1 - (q - c).Magnitude() / (60 * u), 0.f, 1.f);
@@ -359,7 +407,8 @@ void DrawHoldBar(Painter& p, int level) {
     p.Fill(trough, Hex(0x37474F));
     float filled = (w - 16) * std::clamp(level, 0, 5) / 5.f;
     Color heat = Color::Lerp(Hex(0x3CC46E), Hex(0xF46312), (level - 1) / 4.f);
-    Shape bar = Intersect([trough](Vector2 q) { return trough(q) + 6; }, [filled](Vector2 q) { return q.x - (8 + filled); });
+    Shape bar =
+        Intersect([trough](Vector2 q) { return trough(q) + 6; }, [filled](Vector2 q) { return q.x - (8 + filled); });
     p.Gradient(bar, Lighter(heat, 0.3f), heat, h, 0);
 }
 
@@ -367,8 +416,12 @@ void DrawSpeedMark(Painter& p) {
     float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
     // Inset by the corner radius, then grown back by it: an arrow head with rounded corners.
     const float round = 4;
-    Shape arrow = Polygon({{0.08f * w, 0.42f * h}, {0.5f * w, 0.88f * h}, {0.92f * w, 0.42f * h}, {0.92f * w, 0.16f * h},
-                           {0.5f * w, 0.62f * h}, {0.08f * w, 0.16f * h}});
+    Shape arrow = Polygon({{0.08f * w, 0.42f * h},
+                           {0.5f * w, 0.88f * h},
+                           {0.92f * w, 0.42f * h},
+                           {0.92f * w, 0.16f * h},
+                           {0.5f * w, 0.62f * h},
+                           {0.08f * w, 0.16f * h}});
     p.Icon([arrow, round](Vector2 q) { return arrow(q) - round; }, Hex(0xFF9A1F));
 }
 
@@ -388,7 +441,9 @@ void DrawChest(Painter& p, bool open) {
             float t = std::clamp(1 - (q - Vector2(c.x, c.y + 18 * u)).Magnitude() / (62 * u), 0.f, 1.f);
             return Color(1, 0.93f, 0.55f, 0.8f * t * t);
         });
-        Shape lid = Polygon({{c.x - 50 * u, c.y + 12 * u}, {c.x + 50 * u, c.y + 12 * u}, {c.x + 42 * u, c.y + 52 * u},
+        Shape lid = Polygon({{c.x - 50 * u, c.y + 12 * u},
+                             {c.x + 50 * u, c.y + 12 * u},
+                             {c.x + 42 * u, c.y + 52 * u},
                              {c.x - 42 * u, c.y + 52 * u}});
         p.Icon(lid, lightWood, 3);
         p.Fill(Intersect(lid, RoundedBox({c.x, c.y + 32 * u}, {8 * u, 22 * u}, 2 * u)), band);
@@ -401,11 +456,13 @@ void DrawChest(Painter& p, bool open) {
     Shape body = RoundedBox({c.x, c.y - 20 * u}, {52 * u, 30 * u}, 6 * u);
     p.Icon(body, wood);
     if (!open) {
-        Shape lid = Union(RoundedBox({c.x, c.y + 16 * u}, {52 * u, 12 * u}, 4 * u), Ellipse({c.x, c.y + 22 * u}, {52 * u, 20 * u}));
+        Shape lid = Union(RoundedBox({c.x, c.y + 16 * u}, {52 * u, 12 * u}, 4 * u),
+                          Ellipse({c.x, c.y + 22 * u}, {52 * u, 20 * u}));
         p.Icon(Intersect(lid, [c, u](Vector2 q) { return (c.y + 4 * u) - q.y; }), lightWood);
     }
     for (float x : {-32.f, 32.f}) {
-        Shape strip = RoundedBox({c.x + x * u, open ? c.y - 20 * u : c.y - 2 * u}, {7 * u, open ? 30 * u : 46 * u}, 2 * u);
+        Shape strip =
+            RoundedBox({c.x + x * u, open ? c.y - 20 * u : c.y - 2 * u}, {7 * u, open ? 30 * u : 46 * u}, 2 * u);
         p.Fill(Intersect(strip, open ? body : Union(body, Ellipse({c.x, c.y + 22 * u}, {52 * u, 20 * u}))), band);
     }
     p.Fill(RoundedBox({c.x, c.y + 8 * u}, {52 * u, 3 * u}, 1), Darker(band, 0.75f));
@@ -413,7 +470,8 @@ void DrawChest(Painter& p, bool open) {
     p.Fill(Circle({c.x, c.y - 3 * u}, 3.5f * u), inside);
     p.Fill(Capsule({c.x, c.y - 4 * u}, {c.x, c.y - 12 * u}, 1.6f * u), inside);
     if (open) {
-        for (Vector2 at : {Vector2(c.x - 40 * u, c.y + 44 * u), Vector2(c.x + 44 * u, c.y + 36 * u), Vector2(c.x + 6 * u, c.y + 56 * u)})
+        for (Vector2 at : {Vector2(c.x - 40 * u, c.y + 44 * u), Vector2(c.x + 44 * u, c.y + 36 * u),
+                           Vector2(c.x + 6 * u, c.y + 56 * u)})
             p.Fill(Star(at, 9 * u, 3 * u, 4), Color::white());
     }
 }

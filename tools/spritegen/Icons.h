@@ -12,7 +12,24 @@ void DrawItem(Painter& p, int index);
 // The 36 weapons in four kinds of nine (common, survival, epic, legendary), by index 0..35.
 void DrawWeapon(Painter& p, int index);
 
-enum class Symbol { Coin, Gift, Lock, Star, Clock, TaskList, Gear, ShopBag, Wheel, AdPlay, Close, Check, Speaker, Music, Glow, Dot };
+enum class Symbol {
+    Coin,
+    Gift,
+    Lock,
+    Star,
+    Clock,
+    TaskList,
+    Gear,
+    ShopBag,
+    Wheel,
+    AdPlay,
+    Close,
+    Check,
+    Speaker,
+    Music,
+    Glow,
+    Dot
+};
 void DrawSymbol(Painter& p, Symbol symbol, Color colour);
 
 // A button or card face with nine-slice-friendly corners.

@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
     const bool bundles = argc == 4 && std::string(argv[1]) == "--bundles";
     if (argc != 4) {
         std::fprintf(stderr,
-                     "usage: spritegen OUTPUT_FOLDER FONT_FOLDER EMOJI_FOLDER\n       spritegen --bundles BUNDLE_FOLDER FONT_FOLDER\n");
+                     "usage: spritegen OUTPUT_FOLDER FONT_FOLDER EMOJI_FOLDER\n       spritegen --bundles "
+                     "BUNDLE_FOLDER FONT_FOLDER\n");
         return 2;
     }
     const char* output = argv[bundles ? 2 : 1];

@@ -135,8 +135,8 @@ TEST_F(AnimatorTest, PlayJumpsToAStateAndSpeedZeroHoldsThePose) {
 TEST_F(AnimatorTest, ControllerComesFromTemplateFieldsAndSurvivesInstantiate) {
     testing_support::CapturedLog log;
     Animator* animator = panel->AddComponent<Animator>();
-    ASSERT_TRUE(TypeRegistry::WriteFields(*animator, {{"controller", PanelController()}}, ReferenceContext(),
-                                          "WeaponPanel"));
+    ASSERT_TRUE(
+        TypeRegistry::WriteFields(*animator, {{"controller", PanelController()}}, ReferenceContext(), "WeaponPanel"));
     GameObject* copy = Instantiate(panel);
     ASSERT_NE(copy, nullptr);
     Animator* cloned = copy->GetComponent<Animator>();
@@ -150,7 +150,8 @@ TEST_F(AnimatorTest, ControllerComesFromTemplateFieldsAndSurvivesInstantiate) {
     Json broken = PanelController();
     broken["transitions"][0]["to"] = "Nowhere";
     EXPECT_FALSE(TypeRegistry::WriteFields(*animator, {{"controller", broken}}, ReferenceContext(), "WeaponPanel"));
-    EXPECT_TRUE(log.Has(LogChannel::Warning, "WeaponPanel: Animator.controller: a transition names the unknown state \"Nowhere\""));
+    EXPECT_TRUE(log.Has(LogChannel::Warning,
+                        "WeaponPanel: Animator.controller: a transition names the unknown state \"Nowhere\""));
     EXPECT_NE(animator->controller().FindState("Close"), nullptr); // the old controller stays
     EXPECT_EQ(animator->currentState(), "Idle");
 }
@@ -211,14 +212,18 @@ TEST(AnimatorControllerParse, AValueOfTheWrongKindIsLoggedAndLeftAtItsDefault) {
         {R"({"parameters": [{"name": 5, "type": "Bool"}]})", "\"name\": expected a text",
          [](const std::optional<AnimatorController>& c) { return !c; }},
         {R"({"parameters": [{"name": "P", "type": ["Bool"]}]})", "\"type\": expected a text",
-         [](const std::optional<AnimatorController>& c) { return c && c->parameters.at(0).type == AnimatorParameter::Type::Trigger; }},
+         [](const std::optional<AnimatorController>& c) {
+             return c && c->parameters.at(0).type == AnimatorParameter::Type::Trigger;
+         }},
         {R"({"parameters": [7]})", "", [](const std::optional<AnimatorController>& c) { return !c; }},
-        {R"({"states": [{"name": 5}]})", "\"name\": expected a text", [](const std::optional<AnimatorController>& c) { return !c; }},
+        {R"({"states": [{"name": 5}]})", "\"name\": expected a text",
+         [](const std::optional<AnimatorController>& c) { return !c; }},
         {R"({"states": [{"name": "A", "speed": "fast"}]})", "\"speed\": expected a number",
          [](const std::optional<AnimatorController>& c) { return c && c->states.at(0).speed == 1; }},
         {R"({"states": [{"name": "A"}, {"name": "B"}], "defaultState": 2})", "\"defaultState\": expected a text",
          [](const std::optional<AnimatorController>& c) { return c && c->defaultState == "A"; }},
-        {R"({"states": [{"name": "A"}], "transitions": [{"from": 5, "to": "A", "exitTime": 1}]})", "\"from\": expected a text",
+        {R"({"states": [{"name": "A"}], "transitions": [{"from": 5, "to": "A", "exitTime": 1}]})",
+         "\"from\": expected a text",
          [](const std::optional<AnimatorController>& c) { return c && c->transitions.at(0).from.empty(); }},
     };
     for (const Case& c : cases) {
@@ -240,9 +245,12 @@ TEST(AnimationClipParse, AValueOfTheWrongKindIsLoggedAndLeftAtItsDefault) {
     };
     const Case cases[] = {
         {R"({"name": "Pop", "curves": [{"path": 5, "property": "localScale.x", "keys": [[0, 1]]}]})",
-         "The animation clip \"Pop\": \"path\": expected a text", [](const ClipPtr& c) { return c && c->curves().at(0).path.empty(); }},
-        {R"({"name": 5})", "An animation clip: \"name\": expected a text", [](const ClipPtr& c) { return c && c->name().empty(); }},
-        {R"({"name": "Pop", "loop": "yes"})", "\"loop\": expected true or false", [](const ClipPtr& c) { return c && !c->loop(); }},
+         "The animation clip \"Pop\": \"path\": expected a text",
+         [](const ClipPtr& c) { return c && c->curves().at(0).path.empty(); }},
+        {R"({"name": 5})", "An animation clip: \"name\": expected a text",
+         [](const ClipPtr& c) { return c && c->name().empty(); }},
+        {R"({"name": "Pop", "loop": "yes"})", "\"loop\": expected true or false",
+         [](const ClipPtr& c) { return c && !c->loop(); }},
     };
     for (const Case& c : cases) {
         testing_support::CapturedLog log;
@@ -261,7 +269,7 @@ TEST_F(AnimatorTest, ClipSamplesEveryKindOfCurveAndSkipsWhatIsMissing) {
                    {"path": "Bg", "property": "color.r", "keys": [[0.5, 0.2]]},
                    {"path": "Bg", "property": "active", "keys": [[0, 1], [0.75, 0]]},
                    {"path": "Gone", "property": "localPosition.x", "keys": [[0, 5]]}]})"),
-                                          error);
+                                        error);
     ASSERT_TRUE(clip) << error;
     EXPECT_FLOAT_EQ(clip->length(), 1);
     clip->Sample(*panel, 0.5f);

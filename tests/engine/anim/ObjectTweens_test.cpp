@@ -166,8 +166,9 @@ TEST_F(ObjectTweens, ObjectDestroyedAtOnceByAnEarlierCallbackIsNotTouched) {
     GameObject* first = GameObject::Create("First");
     GameObject* second = GameObject::Create("Second");
     Sequence both = Tweens::NewSequence();
-    both.Append(TweenLocalMoveAxis(first->transform(), Axis::X, 1, 0.25f)
-                    .OnComplete([&] { Object::DestroyImmediate(second); }));
+    both.Append(TweenLocalMoveAxis(first->transform(), Axis::X, 1, 0.25f).OnComplete([&] {
+        Object::DestroyImmediate(second);
+    }));
     both.Join(TweenLocalMoveAxis(second->transform(), Axis::X, 1, 0.25f));
     app.RunFor(0.5);
     EXPECT_FALSE(both.IsActive());

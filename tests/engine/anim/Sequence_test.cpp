@@ -8,18 +8,19 @@ using SequenceTest = TweenTest;
 TEST_F(SequenceTest, AppendJoinInsertAndIntervalPlaceTheirTweens) {
     Probe a, b, c, d;
     Sequence sequence = Tweens::NewSequence();
-    sequence.Append(a.Linear(1, 1))          // 0 .. 1
-        .Join(b.Linear(1, 0.5f))             // 0 .. 0.5
-        .AppendInterval(0.5f)                // 1 .. 1.5
-        .Append(c.Linear(1, 1))              // 1.5 .. 2.5
-        .Insert(0.25f, d.Linear(1, 0.5f));   // 0.25 .. 0.75
+    sequence
+        .Append(a.Linear(1, 1))            // 0 .. 1
+        .Join(b.Linear(1, 0.5f))           // 0 .. 0.5
+        .AppendInterval(0.5f)              // 1 .. 1.5
+        .Append(c.Linear(1, 1))            // 1.5 .. 2.5
+        .Insert(0.25f, d.Linear(1, 0.5f)); // 0.25 .. 0.75
     EXPECT_FLOAT_EQ(sequence.Duration(), 2.5f);
     struct Row {
         float until, a, b, c, d;
     };
     const Row rows[] = {
-        {0.25f, 0.25f, 0.5f, 0, 0}, {0.5f, 0.5f, 1, 0, 0.5f}, {1.25f, 1, 1, 0, 1}, {2, 1, 1, 0.5f, 1},
-        {2.5f, 1, 1, 1, 1},
+        {0.25f, 0.25f, 0.5f, 0, 0}, {0.5f, 0.5f, 1, 0, 0.5f}, {1.25f, 1, 1, 0, 1},
+        {2, 1, 1, 0.5f, 1},         {2.5f, 1, 1, 1, 1},
     };
     float now = 0;
     for (const Row& row : rows) {
@@ -50,7 +51,8 @@ TEST_F(SequenceTest, SequenceDelayRepeatsWithEveryLoop) {
     sequence.Append(a.Linear(1, 1));
     sequence.SetDelay(1).SetLoops(2);
     EXPECT_FLOAT_EQ(sequence.Duration(), 4);
-    const std::pair<float, float> expected[] = {{0.5f, 0}, {1.5f, 0.5f}, {1.9375f, 0.9375f}, {2.5f, 0}, {3.5f, 0.5f}, {4, 1}};
+    const std::pair<float, float> expected[] = {{0.5f, 0}, {1.5f, 0.5f}, {1.9375f, 0.9375f},
+                                                {2.5f, 0}, {3.5f, 0.5f}, {4, 1}};
     float now = 0;
     for (auto [until, value] : expected) {
         Run(until - now);
@@ -78,7 +80,7 @@ TEST_F(SequenceTest, LoopTypesOfASequence) {
         float at, expected;
     };
     const Case cases[] = {
-        {LoopType::Restart, 1.5f, 2}, {LoopType::Yoyo, 1.5f, 2},       {LoopType::Yoyo, 1.75f, 1},
+        {LoopType::Restart, 1.5f, 2}, {LoopType::Yoyo, 1.5f, 2},        {LoopType::Yoyo, 1.75f, 1},
         {LoopType::Yoyo, 3, 4},       {LoopType::Incremental, 1.5f, 6}, {LoopType::Incremental, 3, 12},
     };
     for (const Case& c : cases) {
@@ -135,7 +137,7 @@ TEST_F(SequenceTest, CallbacksFireOncePerLoopAtTheirPlace) {
         .SetLoops(2);
     sequence.OnStepComplete([&] { calls.push_back("step"); }).OnComplete([&] { calls.push_back("complete"); });
     Run(1);
-    const std::vector<std::string> expected = {"begin", "tween", "end", "step",    "begin",
+    const std::vector<std::string> expected = {"begin", "tween", "end",  "step",    "begin",
                                                "tween", "end",   "step", "complete"};
     EXPECT_EQ(calls, expected);
 }
@@ -160,7 +162,8 @@ TEST_F(SequenceTest, JoinedTweensUpdateInInsertionOrder) {
     std::vector<float> seenBySecond;
     Sequence sequence = Tweens::NewSequence();
     sequence.Append(first.Linear(1, 1));
-    sequence.Join(Tweens::To<float>({}, [] { return 0.f; }, [&](float) { seenBySecond.push_back(first.value); }, 1, 1));
+    sequence.Join(Tweens::To<float>(
+        {}, [] { return 0.f; }, [&](float) { seenBySecond.push_back(first.value); }, 1, 1));
     Run(0.25f);
     ASSERT_EQ(seenBySecond.size(), 4u);
     EXPECT_FLOAT_EQ(seenBySecond.back(), 0.25f);
@@ -208,14 +211,14 @@ TEST_F(SequenceTest, MisuseIsRefusedWithAWarning) {
     Sequence second = Tweens::NewSequence();
     Tween nested = a.Linear(1, 1);
     first.Append(nested);
-    second.Append(nested);                    // already in a sequence
-    first.Append(first);                      // itself
+    second.Append(nested);                     // already in a sequence
+    first.Append(first);                       // itself
     first.Append(b.Linear(1, 1).SetLoops(-1)); // endless inside: one loop
     EXPECT_FLOAT_EQ(first.Duration(), 2);
-    nested.Kill();                            // controlled by its sequence
+    nested.Kill(); // controlled by its sequence
     EXPECT_TRUE(nested.IsActive());
     Run(0.0625f);
-    first.Append(a.Linear(2, 1));             // the sequence has started
+    first.Append(a.Linear(2, 1)); // the sequence has started
     EXPECT_FLOAT_EQ(first.Duration(), 2);
     EXPECT_FLOAT_EQ(second.Duration(), 0);
     EXPECT_EQ(Lines().size(), 5u);

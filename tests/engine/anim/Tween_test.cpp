@@ -89,9 +89,9 @@ struct LoopCase {
 TEST_F(TweenTest, LoopTypesOverThreeLoops) {
     // 0 -> 4 in 1 s, three loops, linear.
     const LoopCase cases[] = {
-        {LoopType::Restart, 0.5f, 2},     {LoopType::Restart, 1.25f, 1},     {LoopType::Restart, 2.75f, 3},
-        {LoopType::Restart, 3, 4},        {LoopType::Yoyo, 0.5f, 2},         {LoopType::Yoyo, 1.25f, 3},
-        {LoopType::Yoyo, 2.0f, 0},        {LoopType::Yoyo, 3, 4},            {LoopType::Incremental, 1.25f, 5},
+        {LoopType::Restart, 0.5f, 2},      {LoopType::Restart, 1.25f, 1},  {LoopType::Restart, 2.75f, 3},
+        {LoopType::Restart, 3, 4},         {LoopType::Yoyo, 0.5f, 2},      {LoopType::Yoyo, 1.25f, 3},
+        {LoopType::Yoyo, 2.0f, 0},         {LoopType::Yoyo, 3, 4},         {LoopType::Incremental, 1.25f, 5},
         {LoopType::Incremental, 2.5f, 10}, {LoopType::Incremental, 3, 12}, {LoopType::Incremental, 9, 12},
     };
     for (const LoopCase& c : cases) {
@@ -134,7 +134,9 @@ TEST_F(TweenTest, CallbacksFireInOrderAndOnce) {
 
 TEST_F(TweenTest, IntsAreRoundedToTheNearest) {
     int shown = -1;
-    Tweens::To<int>({}, [] { return 0; }, [&](int n) { shown = n; }, 5, 1).SetEase(Ease::Linear);
+    Tweens::To<int>(
+        {}, [] { return 0; }, [&](int n) { shown = n; }, 5, 1)
+        .SetEase(Ease::Linear);
     Run(0.3125f); // 1.5625 characters
     EXPECT_EQ(shown, 2);
     Run(0.6875f);
@@ -287,7 +289,8 @@ TEST_F(TweenTest, CallbacksMayKillTheirOwnTweenAndStartNewOnes) {
 
 TEST_F(TweenTest, SafeModeKillsATweenWhoseSetterThrows) {
     Probe healthy;
-    Tweens::To<float>({}, [] { return 0.f; }, [](float) { throw std::runtime_error("broken label"); }, 1, 1);
+    Tweens::To<float>(
+        {}, [] { return 0.f; }, [](float) { throw std::runtime_error("broken label"); }, 1, 1);
     healthy.Linear(1, 1);
     Run(1);
     EXPECT_FLOAT_EQ(healthy.value, 1);
@@ -301,7 +304,8 @@ TEST_F(TweenTest, WithoutSafeModeTheExceptionReachesTheCaller) {
     Tweens::Init(false, false, TweenLogLevel::ErrorsOnly);
     Probe before;
     before.Linear(1, 1);
-    Tween broken = Tweens::To<float>({}, [] { return 0.f; }, [](float) { throw std::runtime_error("broken"); }, 1, 1);
+    Tween broken = Tweens::To<float>(
+        {}, [] { return 0.f; }, [](float) { throw std::runtime_error("broken"); }, 1, 1);
     EXPECT_THROW(Tweens::Update(0.5f, 0.5f), std::runtime_error);
     EXPECT_FLOAT_EQ(before.value, 0.5f);
     EXPECT_TRUE(broken.IsActive());

@@ -50,7 +50,9 @@ public:
 
 } // namespace game
 
-ENGINE_CLASS(game::StrictPart, engine::MonoBehaviour) { c.Property("count", &game::StrictPart::count, &game::StrictPart::set_count); }
+ENGINE_CLASS(game::StrictPart, engine::MonoBehaviour) {
+    c.Property("count", &game::StrictPart::count, &game::StrictPart::set_count);
+}
 ENGINE_CLASS(game::UnmadePart, engine::MonoBehaviour) {}
 ENGINE_CLASS(game::MenuPart, engine::MonoBehaviour) { c.Field("size", &game::MenuPart::size); }
 ENGINE_CLASS(game::MenuPanel, engine::MonoBehaviour) {
@@ -125,9 +127,10 @@ TEST_F(TemplateTest, AThrowingFieldCostsOnlyItselfAndAComponentThatCannotBeMadeL
     EXPECT_TRUE(log.Has(LogChannel::Warning, "Template UI/Strict.json"));
     EXPECT_TRUE(log.Has(LogChannel::Warning, "StrictPart.count: a count below zero"));
 
-    auto unmade = Template::Parse(R"({"name": "Half", "children": [{"name": "Inner", "components": [{"type": "MenuPart"}]},
+    auto unmade =
+        Template::Parse(R"({"name": "Half", "children": [{"name": "Inner", "components": [{"type": "MenuPart"}]},
                                                                     {"name": "Last", "components": [{"type": "UnmadePart"}]}]})",
-                                  "UI/Half.json");
+                        "UI/Half.json");
     ASSERT_NE(unmade, nullptr);
     EXPECT_THROW(unmade->Instantiate(nullptr, false), std::runtime_error);
     app.RunFrames(1);

@@ -58,8 +58,9 @@ std::vector<std::uint8_t> OggPages(const std::vector<std::vector<std::vector<std
             body.insert(body.end(), packet.begin(), packet.end());
         }
         file.insert(file.end(), {'O', 'g', 'g', 'S', 0, static_cast<std::uint8_t>(page == 0 ? 2 : 0)});
-        file.insert(file.end(), 8, 0);                                   // granule position
-        file.insert(file.end(), {1, 0, 0, 0, static_cast<std::uint8_t>(page), 0, 0, 0, 0, 0, 0, 0});  // serial, sequence, checksum
+        file.insert(file.end(), 8, 0); // granule position
+        file.insert(file.end(),
+                    {1, 0, 0, 0, static_cast<std::uint8_t>(page), 0, 0, 0, 0, 0, 0, 0}); // serial, sequence, checksum
         file.push_back(static_cast<std::uint8_t>(lacing.size()));
         file.insert(file.end(), lacing.begin(), lacing.end());
         file.insert(file.end(), body.begin(), body.end());
@@ -92,7 +93,8 @@ private:
 
 TEST(AudioClip, VorbisHeadersThatWouldOverrunTheDecoderAreRefused) {
     // Mono, 8000 Hz, blocks of 256 and 2048 samples.
-    const auto identification = VorbisHeader(1, {0, 0, 0, 0, 1, 0x40, 0x1F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xB8, 1});
+    const auto identification =
+        VorbisHeader(1, {0, 0, 0, 0, 1, 0x40, 0x1F, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xB8, 1});
     const auto comments = VorbisHeader(3, {0, 0, 0, 0, 0, 0, 0, 0, 1});
     // One codebook of 65535 dimensions and 16777215 entries, all of length 24, with one
     // lookup value: the decoder would expand it to 4 x 2^40 bytes.
@@ -106,17 +108,21 @@ TEST(AudioClip, VorbisHeadersThatWouldOverrunTheDecoderAreRefused) {
         const char* logged;
     };
     const Case cases[] = {
-        {"a vendor text of four gigabytes", OggPages({{identification}, {VorbisHeader(3, {0xF0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1}), setup}}),
+        {"a vendor text of four gigabytes",
+         OggPages({{identification}, {VorbisHeader(3, {0xF0, 0xFF, 0xFF, 0xFF, 0, 0, 0, 0, 1}), setup}}),
          "the vendor text runs past its header"},
-        {"half a billion comments", OggPages({{identification}, {VorbisHeader(3, {0, 0, 0, 0, 1, 0, 0, 0x20, 1}), setup}}),
+        {"half a billion comments",
+         OggPages({{identification}, {VorbisHeader(3, {0, 0, 0, 0, 1, 0, 0, 0x20, 1}), setup}}),
          "more comments than the header holds"},
-        {"a codebook too large", OggPages({{identification}, {comments, setup}}), "codebook 0: the codebooks pass the limit"},
+        {"a codebook too large", OggPages({{identification}, {comments, setup}}),
+         "codebook 0: the codebooks pass the limit"},
         {"headers cut short", OggPages({{identification}, {comments}}), "the stream ends inside its headers"},
     };
     for (const Case& c : cases) {
         testing_support::CapturedLog log;
         EXPECT_EQ(AudioClip::Decode(c.bytes, "bomb.ogg"), nullptr) << c.what;
-        EXPECT_TRUE(log.Has(LogChannel::Error, std::string("Cannot decode audio clip bomb.ogg: broken Ogg Vorbis headers: ") + c.logged))
+        EXPECT_TRUE(log.Has(LogChannel::Error,
+                            std::string("Cannot decode audio clip bomb.ogg: broken Ogg Vorbis headers: ") + c.logged))
             << c.what;
     }
 }
@@ -134,7 +140,7 @@ protected:
 TEST_F(AudioSourceTest, PlaysForTheClipsLengthOnRealTime) {
     source->set_clip(Tone(1.f));
     source->Play();
-    Time::set_timeScale(0);  // sound follows real time, not the game's
+    Time::set_timeScale(0); // sound follows real time, not the game's
     app.RunFor(0.5);
     EXPECT_TRUE(source->isPlaying());
     EXPECT_NEAR(source->time(), 0.5f, 0.05f);

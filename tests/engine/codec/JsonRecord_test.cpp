@@ -12,7 +12,8 @@ enum class Kind { Fruit = 0, Stone = 3 };
 struct Cell {
     int m_Id = 7;
     std::string m_Name = "cell";
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Id", self.m_Id);
         field("m_Name", self.m_Name);
     }
@@ -21,7 +22,8 @@ struct Cell {
 struct Group {
     std::vector<Cell> m_Cells;
     std::vector<std::vector<int>> m_Grid;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Cells", self.m_Cells);
         field("m_Grid", self.m_Grid);
     }
@@ -36,7 +38,8 @@ struct Player {
     std::optional<std::string> m_Nick;
     Cell m_Best;
     std::vector<Group> m_Groups;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Level", self.m_Level);
         field("m_Gold", self.m_Gold);
         field("m_Sound", self.m_Sound);
@@ -71,7 +74,8 @@ TEST(JsonRecord, NestedListsRoundTrip) {
 }
 
 TEST(JsonRecord, MissingKeysKeepConstructorValuesAndUnknownKeysAreSkipped) {
-    Player back = JsonRecord::FromText<Player>(R"({"m_Level": 5, "m_Removed": [1, {"x": 2}], "m_Best": {"m_Name": "only name"},
+    Player back =
+        JsonRecord::FromText<Player>(R"({"m_Level": 5, "m_Removed": [1, {"x": 2}], "m_Best": {"m_Name": "only name"},
                                                   "m_Groups": [{"m_Cells": [{"m_Extra": true}]}]})");
     EXPECT_EQ(back.m_Level, 5);
     EXPECT_EQ(back.m_Gold, 100);
@@ -128,7 +132,9 @@ TEST(JsonRecord, ReadsWhatOtherWritersOfTheFormPlausiblyWrote) {
 
 TEST(JsonRecord, WithASkippedCallbackAFieldThatDoesNotFitKeepsItsValueAndTheRestIsRead) {
     std::vector<std::string> skipped;
-    const JsonRecord::Skipped note = [&skipped](const std::string& field, const std::string&) { skipped.push_back(field); };
+    const JsonRecord::Skipped note = [&skipped](const std::string& field, const std::string&) {
+        skipped.push_back(field);
+    };
     Player back = JsonRecord::FromText<Player>(R"({"m_Level": "five", "m_Gold": 7, "m_Sound": 2,
                                                   "m_Best": {"m_Id": [], "m_Name": "best"},
                                                   "m_Groups": [{"m_Cells": [{"m_Id": 1}, {"m_Id": 2, "m_Name": 3}, 7, {"m_Id": 4}]},
@@ -155,7 +161,8 @@ struct Shelf {
     std::shared_ptr<Cell> m_Zeta;
     std::vector<std::shared_ptr<Cell>> m_Alpha;
     std::shared_ptr<Cell> m_Empty;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("m_Zeta", self.m_Zeta);
         field("m_Alpha", self.m_Alpha);
         field("m_Empty", self.m_Empty);
@@ -167,7 +174,8 @@ TEST(JsonRecord, FieldsAreWrittenInTheirOwnOrderAndSharedRecordsInFull) {
     shelf.m_Zeta = std::make_shared<Cell>(Cell{4, "kiwi"});
     shelf.m_Alpha = {shelf.m_Zeta, nullptr};
     std::string text = JsonRecord::ToText(shelf);
-    EXPECT_EQ(text, R"({"m_Zeta":{"m_Id":4,"m_Name":"kiwi"},"m_Alpha":[{"m_Id":4,"m_Name":"kiwi"},null],"m_Empty":null})");
+    EXPECT_EQ(text,
+              R"({"m_Zeta":{"m_Id":4,"m_Name":"kiwi"},"m_Alpha":[{"m_Id":4,"m_Name":"kiwi"},null],"m_Empty":null})");
 
     Shelf back = JsonRecord::FromText<Shelf>(text);
     ASSERT_TRUE(back.m_Zeta);
@@ -179,8 +187,9 @@ TEST(JsonRecord, FieldsAreWrittenInTheirOwnOrderAndSharedRecordsInFull) {
     EXPECT_FALSE(back.m_Empty);
 
     std::vector<std::string> skipped;
-    back = JsonRecord::FromText<Shelf>(R"({"m_Alpha": [7, {"m_Id": 4}, "x"]})",
-                                       [&skipped](const std::string& field, const std::string&) { skipped.push_back(field); });
+    back = JsonRecord::FromText<Shelf>(
+        R"({"m_Alpha": [7, {"m_Id": 4}, "x"]})",
+        [&skipped](const std::string& field, const std::string&) { skipped.push_back(field); });
     ASSERT_EQ(back.m_Alpha.size(), 3u);
     EXPECT_FALSE(back.m_Alpha[0]) << "a shared record that is a number reads as none";
     ASSERT_TRUE(back.m_Alpha[1]);

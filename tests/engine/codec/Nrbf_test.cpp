@@ -28,8 +28,8 @@ ClassObject Unit(std::string name, std::vector<std::string> depends) {
 ClassObject Root() {
     auto units = std::make_shared<ArrayObject>();
     units->elementType = MemberType::Class("QX.ABUnit");
-    units->elements = {ClassPtr(std::make_shared<ClassObject>(Unit("ui", {}))), ClassPtr(std::make_shared<ClassObject>(Unit("sound", {"ui", "fx"}))),
-                       std::monostate{}};
+    units->elements = {ClassPtr(std::make_shared<ClassObject>(Unit("ui", {}))),
+                       ClassPtr(std::make_shared<ClassObject>(Unit("sound", {"ui", "fx"}))), std::monostate{}};
     return ClassObject{"QX.AssetDataPackage+SerializeData",
                        {{"m_Key", MemberType::String(), std::string("ui")},
                         {"m_ABUnitArray", MemberType::Class("QX.ABUnit[]"), ArrayPtr(units)},
@@ -61,7 +61,8 @@ TEST(Nrbf, GraphRoundTrips) {
 TEST(Nrbf, WriterEmitsTheStandardLayout) {
     Bytes bytes = Write(Root(), "lib");
     // Header (root 1, header -1, version 1.0), library 2 "lib", then the root class record.
-    const Bytes prefix = {0x00, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 0, 0, 0, 0, 0, 0, 0, 0x0C, 2, 0, 0, 0, 3, 'l', 'i', 'b', 0x05, 1, 0, 0, 0, 33};
+    const Bytes prefix = {0x00, 1,    0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 1,   0,    0, 0, 0, 0, 0,
+                          0,    0x0C, 2, 0, 0, 0,    3,    'l',  'i',  'b', 0x05, 1, 0, 0, 0, 33};
     ASSERT_GE(bytes.size(), prefix.size());
     EXPECT_EQ(Bytes(bytes.begin(), bytes.begin() + static_cast<long>(prefix.size())), prefix);
     EXPECT_EQ(bytes.back(), 0x0B);
@@ -92,16 +93,22 @@ TEST(Nrbf, HostileStreamsAreRefused) {
     const Case cases[] = {
         {"class member refers to itself",
          Stream({0x05, 1, 0, 0, 0, 1, 'C', 1, 0, 0, 0, 1, 'm', 0x02, 2, 0, 0, 0, 0x09, 1, 0, 0, 0, 0x0B}), "cycle"},
-        {"reference to nothing", Stream({0x05, 1, 0, 0, 0, 1, 'C', 1, 0, 0, 0, 1, 'm', 0x02, 2, 0, 0, 0, 0x09, 9, 0, 0, 0, 0x0B}), "missing object"},
-        {"member count beyond the bytes", Stream({0x05, 1, 0, 0, 0, 1, 'C', 0xFF, 0xFF, 0xFF, 0x7F, 0x0B}), "larger than the bytes left"},
+        {"reference to nothing",
+         Stream({0x05, 1, 0, 0, 0, 1, 'C', 1, 0, 0, 0, 1, 'm', 0x02, 2, 0, 0, 0, 0x09, 9, 0, 0, 0, 0x0B}),
+         "missing object"},
+        {"member count beyond the bytes", Stream({0x05, 1, 0, 0, 0, 1, 'C', 0xFF, 0xFF, 0xFF, 0x7F, 0x0B}),
+         "larger than the bytes left"},
         {"string longer than the bytes", Stream({0x06, 1, 0, 0, 0, 0xFF, 0xFF, 0x03, 'x', 0x0B}), "truncated"},
-        {"array of two billion nulls", Stream({0x10, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0x0E, 0xFF, 0xFF, 0xFF, 0x7F, 0x0B}), "array length"},
+        {"array of two billion nulls",
+         Stream({0x10, 1, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0x7F, 0x0E, 0xFF, 0xFF, 0xFF, 0x7F, 0x0B}), "array length"},
         {"null run past the end", Stream({0x10, 1, 0, 0, 0, 2, 0, 0, 0, 0x0D, 3, 0x0B}), "null run"},
         {"unknown record type", Stream({0x2A, 0x0B}), "unknown record type"},
-        {"class of an unknown library", Stream({0x05, 1, 0, 0, 0, 1, 'C', 0, 0, 0, 0, 7, 0, 0, 0, 0x0B}), "unknown library"},
+        {"class of an unknown library", Stream({0x05, 1, 0, 0, 0, 1, 'C', 0, 0, 0, 0, 7, 0, 0, 0, 0x0B}),
+         "unknown library"},
         {"object id used twice", Stream({0x06, 1, 0, 0, 0, 1, 'a', 0x06, 1, 0, 0, 0, 1, 'b', 0x0B}), "used twice"},
         {"root is a string", Stream({0x06, 1, 0, 0, 0, 1, 'a', 0x0B}), "not a class"},
-        {"bytes after the end", Stream({0x05, 1, 0, 0, 0, 1, 'C', 0, 0, 0, 0, 2, 0, 0, 0, 0x0B, 0x00}), "after the message end"},
+        {"bytes after the end", Stream({0x05, 1, 0, 0, 0, 1, 'C', 0, 0, 0, 0, 2, 0, 0, 0, 0x0B, 0x00}),
+         "after the message end"},
         {"multi-dimensional array", Stream({0x07, 1, 0, 0, 0, 0x00, 2, 0, 0, 0, 0x0B}), "one-dimensional"},
     };
     for (const auto& c : cases) {
@@ -118,7 +125,24 @@ TEST(Nrbf, DeepInlineNestingIsRefused) {
     // Class C { object m } nested inline a thousand times.
     Bytes bytes = Stream({});
     for (int i = 1; i <= 1000; ++i) {
-        Bytes record = {0x05, static_cast<std::uint8_t>(i & 0xFF), static_cast<std::uint8_t>(i >> 8), 0, 0, 1, 'C', 1, 0, 0, 0, 1, 'm', 0x02, 2, 0, 0, 0};
+        Bytes record = {0x05,
+                        static_cast<std::uint8_t>(i & 0xFF),
+                        static_cast<std::uint8_t>(i >> 8),
+                        0,
+                        0,
+                        1,
+                        'C',
+                        1,
+                        0,
+                        0,
+                        0,
+                        1,
+                        'm',
+                        0x02,
+                        2,
+                        0,
+                        0,
+                        0};
         bytes.insert(bytes.end(), record.begin(), record.end());
     }
     bytes.push_back(0x0A);
@@ -127,7 +151,8 @@ TEST(Nrbf, DeepInlineNestingIsRefused) {
 }
 
 void AppendInt32(Bytes& bytes, std::int32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift));
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> shift));
 }
 
 // Root C { object m } whose m is object id 2, followed by the records `body` appends.
@@ -146,7 +171,7 @@ Bytes ObjectsCopyingALongName(bool longTypeName) {
         bytes.push_back(0x10);
         AppendInt32(bytes, 2);
         AppendInt32(bytes, count);
-        const Bytes longText = {0xD0, 0x86, 0x03};  // 50000 as a string length
+        const Bytes longText = {0xD0, 0x86, 0x03}; // 50000 as a string length
         bytes.insert(bytes.end(), {0x05, 3, 0, 0, 0, 1, 'D', 1, 0, 0, 0});
         if (longTypeName) {
             bytes.insert(bytes.end(), {1, 'm', 0x04});
@@ -208,16 +233,17 @@ TEST(Nrbf, ReferencesCannotBlowTheGraphUp) {
             Read(c.bytes);
             ADD_FAILURE() << "accepted: " << c.what;
         } catch (const NrbfError& error) {
-            EXPECT_NE(std::string(error.what()).find("graph too large"), std::string::npos) << c.what << ": " << error.what();
+            EXPECT_NE(std::string(error.what()).find("graph too large"), std::string::npos)
+                << c.what << ": " << error.what();
         }
     }
 }
 
 TEST(Nrbf, SharedStringsAndForwardReferencesResolve) {
     // Root C { string a; string b } where b refers to a's string, and c points forward.
-    Bytes bytes = Stream({0x05, 1, 0, 0, 0, 1, 'C', 3, 0, 0, 0, 1, 'a', 1, 'b', 1, 'c', 0x01, 0x01, 0x01, 2, 0, 0, 0,
-                          0x06, 3, 0, 0, 0, 2, 'h', 'i', 0x09, 3, 0, 0, 0, 0x09, 4, 0, 0, 0,
-                          0x06, 4, 0, 0, 0, 2, 'f', 'w', 0x0B});
+    Bytes bytes = Stream({0x05, 1,    0,    0,    0, 1, 'C', 3,    0,    0, 0, 1, 'a', 1,   'b', 1,    'c',
+                          0x01, 0x01, 0x01, 2,    0, 0, 0,   0x06, 3,    0, 0, 0, 2,   'h', 'i', 0x09, 3,
+                          0,    0,    0,    0x09, 4, 0, 0,   0,    0x06, 4, 0, 0, 0,   2,   'f', 'w',  0x0B});
     ClassPtr root = Read(bytes);
     EXPECT_EQ(Text(root->Find("a")), "hi");
     EXPECT_EQ(Text(root->Find("b")), "hi");

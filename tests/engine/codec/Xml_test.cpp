@@ -9,7 +9,8 @@ struct App {
     std::string name;
     int rank = 9;
     double score = 0.5;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("name", self.name);
         field("rank", self.rank);
         field("score", self.score);
@@ -20,7 +21,8 @@ struct AppList {
     std::string title = "untitled";
     bool enabled = false;
     std::vector<App> apps;
-    template <typename Self, typename Field> static void Fields(Self& self, Field&& field) {
+    template <typename Self, typename Field>
+    static void Fields(Self& self, Field&& field) {
         field("title", self.title);
         field("enabled", self.enabled);
         field("apps", self.apps);
@@ -39,7 +41,8 @@ TEST(XmlRecord, RoundTripAndDefaults) {
     EXPECT_DOUBLE_EQ(back.apps[0].score, 2.25);
     EXPECT_EQ(back.apps[1].rank, 3);
 
-    AppList sparse = XmlRecord::FromText<AppList>("<AppList><unknown>1</unknown><apps><Item><name>x</name></Item></apps></AppList>", "AppList");
+    AppList sparse = XmlRecord::FromText<AppList>(
+        "<AppList><unknown>1</unknown><apps><Item><name>x</name></Item></apps></AppList>", "AppList");
     ASSERT_EQ(sparse.apps.size(), 1u);
     EXPECT_EQ(sparse.apps[0].rank, 9);
 }

@@ -33,7 +33,8 @@ TEST(Zip, EntriesThatWouldLeaveTheirFolderAreLeftOut) {
     TempFolder folder;
     CapturedLog log;
     ZipWriter writer(folder / "evil.zip");
-    for (const char* name : {"../up.txt", "/etc/abs.txt", "a/../../b.txt", "a\\..\\c.txt", "C:/d.txt", "fine/e.txt"}) writer.Add(name, AsBytes("x"));
+    for (const char* name : {"../up.txt", "/etc/abs.txt", "a/../../b.txt", "a\\..\\c.txt", "C:/d.txt", "fine/e.txt"})
+        writer.Add(name, AsBytes("x"));
     writer.Close();
     auto reader = ZipReader::Open(folder / "evil.zip");
     ASSERT_TRUE(reader);
@@ -61,7 +62,8 @@ TEST(Zip, EntriesAndArchivesPastTheirInflatedLimitAreRefused) {
     }));
     EXPECT_EQ(taken, 0u);
     EXPECT_FALSE(reader->Read(*reader->Find("big.bin")));
-    EXPECT_TRUE(log.Has(LogChannel::Error, "Zip entry refused, it inflates to 3145728 bytes, past 2097152: big.bin in"));
+    EXPECT_TRUE(
+        log.Has(LogChannel::Error, "Zip entry refused, it inflates to 3145728 bytes, past 2097152: big.bin in"));
     EXPECT_EQ(reader->Read(*reader->Find("small.bin"))->size(), std::size_t{1} << 20);
 
     EXPECT_FALSE(ZipReader::Open(folder / "bomb.zip", ZipLimits{std::uint64_t{8} << 20, std::uint64_t{3} << 20}));
@@ -112,9 +114,9 @@ TEST(SafePath, ContainedAndPlainPaths) {
         bool plain;
     };
     const Case cases[] = {
-        {"ui", true, true},           {"i18res/cn/ui", true, true}, {"folder/", true, true},   {"with space", true, false},
-        {"", false, false},           {"..", false, false},         {"a/../b", false, false},  {"/abs", false, false},
-        {"a//b", false, false},       {"./a", false, false},        {"a\\b", false, false},    {"C:x", false, false},
+        {"ui", true, true},     {"i18res/cn/ui", true, true}, {"folder/", true, true},  {"with space", true, false},
+        {"", false, false},     {"..", false, false},         {"a/../b", false, false}, {"/abs", false, false},
+        {"a//b", false, false}, {"./a", false, false},        {"a\\b", false, false},   {"C:x", false, false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IsContainedPath(c.path), c.contained) << c.path;

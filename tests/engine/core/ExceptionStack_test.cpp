@@ -17,7 +17,7 @@ namespace engine::stacktest {
 __attribute__((noinline)) void ThrowFromTheDepths() { throw std::runtime_error("deep"); }
 __attribute__((noinline)) void CallTheDepths() {
     ThrowFromTheDepths();
-    asm volatile("");  // keeps the call from becoming a jump
+    asm volatile(""); // keeps the call from becoming a jump
 }
 __attribute__((noinline)) void LogWithoutAThrow() {
     EngineLog::Exception(std::logic_error("never thrown"));
@@ -71,7 +71,8 @@ TEST_F(ExceptionStackTest, AnErrorKeptWhileOthersAreThrownStillFindsItsOwnThrow)
     }
     const std::vector<std::string> entries = Entries();
     ASSERT_EQ(entries.size(), 1u);
-    EXPECT_NE(entries[0].find("thrown at:\n  at engine::stacktest::ThrowFromTheDepths()"), std::string::npos) << entries[0];
+    EXPECT_NE(entries[0].find("thrown at:\n  at engine::stacktest::ThrowFromTheDepths()"), std::string::npos)
+        << entries[0];
 }
 
 TEST_F(ExceptionStackTest, WithoutASeenThrowTheLoggingStackIsGivenAndSaidToBe) {

@@ -31,17 +31,18 @@ protected:
 TEST_F(FrameTest, StepsRunInTheDocumentedOrder) {
     const FrameStep steps[] = {FrameStep::Poll,        FrameStep::Input,  FrameStep::FixedStep, FrameStep::Coroutines,
                                FrameStep::AfterUpdate, FrameStep::Render, FrameStep::Present,   FrameStep::EndOfFrame};
-    const char* names[] = {"Poll", "Input", "FixedStep", "Coroutines", "AfterUpdate", "Render", "Present", "EndOfFrame"};
+    const char* names[] = {"Poll",        "Input",  "FixedStep", "Coroutines",
+                           "AfterUpdate", "Render", "Present",   "EndOfFrame"};
     for (int i = 0; i < 8; ++i) {
         std::string name = names[i];
         app.engine().AddSystem(steps[i], name, [name] { journal.push_back(name); });
     }
     GameObject::Create("S")->AddComponent<Stepper>();
-    app.clock().set_step(0.02);  // exactly one fixed step per frame
+    app.clock().set_step(0.02); // exactly one fixed step per frame
     app.RunFrames(1);
-    EXPECT_EQ(journal, (std::vector<std::string>{"Poll", "Input", "FixedStep", "Start", "Update", "Coroutines",
-                                                 "AfterUpdate", "LateUpdate", "Render", "OnGUI", "Present",
-                                                 "EndOfFrame"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"Poll", "Input", "FixedStep", "Start", "Update", "Coroutines", "AfterUpdate",
+                                        "LateUpdate", "Render", "OnGUI", "Present", "EndOfFrame"}));
     journal.clear();
     app.RunFrames(1);
     EXPECT_EQ(journal[2], "FixedUpdate");
@@ -76,7 +77,7 @@ TEST_F(FrameTest, TimeValuesWithTimeScaleZero) {
     EXPECT_NEAR(Time::unscaledDeltaTime(), 1.f / 60, 1e-6f);
     EXPECT_NEAR(Time::unscaledTime(), 2.0f, 1e-4f);
     EXPECT_NEAR(Time::realtimeSinceStartup(), 2.0f, 1e-4f);
-    Time::set_timeScale(-1);  // refused
+    Time::set_timeScale(-1); // refused
     EXPECT_EQ(Time::timeScale(), 0.f);
 }
 

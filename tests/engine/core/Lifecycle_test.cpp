@@ -241,8 +241,8 @@ protected:
 TEST_F(Lifecycle, DestroyFromADeactivationHookStillDisablesTheRestOfTheSubtree) {
     struct Case {
         const char* what;
-        bool hiddenFirst;    // the object is hidden, and the hook destroys during that walk
-        bool hookOnChild;    // the hook sits on a child and destroys its parent
+        bool hiddenFirst; // the object is hidden, and the hook destroys during that walk
+        bool hookOnChild; // the hook sits on a child and destroys its parent
     };
     for (Case c : {Case{"destroyed", false, false}, Case{"hidden, destroys itself", true, false},
                    Case{"hidden, child destroys its parent", true, true}}) {
@@ -254,10 +254,8 @@ TEST_F(Lifecycle, DestroyFromADeactivationHookStillDisablesTheRestOfTheSubtree) 
         hooked->AddComponent<Recorder>();
         GameObject::Create("Child", &panel->transform())->AddComponent<Recorder>();
         journal.clear();
-        if (c.hiddenFirst)
-            panel->SetActive(false);
-        else
-            Object::Destroy(panel);
+        if (c.hiddenFirst) panel->SetActive(false);
+        else Object::Destroy(panel);
         std::string hookedName = hooked->name();
         EXPECT_EQ(journal, (Journal{hookedName + ".OnDisable", "Child.OnDisable"}));
         EXPECT_EQ(GameObject::Find("Panel"), nullptr);
@@ -309,7 +307,7 @@ TEST_F(Lifecycle, ABehaviourGetsTheFrameHooksOfItsClassAndItsBases) {
     GameObject::Create("A")->AddComponent<LateAndFixed>();
     app.RunFrames(1);
     journal.clear();
-    app.RunFor(0.05);  // at least two fixed steps of 0.02 s
+    app.RunFor(0.05); // at least two fixed steps of 0.02 s
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "late"), 3);
     EXPECT_GE(std::count(journal.begin(), journal.end(), "fixed"), 2);
     EXPECT_EQ(journal.size(), 3u + static_cast<std::size_t>(std::count(journal.begin(), journal.end(), "fixed")));

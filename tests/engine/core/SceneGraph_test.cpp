@@ -95,7 +95,7 @@ TEST_F(SceneGraph, WorldPlacementFollowsTheParentChain) {
     ExpectNear(r.InverseTransformPoint(t.position()), {0, 0, 1});
     ExpectNear(r.TransformDirection({0, 0, 1}), {1, 0, 0});
     t.set_position({10, 0, -4});
-    ExpectNear(t.localPosition(), {2, 0, 0});  // yaw 90 turns local +x to world -z
+    ExpectNear(t.localPosition(), {2, 0, 0}); // yaw 90 turns local +x to world -z
     ExpectNear(t.localToWorldMatrix().MultiplyPoint3x4({0, 0, 0}), {10, 0, -4});
     ExpectNear(t.eulerAngles(), {0, 90, 0});
 }
@@ -169,7 +169,7 @@ TEST_F(SceneGraph, KeptObjectsSurviveASceneLoad) {
     GameObject* kept = GameObject::Create("Kept");
     GameObject::Create("Child", &kept->transform());
     DontDestroyOnLoad(kept);
-    DontDestroyOnLoad(c);  // not a root: refused
+    DontDestroyOnLoad(c); // not a root: refused
     Ref<GameObject> rootHandle(root);
     SceneManager::LoadScene("Next");
     EXPECT_FALSE(rootHandle);

@@ -15,16 +15,17 @@ namespace {
 using Kind = InputScriptEvent::Kind;
 
 TEST(InputScript, ReadsEveryEventKindInTimeOrder) {
-    auto events = ParseInputScript("# a comment line\n"
-                                   "4.0 up\n"
-                                   "1.5 down 360 900   # trailing comment\n"
-                                   "1.7 move 380.5 900\n"
-                                   "\n"
-                                   "6 key escape\n"
-                                   "7 keydown F1\n"
-                                   "8 keyup F1\n"
-                                   "9 up 10 20\n",
-                                   "test");
+    auto events = ParseInputScript(
+        "# a comment line\n"
+        "4.0 up\n"
+        "1.5 down 360 900   # trailing comment\n"
+        "1.7 move 380.5 900\n"
+        "\n"
+        "6 key escape\n"
+        "7 keydown F1\n"
+        "8 keyup F1\n"
+        "9 up 10 20\n",
+        "test");
     ASSERT_TRUE(events);
     ASSERT_EQ(events->size(), 7u);
     EXPECT_EQ((*events)[0].kind, Kind::Down);

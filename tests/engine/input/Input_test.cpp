@@ -24,8 +24,8 @@ public:
 
 protected:
     void Update() override {
-        Seen seen{Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0),
-                  Input::GetKeyDown(KeyCode::Escape), Input::touchCount(), TouchPhase::Canceled,
+        Seen seen{Input::GetMouseButtonDown(0),       Input::GetMouseButton(0), Input::GetMouseButtonUp(0),
+                  Input::GetKeyDown(KeyCode::Escape), Input::touchCount(),      TouchPhase::Canceled,
                   Vector2(Input::mousePosition())};
         if (seen.touches > 0) seen.phase = Input::GetTouch(0).phase;
         frames.push_back(seen);
@@ -99,7 +99,7 @@ TEST_F(InputTest, KeyAxesAreRawAtOnceAndSmoothedOverTime) {
     app.input().KeyDownAt(Time::frameCount() + 1, KeyCode::LeftArrow).KeyUpAt(Time::frameCount() + 1, KeyCode::D);
     app.RunFrames(1);
     EXPECT_EQ(Input::GetAxisRaw("Horizontal"), -1.f);
-    EXPECT_NEAR(Input::GetAxis("Horizontal"), -3.f / 60, 1e-4f);  // reversing passes through rest
+    EXPECT_NEAR(Input::GetAxis("Horizontal"), -3.f / 60, 1e-4f); // reversing passes through rest
     EXPECT_EQ(Input::GetAxisRaw("Vertical"), 0.f);
 }
 

@@ -23,7 +23,8 @@ using testing_support::ReadWholeFile;
 // Polls until done, at most five seconds.
 void PollUntilDone(HttpFetch& fetch) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!fetch.Poll() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    while (!fetch.Poll() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 TEST(HttpFetchTest, PostsItsBodyAndKeepsTheReplyWithinItsCap) {
@@ -67,12 +68,13 @@ TEST(HttpFetchTest, AnHttpsExchangeStaysOnHttpsWithTheRightHostThroughRedirects)
     LocalHttpsServer secure("127.0.0.1", plain.Url("/plain"));
     LocalHttpsServer otherHost("other.example", plain.Url("/plain"));
     testing_support::TempFolder folder;
-    const std::string trusted = folder.Write("trusted.pem", ReadWholeFile(secure.caFile()) + ReadWholeFile(otherHost.caFile()));
+    const std::string trusted =
+        folder.Write("trusted.pem", ReadWholeFile(secure.caFile()) + ReadWholeFile(otherHost.caFile()));
     struct Case {
         const char* what;
         std::string url;
         std::string caFile;
-        std::string reply;  // none: refused
+        std::string reply; // none: refused
     };
     const std::vector<Case> cases = {
         {"trusted", secure.Url("/body"), trusted, "secure"},
@@ -94,8 +96,10 @@ TEST(HttpFetchTest, AnHttpsExchangeStaysOnHttpsWithTheRightHostThroughRedirects)
 }
 
 TEST(Redirects, AnHttpsAddressMayBeRedirectedOnlyToHttps) {
-    for (const char* url : {"https://a.example/x", "HTTPS://a.example", "Https://127.0.0.1:8/"}) EXPECT_STREQ(RedirectSchemesFor(url), "https") << url;
-    for (const char* url : {"http://a.example/x", "file:///tmp/x", "https:/a", ""}) EXPECT_STREQ(RedirectSchemesFor(url), "http,https") << url;
+    for (const char* url : {"https://a.example/x", "HTTPS://a.example", "Https://127.0.0.1:8/"})
+        EXPECT_STREQ(RedirectSchemesFor(url), "https") << url;
+    for (const char* url : {"http://a.example/x", "file:///tmp/x", "https:/a", ""})
+        EXPECT_STREQ(RedirectSchemesFor(url), "http,https") << url;
 }
 
 } // namespace

@@ -32,7 +32,7 @@ struct RayCase {
     Vector3 direction;
     std::uint32_t mask;
     QueryTriggerInteraction triggers;
-    const char* expected;  // name of the object hit first, or "" for a miss
+    const char* expected; // name of the object hit first, or "" for a miss
 };
 
 void PrintTo(const RayCase& c, std::ostream* os) { *os << c.name; }
@@ -58,17 +58,25 @@ TEST_P(RaycastTable, FindsTheNearestAcceptedCollider) {
 const std::uint32_t kDefault = Physics::kDefaultRaycastLayers;
 INSTANTIATE_TEST_SUITE_P(
     Rays, RaycastTable,
-    ::testing::Values(RayCase{"box from above", {0, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, "box"},
-                      RayCase{"sphere", {5, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, "sphere"},
-                      RayCase{"convex hull", {10, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, "hull"},
-                      RayCase{"between shapes", {2.5f, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, ""},
-                      RayCase{"pointing away", {0, 10, 0}, {0, 1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, ""},
-                      RayCase{"ignore-raycast layer", {15, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, ""},
-                      RayCase{"ignore-raycast layer asked for", {15, 10, 0}, {0, -1, 0}, Physics::kAllLayers, QueryTriggerInteraction::UseGlobal, "hidden"},
-                      RayCase{"layer outside the mask", {20, 10, 0}, {0, -1, 0}, 1u << 0, QueryTriggerInteraction::UseGlobal, ""},
-                      RayCase{"layer in the mask", {20, 10, 0}, {0, -1, 0}, 1u << 8, QueryTriggerInteraction::UseGlobal, "layer8"},
-                      RayCase{"trigger hit by default", {25, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, "trigger"},
-                      RayCase{"trigger skipped", {25, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::Ignore, "under trigger"}));
+    ::testing::Values(
+        RayCase{"box from above", {0, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, "box"},
+        RayCase{"sphere", {5, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, "sphere"},
+        RayCase{"convex hull", {10, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, "hull"},
+        RayCase{"between shapes", {2.5f, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, ""},
+        RayCase{"pointing away", {0, 10, 0}, {0, 1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, ""},
+        RayCase{"ignore-raycast layer", {15, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, ""},
+        RayCase{"ignore-raycast layer asked for",
+                {15, 10, 0},
+                {0, -1, 0},
+                Physics::kAllLayers,
+                QueryTriggerInteraction::UseGlobal,
+                "hidden"},
+        RayCase{"layer outside the mask", {20, 10, 0}, {0, -1, 0}, 1u << 0, QueryTriggerInteraction::UseGlobal, ""},
+        RayCase{"layer in the mask", {20, 10, 0}, {0, -1, 0}, 1u << 8, QueryTriggerInteraction::UseGlobal, "layer8"},
+        RayCase{
+            "trigger hit by default", {25, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::UseGlobal, "trigger"},
+        RayCase{
+            "trigger skipped", {25, 10, 0}, {0, -1, 0}, kDefault, QueryTriggerInteraction::Ignore, "under trigger"}));
 
 TEST_F(PhysicsTest, RaycastAllSortsByDistance) {
     Shape<BoxCollider>("far", {0, 0, 0});
@@ -223,7 +231,7 @@ TEST_F(PhysicsTest, TriggerEnterFiresOncePerContactOnBothObjects) {
     EXPECT_EQ(volumeCounter->triggerEnters, 1);
     EXPECT_EQ(volumeCounter->triggerExits, 1);
     EXPECT_EQ(ballCounter->triggerEnters, 1);
-    EXPECT_LT(ball->transform().position().y, 4.f);  // passed through
+    EXPECT_LT(ball->transform().position().y, 4.f); // passed through
 }
 
 TEST_F(PhysicsTest, TriggerMeetsAKinematicBodyMovedByCode) {
@@ -277,7 +285,7 @@ TEST_F(HeldInATrigger, AListenerGivenInAnotherListenersStayHearsThatSameStay) {
     // The volume's side of the pair is told first.
     ASSERT_LT(volume->handle().index, held->handle().index);
     auto* recruiter = volume->gameObject().AddComponent<Recruiter>();
-    Steps(3);  // enter, then two stays
+    Steps(3); // enter, then two stays
     ASSERT_NE(recruiter->recruited, nullptr);
     EXPECT_EQ(recruiter->recruited->triggerStays, 2);
 }
@@ -287,7 +295,7 @@ TEST_F(PhysicsTest, MorePairsThanTheFirstPoolHoldsComeAndGoWholeTwice) {
     volume->set_size({20, 1, 20});
     volume->set_isTrigger(true);
     auto* counter = volume->gameObject().AddComponent<ContactCounter>();
-    constexpr int kSide = 65;  // more pairs than the 4,096 of the dispatcher's first pools
+    constexpr int kSide = 65; // more pairs than the 4,096 of the dispatcher's first pools
     for (int x = 0; x < kSide; ++x) {
         for (int z = 0; z < kSide; ++z) {
             SphereCollider* ball = Shape<SphereCollider>("ball", {x * 0.3f - 9.6f, 0, z * 0.3f - 9.6f});

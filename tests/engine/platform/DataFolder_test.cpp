@@ -107,7 +107,8 @@ TEST_F(DataFolderLockTest, AFolderWithoutRoomForTheLockFileRunsUnlockedWithAWarn
     const std::filesystem::path missing = m_Folder.Path() / "missing";
     DataFolderLock lock(missing);
     EXPECT_FALSE(lock.heldElsewhere());
-    EXPECT_TRUE(m_Log.Has(LogChannel::Warning, "Cannot open the lock file " + (missing / DataFolderLock::kFileName).string()));
+    EXPECT_TRUE(
+        m_Log.Has(LogChannel::Warning, "Cannot open the lock file " + (missing / DataFolderLock::kFileName).string()));
 }
 
 } // namespace

@@ -16,12 +16,18 @@ TEST(Language, FromLocaleCodes) {
         SystemLanguage language;
     };
     const Case cases[] = {
-        {"de_DE.UTF-8", SystemLanguage::German},    {"pt-BR", SystemLanguage::Portuguese},
-        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional}, {"zh_CN", SystemLanguage::ChineseSimplified},
-        {"zh", SystemLanguage::Chinese},             {"C", SystemLanguage::English},
-        {"POSIX", SystemLanguage::English},          {"C.UTF-8", SystemLanguage::English},
-        {"nb_NO", SystemLanguage::Norwegian},        {"sr_RS@latin", SystemLanguage::SerboCroatian},
-        {"xx_YY", SystemLanguage::Unknown},          {"JA_jp", SystemLanguage::Japanese},
+        {"de_DE.UTF-8", SystemLanguage::German},
+        {"pt-BR", SystemLanguage::Portuguese},
+        {"zh_TW.UTF-8", SystemLanguage::ChineseTraditional},
+        {"zh_CN", SystemLanguage::ChineseSimplified},
+        {"zh", SystemLanguage::Chinese},
+        {"C", SystemLanguage::English},
+        {"POSIX", SystemLanguage::English},
+        {"C.UTF-8", SystemLanguage::English},
+        {"nb_NO", SystemLanguage::Norwegian},
+        {"sr_RS@latin", SystemLanguage::SerboCroatian},
+        {"xx_YY", SystemLanguage::Unknown},
+        {"JA_jp", SystemLanguage::Japanese},
     };
     for (const Case& c : cases) EXPECT_EQ(LanguageFromLocale(c.locale), c.language) << c.locale;
     EXPECT_EQ(EnumName(SystemLanguage::ChineseTraditional), "ChineseTraditional");
@@ -49,8 +55,8 @@ TEST(Screen, LetterboxesTheViewToNineBySixteen) {
     };
     const Case cases[] = {
         {540, 960, {0, 0, 540, 960}},
-        {1000, 960, {230, 0, 540, 960}},   // wide window: bars left and right
-        {540, 1200, {0, 120, 540, 960}},   // tall window: bars top and bottom
+        {1000, 960, {230, 0, 540, 960}}, // wide window: bars left and right
+        {540, 1200, {0, 120, 540, 960}}, // tall window: bars top and bottom
     };
     for (const Case& c : cases) {
         Screen::SetWindowSize(c.windowWidth, c.windowHeight);
@@ -69,7 +75,7 @@ TEST(Memory, FiguresAreFilledAndGrowWithTheHeap) {
     std::string big(32 << 20, 'x');
     ProcessMemory after = ReadProcessMemory();
     EXPECT_GE(after.residentBytes, before.residentBytes + big.size() / 2);
-#ifndef __SANITIZE_ADDRESS__  // the sanitizer's allocator keeps its own books
+#ifndef __SANITIZE_ADDRESS__ // the sanitizer's allocator keeps its own books
     EXPECT_GE(after.heapUsedBytes, before.heapUsedBytes + big.size());
 #endif
 }

@@ -55,7 +55,7 @@ TEST_F(PreferencesTest, SavedWhenTheApplicationPauses) {
     ASSERT_EQ(testsupport::HeadlessApp::RunChild([&] {
                   Preferences::SetInt("sound", 0);
                   app.engine().SetPaused(true);
-                  std::raise(SIGKILL);  // no quit: only the pause saved it
+                  std::raise(SIGKILL); // no quit: only the pause saved it
               }),
               kKilled);
     EXPECT_EQ(Preferences::GetInt("sound", 1), 0);

@@ -31,15 +31,16 @@ TEST(UrlOpener, AnAddressReachesTheOpenerAsOneArgumentWhateverItHolds) {
 TEST(UrlOpener, OnlyWebAddressesAreOpened) {
     testing_support::CapturedLog log;
     testing_support::FakeOpener opener;
-    for (const char* url : {"market://details?id=com.example", "file:///etc/passwd", "javascript:alert(1)", "httpx://example.com",
-                            "http-evil:x", "-https://example.com", "https://", "https:///path", "https://example.com/\nnext",
-                            " https://example.com", ""}) {
+    for (const char* url : {"market://details?id=com.example", "file:///etc/passwd", "javascript:alert(1)",
+                            "httpx://example.com", "http-evil:x", "-https://example.com", "https://", "https:///path",
+                            "https://example.com/\nnext", " https://example.com", ""}) {
         EXPECT_FALSE(UrlOpener::IsOpenable(url)) << url;
         EXPECT_FALSE(UrlOpener::Open(url)) << url;
     }
     EXPECT_TRUE(log.Has(LogChannel::Warning, "Not opened (only http and https addresses are): javascript:alert(1)"));
     EXPECT_TRUE(UrlOpener::Open("https://example.com/last"));
-    EXPECT_EQ(opener.Arguments(), (std::vector<std::string>{"https://example.com/last", "end"})) << "none of the others ran";
+    EXPECT_EQ(opener.Arguments(), (std::vector<std::string>{"https://example.com/last", "end"}))
+        << "none of the others ran";
 }
 
 } // namespace

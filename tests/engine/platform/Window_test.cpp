@@ -72,7 +72,7 @@ TEST_F(WindowTest, ASecondSignalEndsAProcessThatDoesNotQuit) {
     int status = testsupport::HeadlessApp::RunChild([this] {
         InstallQuitSignals(app.engine());
         std::raise(SIGINT);
-        std::raise(SIGINT);  // no frame ran in between: the quit hangs
+        std::raise(SIGINT); // no frame ran in between: the quit hangs
     });
     EXPECT_EQ(status, 128 + SIGINT);
 }

@@ -65,7 +65,7 @@ TEST(CameraView, ScreenPointsCountFromTheCamerasRectangle) {
     CameraView v;
     v.targetWidth = 400;
     v.targetHeight = 200;
-    v.rect = Rect(0.5f, 0, 0.5f, 1);  // the right half
+    v.rect = Rect(0.5f, 0, 0.5f, 1); // the right half
     EXPECT_EQ(v.pixelRect(), Rect(200, 0, 200, 200));
     ExpectNear(v.ViewportToScreenPoint({0, 0, 1}), {200, 0, 1});
     ExpectNear(v.ScreenToViewportPoint({300, 100, 1}), {0.5f, 0.5f, 1});

@@ -78,9 +78,9 @@ TEST_F(SceneDrawing, SortingOrderPutsOneQuadOverAnother) {
         Color32 expected;
     };
     const Case cases[] = {
-        {0, 1, Color32(0, 0, 255, 255)},  // the far quad's higher order wins
+        {0, 1, Color32(0, 0, 255, 255)}, // the far quad's higher order wins
         {1, 0, Color32(255, 0, 0, 255)},
-        {0, 0, Color32(255, 0, 0, 255)},  // equal orders: farthest first, so the near one ends on top
+        {0, 0, Color32(255, 0, 0, 255)}, // equal orders: farthest first, so the near one ends on top
     };
     for (const Case& c : cases) {
         ViewSetup view = FrontView();

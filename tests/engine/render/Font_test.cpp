@@ -56,7 +56,8 @@ TEST_F(FontTest, LaysOutOneGlyphPerCodePointLeftToRight) {
     EXPECT_EQ(line.glyphs[2].rect.width, 0);
     EXPECT_GT(line.glyphs[2].advance, 0);
     EXPECT_EQ(line.glyphs[4].character, U'\u00E9');
-    for (std::size_t i = 1; i < line.glyphs.size(); ++i) EXPECT_GT(line.glyphs[i].rect.x, line.glyphs[i - 1].rect.x) << i;
+    for (std::size_t i = 1; i < line.glyphs.size(); ++i)
+        EXPECT_GT(line.glyphs[i].rect.x, line.glyphs[i - 1].rect.x) << i;
     float sum = 0;
     for (const PlacedGlyph& g : line.glyphs) sum += g.advance;
     EXPECT_NEAR(line.width, sum, 2.f);
@@ -74,9 +75,9 @@ TEST_F(FontTest, GlyphsSitOnTheBaseline) {
     LineLayout line = LayoutLine(*font_, "Tg", 40);
     const PlacedGlyph& t = line.glyphs[0];
     const PlacedGlyph& g = line.glyphs[1];
-    EXPECT_NEAR(t.rect.y, 0, 1);                          // T stands on the baseline
-    EXPECT_LT(g.rect.y, -5);                              // g hangs below it
-    EXPECT_NEAR(t.rect.yMax(), font_->Ascender(40) * 0.75f, 6);  // capitals reach about 3/4 of the ascent
+    EXPECT_NEAR(t.rect.y, 0, 1);                                // T stands on the baseline
+    EXPECT_LT(g.rect.y, -5);                                    // g hangs below it
+    EXPECT_NEAR(t.rect.yMax(), font_->Ascender(40) * 0.75f, 6); // capitals reach about 3/4 of the ascent
     EXPECT_GT(font_->LineHeight(40), 40);
     EXPECT_LT(font_->Descender(40), 0);
 }
@@ -95,9 +96,12 @@ TEST_F(FontTest, AtlasHoldsTheInkOfEachGlyphAndKeepsItWhenGrowing) {
 
 TEST_F(FontTest, MissingCharactersStillTakeASlot) {
     EXPECT_FALSE(font_->HasCharacter(U'\uE000'));
-    LineLayout line = LayoutLine(*font_, "a\xEE\x80\x80" "b", 20);
+    LineLayout line = LayoutLine(*font_,
+                                 "a\xEE\x80\x80"
+                                 "b",
+                                 20);
     ASSERT_EQ(line.glyphs.size(), 3u);
-    EXPECT_GT(line.glyphs[1].advance, 0);  // drawn as the font's missing-glyph box
+    EXPECT_GT(line.glyphs[1].advance, 0); // drawn as the font's missing-glyph box
 }
 
 TEST_F(FontTest, CjkTextComesFromTheSystemFallbackWhenThereIsOne) {
@@ -110,7 +114,7 @@ TEST_F(FontTest, CjkTextComesFromTheSystemFallbackWhenThereIsOne) {
 TEST(Font, UnreadableFileIsNoFont) {
     testing_support::CapturedLog log;
     EXPECT_EQ(Font::Load("/nonexistent/font.ttf"), nullptr);
-    EXPECT_EQ(Font::Load(__FILE__), nullptr);  // a text file
+    EXPECT_EQ(Font::Load(__FILE__), nullptr); // a text file
     EXPECT_TRUE(log.Has(LogChannel::Error, "cannot read"));
 }
 

@@ -22,7 +22,7 @@ TEST(GLContext, ObjectsOfAnEndedContextAreMadeAgainInTheNextOne) {
     unsigned generation = GLContext::Generation();
     first.reset();
     EXPECT_EQ(GLContext::Current(), nullptr);
-    EXPECT_EQ(texture.Bind(), 0u);  // nothing to bind to without a context
+    EXPECT_EQ(texture.Bind(), 0u); // nothing to bind to without a context
     EXPECT_FALSE(mesh.BindForDrawing());
 
     auto second = GLContext::CreateHidden(16, 16);

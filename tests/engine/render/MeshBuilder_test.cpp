@@ -35,8 +35,14 @@ void ExpectOutwardFacing(const Mesh& mesh, const std::string& what) {
 
 TEST(MeshBuilder, ConvexPrimitivesFaceOutwards) {
     const std::pair<const char*, std::function<Mesh()>> cases[] = {
-        {"box", [] { return MeshBuilder::Box({1, 2, 3}); }},
-        {"ellipsoid", [] { return MeshBuilder::Ellipsoid({0.5f, 1, 0.3f}); }},
+        {"box",
+         [] {
+             return MeshBuilder::Box({1, 2, 3});
+         }},
+        {"ellipsoid",
+         [] {
+             return MeshBuilder::Ellipsoid({0.5f, 1, 0.3f});
+         }},
         {"cylinder", [] { return MeshBuilder::Cylinder(0.4f, 2); }},
         {"capsule", [] { return MeshBuilder::Capsule(0.3f, 1.5f); }},
         {"rounded item piece", [] { return MeshBuilder::SlicedItem(ItemShape::Rounded(1, 0.3f), 1)[0].mesh; }},
@@ -103,11 +109,11 @@ TEST(MeshBuilder, OnlyCutFacesTakeTheInnerColour) {
         }
         return count;
     };
-    EXPECT_EQ(innerOnSide(pieces[0].mesh, 1), 0);   // the item's own front end
-    EXPECT_GT(innerOnSide(pieces[0].mesh, -1), 0);  // cut behind the first piece
+    EXPECT_EQ(innerOnSide(pieces[0].mesh, 1), 0);  // the item's own front end
+    EXPECT_GT(innerOnSide(pieces[0].mesh, -1), 0); // cut behind the first piece
     EXPECT_GT(innerOnSide(pieces[1].mesh, 1), 0);
     EXPECT_GT(innerOnSide(pieces[1].mesh, -1), 0);
-    EXPECT_EQ(innerOnSide(pieces[2].mesh, -1), 0);  // the item's own back end
+    EXPECT_EQ(innerOnSide(pieces[2].mesh, -1), 0); // the item's own back end
 }
 
 TEST(MeshBuilder, RocksOfTheSameSeedMatchAndOthersDiffer) {

@@ -27,7 +27,7 @@ TEST(ParticleSimulation, OneShotEmitsForItsDurationThenStopsOnceParticlesDie) {
     EXPECT_NEAR(s.particleCount(), 12, 1);
     Advance(s, 0.7f);
     EXPECT_FALSE(s.isEmitting());
-    EXPECT_TRUE(s.isPlaying());  // the last particles still live
+    EXPECT_TRUE(s.isPlaying()); // the last particles still live
     Advance(s, 0.5f);
     EXPECT_EQ(s.particleCount(), 0);
     EXPECT_FALSE(s.isPlaying());
@@ -67,7 +67,7 @@ TEST(ParticleSimulation, BurstsFireOncePerLoop) {
     EXPECT_EQ(s.particleCount(), 30);
     Advance(s, 0.6f);
     EXPECT_EQ(s.particleCount(), 35);
-    Advance(s, 0.5f);  // into the second loop
+    Advance(s, 0.5f); // into the second loop
     EXPECT_EQ(s.particleCount(), 65);
 }
 
@@ -76,7 +76,8 @@ TEST(ParticleSimulation, StopKeepsOrClearsTheLivingParticles) {
         ParticleStopBehavior behavior;
         bool playingAfterStop;
     };
-    for (Case c : {Case{ParticleStopBehavior::StopEmitting, true}, Case{ParticleStopBehavior::StopEmittingAndClear, false}}) {
+    for (Case c :
+         {Case{ParticleStopBehavior::StopEmitting, true}, Case{ParticleStopBehavior::StopEmittingAndClear, false}}) {
         ParticleSimulation s;
         s.main.startLifetime = 1;
         s.emission.rateOverTime = 100;
@@ -148,7 +149,7 @@ TEST(ParticleSimulation, TheSameSeedGivesTheSameParticles) {
 
 TEST(ParticleSimulation, QuadsFaceTheCameraAndStretchAlongTheMotion) {
     ParticleSimulation s;
-    s.shape.enabled = false;  // all start at the origin flying along +z
+    s.shape.enabled = false; // all start at the origin flying along +z
     s.main.startSize = 0.5f;
     s.main.startSpeed = 4;
     s.Emit(3);

@@ -60,9 +60,11 @@ TEST(RenderFields, TemplatesNameAssetsThatTheFinderResolves) {
     AssetLinks<Material>::SetFinder([road](const std::string& name) { return name == "RoadMat" ? road : nullptr; });
     MeshRenderer* renderer = GameObject::Create("Road")->AddComponent<MeshRenderer>();
     ReferenceContext context;
-    EXPECT_TRUE(TypeRegistry::WriteFields(*renderer, Json::parse(R"({"sharedMaterials": ["RoadMat"]})"), context, "Road"));
+    EXPECT_TRUE(
+        TypeRegistry::WriteFields(*renderer, Json::parse(R"({"sharedMaterials": ["RoadMat"]})"), context, "Road"));
     EXPECT_EQ(renderer->sharedMaterial(), road);
-    EXPECT_FALSE(TypeRegistry::WriteFields(*renderer, Json::parse(R"({"sharedMaterials": ["Missing"]})"), context, "Road"));
+    EXPECT_FALSE(
+        TypeRegistry::WriteFields(*renderer, Json::parse(R"({"sharedMaterials": ["Missing"]})"), context, "Road"));
     EXPECT_EQ(renderer->sharedMaterial(), road);
     EXPECT_TRUE(log.Has("no asset named 'Missing'"));
     AssetLinks<Material>::SetFinder(nullptr);
@@ -89,16 +91,17 @@ TEST(RenderFields, ParticleSettingsReadFromTemplatesAllOrNothing) {
     EXPECT_TRUE(TypeRegistry::WriteFields(*particles, Json::parse(R"({
         "main": {"duration": 2, "loop": false, "startSpeed": [1, 3], "startColor": [[1, 0, 0], [1, 1, 0]],
                  "simulationSpace": "World"},
-        "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 5}]}})"), context, "Sparks"));
+        "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 5}]}})"),
+                                          context, "Sparks"));
     EXPECT_FLOAT_EQ(particles->main().duration, 2);
     EXPECT_FALSE(particles->main().loop);
     EXPECT_FLOAT_EQ(particles->main().startSpeed.constantMax, 3);
     EXPECT_EQ(particles->main().startColor.colorMax, Color(1, 1, 0, 1));
-    EXPECT_FLOAT_EQ(particles->main().startLifetime.constantMax, 5);  // not given: the default stays
+    EXPECT_FLOAT_EQ(particles->main().startLifetime.constantMax, 5); // not given: the default stays
     EXPECT_EQ(particles->emission().bursts.size(), 1u);
 
-    EXPECT_FALSE(TypeRegistry::WriteFields(*particles, Json::parse(R"({"main": {"duration": 9, "startSpeed": "fast"}})"),
-                                           context, "Sparks"));
+    EXPECT_FALSE(TypeRegistry::WriteFields(
+        *particles, Json::parse(R"({"main": {"duration": 9, "startSpeed": "fast"}})"), context, "Sparks"));
     EXPECT_FLOAT_EQ(particles->main().duration, 2);
     EXPECT_TRUE(log.Has("startSpeed"));
 }

@@ -109,7 +109,9 @@ TEST_F(SceneRendering, DisabledRenderersAndInactiveObjectsAreNotDrawn) {
         bool rendererOn, objectOn;
         Color32 expected;
     };
-    const Step steps[] = {{true, true, {0, 255, 0, 255}}, {false, true, kBackground}, {true, false, kBackground},
+    const Step steps[] = {{true, true, {0, 255, 0, 255}},
+                          {false, true, kBackground},
+                          {true, false, kBackground},
                           {true, true, {0, 255, 0, 255}}};
     for (const Step& step : steps) {
         cube->set_enabled(step.rendererOn);
@@ -149,7 +151,7 @@ TEST_F(SceneRendering, MainCameraIsTheEnabledOneTaggedSo) {
 
 TEST_F(SceneRendering, CameraRendersOnDemandIntoItsTargetTexture) {
     Camera* camera = AddCamera("Model Camera", {0, 0, -3});
-    camera->set_enabled(false);  // drawn only when asked
+    camera->set_enabled(false); // drawn only when asked
     AddCube("Model", {0, 0, 0}, Coloured(Color::yellow()));
     auto target = RenderTexture::GetTemporary(32, 16, 24, RenderTextureFormat::ARGB32);
     camera->set_targetTexture(target);
@@ -170,7 +172,8 @@ public:
         ++calls;
         RenderTexture::set_active(source.get());
         auto picture = std::make_shared<Texture2D>(source->width(), source->height());
-        picture->ReadPixels(Rect(0, 0, static_cast<float>(source->width()), static_cast<float>(source->height())), 0, 0);
+        picture->ReadPixels(Rect(0, 0, static_cast<float>(source->width()), static_cast<float>(source->height())), 0,
+                            0);
         for (int y = 0; y < picture->height(); ++y) {
             for (int x = 0; x < picture->width(); ++x) {
                 Color32 c = picture->GetPixel32(x, y);
@@ -256,7 +259,8 @@ TEST_F(SceneRendering, TheRenderSystemDrawsEachFrameAndSavesTheScreenshotAskedFo
 class FramePainter : public MonoBehaviour {
 protected:
     void Update() override {
-        gameObject().GetComponent<Camera>()->backgroundColor = Color(0, 0, static_cast<float>(Time::frameCount()) * 10 / 255.f, 1);
+        gameObject().GetComponent<Camera>()->backgroundColor =
+            Color(0, 0, static_cast<float>(Time::frameCount()) * 10 / 255.f, 1);
     }
 };
 

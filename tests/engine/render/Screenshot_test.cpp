@@ -19,7 +19,7 @@ TEST_F(ScreenshotTest, SavesTheScreenAsPngEvenWhileATextureIsActive) {
     view.background = Color::black();
     std::vector<DrawItem> none;
     RenderDrawList(view, none);
-    view.camera.rect = Rect(0, 0, 0.5f, 1);  // then the left half orange
+    view.camera.rect = Rect(0, 0, 0.5f, 1); // then the left half orange
     view.background = Color(1, 0.5f, 0, 1);
     RenderDrawList(view, none);
     auto elsewhere = RenderTexture::GetTemporary(8, 8);

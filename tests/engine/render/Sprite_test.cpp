@@ -32,8 +32,8 @@ TEST(SpriteAtlas, WrittenAtlasLoadsBackWithEverySpriteInPlace) {
         float w, h;
         Color32 colour;
     };
-    const Expected expected[] = {{"Red", 40, 20, {255, 0, 0, 255}}, {"Green", 300, 30, {0, 255, 0, 255}},
-                                 {"Blue", 16, 64, {0, 0, 255, 128}}};
+    const Expected expected[] = {
+        {"Red", 40, 20, {255, 0, 0, 255}}, {"Green", 300, 30, {0, 255, 0, 255}}, {"Blue", 16, 64, {0, 0, 255, 128}}};
     for (const Expected& e : expected) {
         auto sprite = atlas->GetSprite(e.name);
         ASSERT_TRUE(sprite) << e.name;
@@ -42,7 +42,8 @@ TEST(SpriteAtlas, WrittenAtlasLoadsBackWithEverySpriteInPlace) {
         const Texture2D& t = *sprite->texture;
         // Corners of the rectangle hold the image; just outside it does not.
         EXPECT_EQ(t.GetPixel32(static_cast<int>(sprite->rect.x), static_cast<int>(sprite->rect.y)), e.colour) << e.name;
-        EXPECT_EQ(t.GetPixel32(static_cast<int>(sprite->rect.xMax()) - 1, static_cast<int>(sprite->rect.yMax()) - 1), e.colour);
+        EXPECT_EQ(t.GetPixel32(static_cast<int>(sprite->rect.xMax()) - 1, static_cast<int>(sprite->rect.yMax()) - 1),
+                  e.colour);
         EXPECT_NE(t.GetPixel32(static_cast<int>(sprite->rect.xMax()), static_cast<int>(sprite->rect.y)), e.colour);
     }
     const Texture2D& texture = *atlas->GetSprite("Red")->texture;

@@ -17,8 +17,9 @@ Texture2D Pattern(int w, int h, TextureFormat format) {
     Texture2D t(w, h, format);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            t.SetPixel32(x, y, Color32(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
-                                       static_cast<std::uint8_t>(200 - x * 10), static_cast<std::uint8_t>(255 - y * 50)));
+            t.SetPixel32(x, y,
+                         Color32(static_cast<std::uint8_t>(x * 40), static_cast<std::uint8_t>(y * 60),
+                                 static_cast<std::uint8_t>(200 - x * 10), static_cast<std::uint8_t>(255 - y * 50)));
         }
     }
     return t;
@@ -63,7 +64,8 @@ TEST(Texture2D, BytesThatAreNoImageLeaveTheTextureAsItWas) {
 TEST(Texture2D, APngChunkRunningPastTheEndIsRefusedBeforeDecoding) {
     testing_support::CapturedLog log;
     Texture2D t(2, 2);
-    EXPECT_FALSE(t.LoadImage(ReadFileBytes(std::string(CHOPROAD_TEST_DATA_DIR) + "/fuzz/assets/png-chunk-past-the-end.png")));
+    EXPECT_FALSE(
+        t.LoadImage(ReadFileBytes(std::string(CHOPROAD_TEST_DATA_DIR) + "/fuzz/assets/png-chunk-past-the-end.png")));
     EXPECT_TRUE(log.Has(LogChannel::Error, "a PNG chunk runs past the end of the file"));
     EXPECT_EQ(t.width(), 2);
 }
@@ -75,7 +77,7 @@ std::vector<std::uint8_t> PngHeader(std::uint32_t w, std::uint32_t h) {
         for (int shift = 24; shift >= 0; shift -= 8) png.push_back(static_cast<std::uint8_t>(data.size() >> shift));
         png.insert(png.end(), type, type + 4);
         png.insert(png.end(), data.begin(), data.end());
-        png.insert(png.end(), 4, 0);  // checksum, not checked by the decoder
+        png.insert(png.end(), 4, 0); // checksum, not checked by the decoder
     };
     std::vector<std::uint8_t> header;
     for (std::uint32_t v : {w, h})
@@ -96,7 +98,8 @@ TEST(Texture2D, ImagesTooLargeOrOfOtherFormatsAreRefusedBeforeDecoding) {
     // An 18-byte uncompressed true-colour image header of 65535 x 65535.
     const std::vector<std::uint8_t> otherFormat = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 32, 0};
     const Case cases[] = {
-        {"a PNG of 16000 x 16000", PngHeader(16000, 16000), "image of 16000x16000 is larger than the limit of 16777216 pixels"},
+        {"a PNG of 16000 x 16000", PngHeader(16000, 16000),
+         "image of 16000x16000 is larger than the limit of 16777216 pixels"},
         {"a PNG one pixel past the limit", PngHeader(4097, 4096), "image of 4097x4096 is larger than the limit"},
         {"another format", otherFormat, "only PNG and JPEG are read"},
     };
@@ -111,12 +114,15 @@ TEST(Texture2D, ImagesTooLargeOrOfOtherFormatsAreRefusedBeforeDecoding) {
 
 TEST(Texture2D, GreyPngsDecodeToOpaqueOrTranslucentGrey) {
     for (int channels : {1, 2}) {
-        const std::uint8_t pixels[] = {10, 200, 30, 40};  // top row first: one pixel of one or two channels
+        const std::uint8_t pixels[] = {10, 200, 30, 40}; // top row first: one pixel of one or two channels
         std::vector<std::uint8_t> png;
-        stbi_write_png_to_func([](void* out, void* data, int size) {
-            auto* bytes = static_cast<std::uint8_t*>(data);
-            static_cast<std::vector<std::uint8_t>*>(out)->insert(static_cast<std::vector<std::uint8_t>*>(out)->end(), bytes, bytes + size);
-        }, &png, 1, 2, channels, pixels, channels);
+        stbi_write_png_to_func(
+            [](void* out, void* data, int size) {
+                auto* bytes = static_cast<std::uint8_t*>(data);
+                static_cast<std::vector<std::uint8_t>*>(out)->insert(
+                    static_cast<std::vector<std::uint8_t>*>(out)->end(), bytes, bytes + size);
+            },
+            &png, 1, 2, channels, pixels, channels);
         Texture2D t(1, 1);
         ASSERT_TRUE(t.LoadImage(png)) << channels;
         ASSERT_EQ(t.height(), 2);
@@ -138,17 +144,20 @@ struct PngKind {
     std::vector<png_color> palette;
     std::vector<png_byte> paletteAlpha;
     std::optional<png_color_16> colourKey;
-    Color32 expected[4];  // top left, top right, bottom left, bottom right
+    Color32 expected[4]; // top left, top right, bottom left, bottom right
 };
 
 std::vector<std::uint8_t> WritePng(const PngKind& kind) {
     std::vector<std::uint8_t> out;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png_create_info_struct(png);
-    png_set_write_fn(png, &out, [](png_structp p, png_bytep data, png_size_t length) {
-        auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
-        bytes->insert(bytes->end(), data, data + length);
-    }, nullptr);
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t length) {
+            auto* bytes = static_cast<std::vector<std::uint8_t>*>(png_get_io_ptr(p));
+            bytes->insert(bytes->end(), data, data + length);
+        },
+        nullptr);
     png_set_IHDR(png, info, 2, 2, kind.bitDepth, kind.colourType,
                  kind.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
                  PNG_FILTER_TYPE_BASE);
@@ -157,7 +166,7 @@ std::vector<std::uint8_t> WritePng(const PngKind& kind) {
         png_set_tRNS(png, info, kind.paletteAlpha.data(), static_cast<int>(kind.paletteAlpha.size()), nullptr);
     if (kind.colourKey) png_set_tRNS(png, info, nullptr, 0, &*kind.colourKey);
     png_write_info(png, info);
-    std::vector<std::uint8_t> rows;  // 16-bit samples go high byte first
+    std::vector<std::uint8_t> rows; // 16-bit samples go high byte first
     for (std::uint16_t sample : kind.samples) {
         if (kind.bitDepth == 16) rows.push_back(static_cast<std::uint8_t>(sample >> 8));
         rows.push_back(static_cast<std::uint8_t>(sample));
@@ -175,16 +184,50 @@ TEST(Texture2D, EveryKindOfPngDecodesToRgbaRowsBottomUp) {
     const std::vector<png_color> palette = {{255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
     const PngKind kinds[] = {
         {"a palette", PNG_COLOR_TYPE_PALETTE, 8, false, {0, 1, 2, 0}, palette, {}, {}, {red, green, blue, red}},
-        {"a palette with alpha", PNG_COLOR_TYPE_PALETTE, 8, false, {0, 1, 2, 0}, palette, {255, 128, 0}, {},
+        {"a palette with alpha",
+         PNG_COLOR_TYPE_PALETTE,
+         8,
+         false,
+         {0, 1, 2, 0},
+         palette,
+         {255, 128, 0},
+         {},
          {red, Color32(0, 255, 0, 128), Color32(0, 0, 255, 0), red}},
-        {"colours with a transparent key", PNG_COLOR_TYPE_RGB, 8, false, {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 0},
-         {}, {}, png_color_16{0, 0, 0, 255, 0}, {red, green, Color32(0, 0, 255, 0), red}},
-        {"16-bit colours with alpha", PNG_COLOR_TYPE_RGBA, 16, false,
-         {0xFF00, 0x0011, 0, 0xFFFF, 0, 0xFFFF, 0, 0x80FF, 0, 0, 0xFFFF, 0xFFFF, 0x1234, 0x5678, 0x9ABC, 0xDEF0}, {}, {}, {},
+        {"colours with a transparent key",
+         PNG_COLOR_TYPE_RGB,
+         8,
+         false,
+         {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 0, 0},
+         {},
+         {},
+         png_color_16{0, 0, 0, 255, 0},
+         {red, green, Color32(0, 0, 255, 0), red}},
+        {"16-bit colours with alpha",
+         PNG_COLOR_TYPE_RGBA,
+         16,
+         false,
+         {0xFF00, 0x0011, 0, 0xFFFF, 0, 0xFFFF, 0, 0x80FF, 0, 0, 0xFFFF, 0xFFFF, 0x1234, 0x5678, 0x9ABC, 0xDEF0},
+         {},
+         {},
+         {},
          {red, Color32(0, 255, 0, 128), blue, Color32(0x12, 0x56, 0x9A, 0xDE)}},
-        {"interlaced colours", PNG_COLOR_TYPE_RGB, 8, true, {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30}, {}, {}, {},
+        {"interlaced colours",
+         PNG_COLOR_TYPE_RGB,
+         8,
+         true,
+         {255, 0, 0, 0, 255, 0, 0, 0, 255, 10, 20, 30},
+         {},
+         {},
+         {},
          {red, green, blue, Color32(10, 20, 30, 255)}},
-        {"4-bit grey", PNG_COLOR_TYPE_GRAY, 4, false, {0x1F, 0x80}, {}, {}, {},
+        {"4-bit grey",
+         PNG_COLOR_TYPE_GRAY,
+         4,
+         false,
+         {0x1F, 0x80},
+         {},
+         {},
+         {},
          {Color32(0x11, 0x11, 0x11), Color32(0xFF, 0xFF, 0xFF), Color32(0x88, 0x88, 0x88), Color32(0, 0, 0)}},
     };
     for (const PngKind& kind : kinds) {
@@ -221,8 +264,9 @@ TEST(Texture2D, BilinearSamplesPastTheEdgesFollowTheWrapMode) {
         TextureWrapMode mode;
         int red[4];
     };
-    for (const Case& c : {Case{TextureWrapMode::Repeat, {240, 80, 0, 80}}, Case{TextureWrapMode::Clamp, {0, 80, 240, 240}},
-                          Case{TextureWrapMode::Mirror, {0, 80, 240, 160}}}) {
+    for (const Case& c :
+         {Case{TextureWrapMode::Repeat, {240, 80, 0, 80}}, Case{TextureWrapMode::Clamp, {0, 80, 240, 240}},
+          Case{TextureWrapMode::Mirror, {0, 80, 240, 160}}}) {
         t.set_wrapMode(c.mode);
         const int texels[4] = {-1, 1, 4, 5};
         for (int i = 0; i < 4; ++i)

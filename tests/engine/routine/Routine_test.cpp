@@ -50,7 +50,7 @@ protected:
 class Routines : public ::testing::Test {
 protected:
     Routines() { journal.clear(); }
-    testsupport::HeadlessApp app;  // 60 frames a second
+    testsupport::HeadlessApp app; // 60 frames a second
     GameObject* object = GameObject::Create("Host");
     Host* host = object->AddComponent<Host>();
 };
@@ -58,7 +58,7 @@ protected:
 using Journal = std::vector<std::string>;
 
 TEST_F(Routines, RunToTheFirstWaitThenAfterUpdateAndAtTheEndOfTheFrame) {
-    app.RunFrames(1);  // host started
+    app.RunFrames(1); // host started
     journal.clear();
     StartCoroutine(*host, host->Frames());
     EXPECT_EQ(journal, Journal{"begin@1"});
@@ -72,7 +72,7 @@ TEST_F(Routines, TimeScaleZeroHoldsScaledWaitsButNotRealTimeOnes) {
     StartCoroutine(*host, host->Real(0.5f));
     Time::set_timeScale(0);
     app.RunFor(1.0);
-    EXPECT_EQ(journal.size(), 60u + 1u);  // 60 LateUpdates and the real-time wait
+    EXPECT_EQ(journal.size(), 60u + 1u); // 60 LateUpdates and the real-time wait
     EXPECT_NE(std::find(journal.begin(), journal.end(), "real@30"), journal.end());
     Time::set_timeScale(1);
     app.RunFor(0.5);
@@ -104,7 +104,12 @@ TEST_F(Routines, StopWithTheirBehaviour) {
     };
     const Case cases[] = {
         {"StopCoroutine", [](Host& h) { StopAllCoroutines(h); }, 0},
-        {"deactivated", [](Host& h) { h.gameObject().SetActive(false); h.gameObject().SetActive(true); }, 0},
+        {"deactivated",
+         [](Host& h) {
+             h.gameObject().SetActive(false);
+             h.gameObject().SetActive(true);
+         },
+         0},
         {"destroyed", [](Host& h) { Object::Destroy(&h); }, 0},
         {"disabled keeps running", [](Host& h) { h.set_enabled(false); }, 2},
     };
@@ -145,8 +150,9 @@ TEST_F(Routines, StopAllInsideTheFirstRunStopsThatRoutineToo) {
     EXPECT_EQ(StartCoroutine(*stopper, stopper->StopsAll()), 0u);
     EXPECT_EQ(RunningCoroutines(*stopper), 0);
     app.RunFrames(2);
-    EXPECT_EQ(std::count_if(journal.begin(), journal.end(), [](const std::string& line) { return line.starts_with("tick"); }),
-              0);
+    EXPECT_EQ(
+        std::count_if(journal.begin(), journal.end(), [](const std::string& line) { return line.starts_with("tick"); }),
+        0);
 }
 
 TEST_F(Routines, CannotStartOnAnInactiveObject) {

@@ -210,15 +210,42 @@ TEST_F(CanvasCache, EveryKindOfChangeShowsInTheNextFrame) {
              material->set_name("Other material");
              t.inGroup->set_material(material);
          }},
-        {"local position of a graphic", [](CanvasWorld& t) { t.plain->transform().set_localPosition({1, 2, 0}); }},
-        {"parent moved", [](CanvasWorld& t) { t.inGroup->transform().parent()->Translate({30, -20, 0}); }},
-        {"rotation", [](CanvasWorld& t) { t.second->transform().set_localEulerAngles({0, 0, 30}); }},
-        {"scale", [](CanvasWorld& t) { t.second->transform().set_localScale({2, 0.5f, 1}); }},
-        {"anchored position", [](CanvasWorld& t) { t.plain->rectTransform().set_anchoredPosition({-10, -10}); }},
-        {"size", [](CanvasWorld& t) { t.plain->rectTransform().set_sizeDelta({10, 300}); }},
-        {"anchors", [](CanvasWorld& t) { t.inGroup->rectTransform().set_anchorMax({1, 1}); }},
-        {"pivot", [](CanvasWorld& t) { t.inGroup->rectTransform().set_pivot({0, 0}); }},
-        {"offsets", [](CanvasWorld& t) { t.second->rectTransform().set_offsetMax({90, 90}); }},
+        {"local position of a graphic",
+         [](CanvasWorld& t) {
+             t.plain->transform().set_localPosition({1, 2, 0});
+         }},
+        {"parent moved",
+         [](CanvasWorld& t) {
+             t.inGroup->transform().parent()->Translate({30, -20, 0});
+         }},
+        {"rotation",
+         [](CanvasWorld& t) {
+             t.second->transform().set_localEulerAngles({0, 0, 30});
+         }},
+        {"scale",
+         [](CanvasWorld& t) {
+             t.second->transform().set_localScale({2, 0.5f, 1});
+         }},
+        {"anchored position",
+         [](CanvasWorld& t) {
+             t.plain->rectTransform().set_anchoredPosition({-10, -10});
+         }},
+        {"size",
+         [](CanvasWorld& t) {
+             t.plain->rectTransform().set_sizeDelta({10, 300});
+         }},
+        {"anchors",
+         [](CanvasWorld& t) {
+             t.inGroup->rectTransform().set_anchorMax({1, 1});
+         }},
+        {"pivot",
+         [](CanvasWorld& t) {
+             t.inGroup->rectTransform().set_pivot({0, 0});
+         }},
+        {"offsets",
+         [](CanvasWorld& t) {
+             t.second->rectTransform().set_offsetMax({90, 90});
+         }},
         {"parent's size stretches a child",
          [](CanvasWorld& t) {
              t.inGroup->rectTransform().set_anchorMin({0, 0});
@@ -240,7 +267,10 @@ TEST_F(CanvasCache, EveryKindOfChangeShowsInTheNextFrame) {
              t.inGroup->gameObject().SetActive(true);
          }},
         {"graphic switched off", [](CanvasWorld& t) { t.second->set_enabled(false); }},
-        {"graphic added", [](CanvasWorld& t) { UIScene::MakeImage(*t.main, "Added", {250, -250}, {40, 40}); }},
+        {"graphic added",
+         [](CanvasWorld& t) {
+             UIScene::MakeImage(*t.main, "Added", {250, -250}, {40, 40});
+         }},
         {"graphic added to a new object under an inactive one, then shown",
          [](CanvasWorld& t) {
              GameObject* hidden = GameObject::Create("Hidden", &t.main->transform());
@@ -273,17 +303,34 @@ TEST_F(CanvasCache, EveryKindOfChangeShowsInTheNextFrame) {
              t.app.RunFrames(2);
              Object::Destroy(t.main->gameObject().GetComponent<CanvasScaler>());
          }},
-        {"screen size", [](CanvasWorld& t) { (void)t; Screen::SetWindowSize(1080, 1920); }},
-        {"render mode", [](CanvasWorld& t) { t.other->renderMode = RenderMode::ScreenSpaceCamera; t.other->worldCamera = t.camera; }},
+        {"screen size",
+         [](CanvasWorld& t) {
+             (void)t;
+             Screen::SetWindowSize(1080, 1920);
+         }},
+        {"render mode",
+         [](CanvasWorld& t) {
+             t.other->renderMode = RenderMode::ScreenSpaceCamera;
+             t.other->worldCamera = t.camera;
+         }},
         {"plane distance", [](CanvasWorld& t) { t.inCamera->planeDistance = 50; }},
-        {"camera moved", [](CanvasWorld& t) { t.camera->transform().Translate({5, 3, 0}); }},
+        {"camera moved",
+         [](CanvasWorld& t) {
+             t.camera->transform().Translate({5, 3, 0});
+         }},
         {"camera zoomed", [](CanvasWorld& t) { t.camera->orthographicSize = 300; }},
         {"camera's culling mask", [](CanvasWorld& t) { t.camera->cullingMask = 1 << 3; }},
         {"camera destroyed", [](CanvasWorld& t) { Object::Destroy(&t.camera->gameObject()); }},
         {"canvas parked on a layer its camera does not draw",
          [](CanvasWorld& t) { t.inCamera->gameObject().set_layer(10); }},
-        {"rect mask moved", [](CanvasWorld& t) { t.clip->transform().Translate({15, 0, 0}); }},
-        {"rect mask resized", [](CanvasWorld& t) { RectOf(t.clip->gameObject())->set_sizeDelta({40, 200}); }},
+        {"rect mask moved",
+         [](CanvasWorld& t) {
+             t.clip->transform().Translate({15, 0, 0});
+         }},
+        {"rect mask resized",
+         [](CanvasWorld& t) {
+             RectOf(t.clip->gameObject())->set_sizeDelta({40, 200});
+         }},
         {"rect mask switched off", [](CanvasWorld& t) { t.clip->set_enabled(false); }},
         {"mask hides its graphic", [](CanvasWorld& t) { t.mask->set_showMaskGraphic(false); }},
         {"layout element's size, laid out again",
@@ -292,7 +339,9 @@ TEST_F(CanvasCache, EveryKindOfChangeShowsInTheNextFrame) {
              LayoutRebuilder::MarkLayoutForRebuild(*RectOf(t.cells[0]->gameObject()));
          }},
         {"cell added to a layout group",
-         [](CanvasWorld& t) { UIScene::MakeImage(t.row->transform(), "Cell3", {0, 0}, {50, 50}); }},
+         [](CanvasWorld& t) {
+             UIScene::MakeImage(t.row->transform(), "Cell3", {0, 0}, {50, 50});
+         }},
         {"cell of a layout group hidden", [](CanvasWorld& t) { t.cells[1]->gameObject().SetActive(false); }},
         {"text",
          [](CanvasWorld& t) {

@@ -21,9 +21,16 @@ public:
 };
 
 // Notes the events an object receives.
-class Journal : public Behaviour, public IPointerEnterHandler, public IPointerExitHandler, public IPointerDownHandler,
-                public IPointerUpHandler, public IPointerClickHandler, public IBeginDragHandler, public IDragHandler,
-                public IEndDragHandler, public IScrollHandler {
+class Journal : public Behaviour,
+                public IPointerEnterHandler,
+                public IPointerExitHandler,
+                public IPointerDownHandler,
+                public IPointerUpHandler,
+                public IPointerClickHandler,
+                public IBeginDragHandler,
+                public IDragHandler,
+                public IEndDragHandler,
+                public IScrollHandler {
 public:
     std::vector<std::string> seen;
     void OnPointerEnter(PointerEventData&) override { seen.push_back("enter"); }
@@ -71,7 +78,7 @@ TEST_F(Events, ADragStartsPastTheThresholdAndTheDraggedObjectStillClicks) {
     Image* panel = MakeImage(*canvas, "Panel", {0, 0}, {300, 300});
     auto* journal = panel->gameObject().AddComponent<Journal>();
     Press(ScreenOf({0, 0}));
-    Pointer(ScreenOf({5, 0}), true);  // under the threshold: no drag yet
+    Pointer(ScreenOf({5, 0}), true); // under the threshold: no drag yet
     Pointer(ScreenOf({40, 0}), true);
     Release(ScreenOf({40, 0}));
     EXPECT_EQ(journal->seen, (Seen{"enter", "down", "begin", "drag", "up", "click", "end"}));

@@ -144,8 +144,11 @@ TEST_F(Graphics, FilledImagesCoverTheirShare) {
         FillMethod method;
         int origin;
         float amount;
-    } cases[] = {{FillMethod::Horizontal, 0, 0.5f}, {FillMethod::Vertical, 1, 0.25f}, {FillMethod::Radial360, 2, 0.375f},
-                 {FillMethod::Radial360, 0, 1}, {FillMethod::Horizontal, 0, 0}};
+    } cases[] = {{FillMethod::Horizontal, 0, 0.5f},
+                 {FillMethod::Vertical, 1, 0.25f},
+                 {FillMethod::Radial360, 2, 0.375f},
+                 {FillMethod::Radial360, 0, 1},
+                 {FillMethod::Horizontal, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << static_cast<int>(c.method) << " " << c.amount);
         image->set_fillMethod(c.method);

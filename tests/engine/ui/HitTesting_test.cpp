@@ -124,7 +124,7 @@ TEST_F(HitTesting, PointerOverUiForMouseAndTouch) {
     ASSERT_NE(events, nullptr);
     Pointer(ScreenOf({0, 0}), false);
     EXPECT_TRUE(events->IsPointerOverGameObject());
-    EXPECT_FALSE(events->IsPointerOverGameObject(0));  // no finger down
+    EXPECT_FALSE(events->IsPointerOverGameObject(0)); // no finger down
     Press(ScreenOf({0, 0}));
     EXPECT_TRUE(events->IsPointerOverGameObject(0));
     Pointer(ScreenOf({300, 500}), true);

@@ -43,7 +43,7 @@ TEST_F(RectLayout, AnchoredAndStretchedRectanglesFollowTheWindowSize) {
     } cases[] = {
         {{540, 960}, {516, 936}, 72, {24, 75}, {516, 936}},         // 0.75 of the reference
         {{1080, 1920}, {1032, 1872}, 144, {48, 150}, {1032, 1872}}, // 1.5
-        {{360, 640}, {344, 624}, 48, {16, 50}, {344, 624}},          // 0.5
+        {{360, 640}, {344, 624}, 48, {16, 50}, {344, 624}},         // 0.5
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.screen.x << " x " << c.screen.y);
@@ -99,8 +99,10 @@ TEST_F(RectLayout, ScreenPointsMapIntoRectanglesEvenWithZeroDepthScale) {
                                                                          nullptr, local));
     EXPECT_NEAR(local.x, 50, 0.01f);
     EXPECT_NEAR(local.y, 25, 0.01f);
-    EXPECT_TRUE(RectTransformUtility::RectangleContainsScreenPoint(image->rectTransform(), ScreenOf({190, 90}), nullptr));
-    EXPECT_FALSE(RectTransformUtility::RectangleContainsScreenPoint(image->rectTransform(), ScreenOf({210, 0}), nullptr));
+    EXPECT_TRUE(
+        RectTransformUtility::RectangleContainsScreenPoint(image->rectTransform(), ScreenOf({190, 90}), nullptr));
+    EXPECT_FALSE(
+        RectTransformUtility::RectangleContainsScreenPoint(image->rectTransform(), ScreenOf({210, 0}), nullptr));
     EXPECT_EQ(HitAt(ScreenOf({150, 0})), "Image");
 }
 
@@ -133,7 +135,7 @@ TEST_F(RectLayout, StretchedRectanglesAreToldWhenTheScreenResizesThem) {
     int first = watcher->changes;
     app.RunFrames(2);
     EXPECT_EQ(watcher->changes, first) << "no change, no call";
-    Screen::SetWindowSize(360, 640);  // the same canvas size after scaling
+    Screen::SetWindowSize(360, 640); // the same canvas size after scaling
     app.RunFrames(1);
     EXPECT_EQ(watcher->changes, first);
     canvas->gameObject().GetComponent<CanvasScaler>()->matchWidthOrHeight = 1;

@@ -13,7 +13,7 @@ namespace engine::testing {
 namespace {
 
 constexpr int kWidth = 180;
-constexpr int kHeight = 320;  // a quarter of the reference screen
+constexpr int kHeight = 320; // a quarter of the reference screen
 
 // Draws a yellow square in the top-left corner over everything, and counts GUI clicks.
 class Overlay : public MonoBehaviour {
@@ -125,7 +125,8 @@ TEST_F(UIScreen, ARawImageRepeatsMirrorsOrClampsItsTextureByTheWrapMode) {
         TextureWrapMode mode;
         int redBands;
     };
-    for (const Case c : {Case{TextureWrapMode::Repeat, 3}, Case{TextureWrapMode::Mirror, 2}, Case{TextureWrapMode::Clamp, 1}}) {
+    for (const Case c :
+         {Case{TextureWrapMode::Repeat, 3}, Case{TextureWrapMode::Mirror, 2}, Case{TextureWrapMode::Clamp, 1}}) {
         texture->set_wrapMode(c.mode);
         app.RunFrames(1);
         int bands = 0;

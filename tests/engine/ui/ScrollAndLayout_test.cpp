@@ -70,12 +70,12 @@ TEST_F(ScrollList, ClampedDragStopsAtTheEnds) {
     scroll->movementType = MovementType::Clamped;
     scroll->inertia = false;
     Press(ScreenOf({0, -150}));
-    Pointer(ScreenOf({0, -130}), true);  // the drag starts here, past the threshold
+    Pointer(ScreenOf({0, -130}), true); // the drag starts here, past the threshold
     Pointer(ScreenOf({0, 170}), true);
     EXPECT_NEAR(content->anchoredPosition().y, 300, 0.01f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 1 - 300.f / 800.f, 1e-4f);
     Pointer(ScreenOf({0, 180}), true);
-    Pointer(ScreenOf({0, 1000}), true);  // far past the end
+    Pointer(ScreenOf({0, 1000}), true); // far past the end
     EXPECT_NEAR(content->anchoredPosition().y, 800, 0.01f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0, 1e-4f);
     Release(ScreenOf({0, 1000}));
@@ -92,7 +92,7 @@ TEST_F(ScrollList, ElasticOvershootSpringsBackAfterRelease) {
     Pointer(ScreenOf({0, -300}), true);
     float stretched = content->anchoredPosition().y;
     EXPECT_LT(stretched, 0);
-    EXPECT_GT(stretched, -300);  // resisted
+    EXPECT_GT(stretched, -300); // resisted
     Release(ScreenOf({0, -300}));
     app.RunFrames(120);
     EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
@@ -135,7 +135,7 @@ TEST_F(Layouts, GroupsPlaceChildrenBySize) {
     EXPECT_FLOAT_EQ(left(*cells[1]), 80);
     EXPECT_FLOAT_EQ(cells[1]->rect().width, 80);
     EXPECT_FLOAT_EQ(top(*cells[1]), 5);
-    EXPECT_FLOAT_EQ(cells[1]->rect().height, 30);  // not controlled: kept
+    EXPECT_FLOAT_EQ(cells[1]->rect().height, 30); // not controlled: kept
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredWidth(*row->GetComponent<RectTransform>()), 10 + 50 + 20 + 80 + 10);
     // Expanding shares the free width out.
     group->childForceExpandWidth = true;
@@ -154,7 +154,8 @@ TEST_F(Layouts, GridFillsRowsByTheConstraint) {
     grid->constraintCount = 2;
     std::vector<RectTransform*> cells;
     for (int i = 0; i < 5; ++i)
-        cells.push_back(&MakeImage(*gridObject->GetComponent<RectTransform>(), "Cell", {0, 0}, {1, 1})->rectTransform());
+        cells.push_back(
+            &MakeImage(*gridObject->GetComponent<RectTransform>(), "Cell", {0, 0}, {1, 1})->rectTransform());
     app.RunFrames(1);
     auto topLeft = [&](RectTransform& r) {
         return Vector2(r.transform().localPosition().x + r.rect().xMin() + 200,
@@ -166,7 +167,8 @@ TEST_F(Layouts, GridFillsRowsByTheConstraint) {
     EXPECT_EQ(cells[4]->rect().size(), Vector2(100, 50));
     EXPECT_FLOAT_EQ(LayoutUtility::GetPreferredHeight(*gridObject->GetComponent<RectTransform>()), 3 * 50 + 2 * 20);
     // A new cell is laid out in the next pass without being asked.
-    RectTransform* sixth = &MakeImage(*gridObject->GetComponent<RectTransform>(), "Cell", {0, 0}, {1, 1})->rectTransform();
+    RectTransform* sixth =
+        &MakeImage(*gridObject->GetComponent<RectTransform>(), "Cell", {0, 0}, {1, 1})->rectTransform();
     app.RunFrames(1);
     EXPECT_EQ(topLeft(*sixth), Vector2(110, 140));
 }
@@ -188,7 +190,7 @@ TEST_F(Layouts, AColumnIsLaidOutAgainWhenItsChildrenChangeAtAnEqualCount) {
     GameObject* c = cell("C");
     GameObject* hidden = cell("Hidden");
     hidden->SetActive(false);
-    app.RunFrames(3);  // until the sizes the layout gave have settled
+    app.RunFrames(3); // until the sizes the layout gave have settled
     // Rows from the column's top edge (100 each), and their heights.
     auto row = [](GameObject* object) {
         RectTransform& r = *object->GetComponent<RectTransform>();
@@ -234,8 +236,8 @@ TEST_F(Layouts, SlidersFollowThePointerAndShowTheirValue) {
     slider->set_wholeNumbers(true);
     std::vector<float> values;
     slider->onValueChanged.AddListener([&](float v) { values.push_back(v); });
-    Press(ScreenOf({-50, 0}));  // a quarter along
-    EXPECT_FLOAT_EQ(slider->value(), 3);  // 2.5 rounds to even
+    Press(ScreenOf({-50, 0}));           // a quarter along
+    EXPECT_FLOAT_EQ(slider->value(), 3); // 2.5 rounds to even
     Pointer(ScreenOf({100, 0}), true);
     EXPECT_FLOAT_EQ(slider->value(), 10);
     Release(ScreenOf({100, 0}));

@@ -52,7 +52,8 @@ TEST_F(Templates, ScreensAuthoredAsTemplatesLayOutAndBind) {
 
 TEST_F(Templates, ARawImageTakesItsTextureByNameAndASliderItsRange) {
     auto stripes = std::make_shared<Texture2D>(2, 2);
-    AssetLinks<Texture>::SetFinder([stripes](const std::string& name) { return name == "Stripes" ? stripes : nullptr; });
+    AssetLinks<Texture>::SetFinder(
+        [stripes](const std::string& name) { return name == "Stripes" ? stripes : nullptr; });
     auto gauge = Template::Parse(R"({
         "name": "Gauge", "rect": {"size": [80, 400]},
         "components": [{"type": "Slider", "fields": {"direction": "BottomToTop", "fillRect": "Fill:RectTransform",

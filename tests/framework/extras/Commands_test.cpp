@@ -50,18 +50,26 @@ TEST_F(CommandsTest, SequencesRunAppendedNodesInTurnAndJoinedNodesTogether) {
         const char* name;
         std::function<void(CommandSequence&)> build;
         std::string afterStart;
-        std::vector<std::pair<std::string, std::string>> finishes;  // node to finish, record after
+        std::vector<std::pair<std::string, std::string>> finishes; // node to finish, record after
     };
     const std::vector<Case> cases = {
         {"join on empty", [this](CommandSequence& s) { s.Join(Command("X")); }, "X+ ", {{"X", "X+ done "}}},
-        {"append join join", [this](CommandSequence& s) { s.Append(Command("A")).Join(Command("B")).Join(Command("C")); },
-         "A+ B+ C+ ", {{"C", "A+ B+ C+ "}, {"A", "A+ B+ C+ "}, {"B", "A+ B+ C+ done "}}},
-        {"append append join", [this](CommandSequence& s) { s.Append(Command("A")).Append(Command("B")).Join(Command("C")); },
-         "A+ ", {{"A", "A+ B+ C+ "}, {"C", "A+ B+ C+ "}, {"B", "A+ B+ C+ done "}}},
-        {"append join append", [this](CommandSequence& s) { s.Append(Command("A")).Join(Command("B")).Append(Command("C")); },
-         "A+ B+ ", {{"B", "A+ B+ "}, {"A", "A+ B+ C+ "}, {"C", "A+ B+ C+ done "}}},
-        {"join append join", [this](CommandSequence& s) { s.Join(Command("A")).Append(Command("B")).Join(Command("C")); },
-         "A+ ", {{"A", "A+ B+ C+ "}, {"B", "A+ B+ C+ "}, {"C", "A+ B+ C+ done "}}},
+        {"append join join",
+         [this](CommandSequence& s) { s.Append(Command("A")).Join(Command("B")).Join(Command("C")); },
+         "A+ B+ C+ ",
+         {{"C", "A+ B+ C+ "}, {"A", "A+ B+ C+ "}, {"B", "A+ B+ C+ done "}}},
+        {"append append join",
+         [this](CommandSequence& s) { s.Append(Command("A")).Append(Command("B")).Join(Command("C")); },
+         "A+ ",
+         {{"A", "A+ B+ C+ "}, {"C", "A+ B+ C+ "}, {"B", "A+ B+ C+ done "}}},
+        {"append join append",
+         [this](CommandSequence& s) { s.Append(Command("A")).Join(Command("B")).Append(Command("C")); },
+         "A+ B+ ",
+         {{"B", "A+ B+ "}, {"A", "A+ B+ C+ "}, {"C", "A+ B+ C+ done "}}},
+        {"join append join",
+         [this](CommandSequence& s) { s.Join(Command("A")).Append(Command("B")).Join(Command("C")); },
+         "A+ ",
+         {{"A", "A+ B+ C+ "}, {"B", "A+ B+ C+ "}, {"C", "A+ B+ C+ done "}}},
     };
     for (const Case& c : cases) {
         m_Record.clear();

@@ -31,8 +31,8 @@ TEST(LinkedListTest, RemoveAtCountsFromTheHeadAndClampsBelowZero) {
         std::vector<int> left;
     };
     const std::vector<Case> cases = {
-        {0, true, {2, 3}},     {-3, true, {2, 3}}, {1, true, {1, 3}},
-        {2, true, {1, 2}},     {3, false, {1, 2, 3}}, {100, false, {1, 2, 3}},
+        {0, true, {2, 3}}, {-3, true, {2, 3}},    {1, true, {1, 3}},
+        {2, true, {1, 2}}, {3, false, {1, 2, 3}}, {100, false, {1, 2, 3}},
     };
     for (const Case& c : cases) {
         SCLinkedList<int> list;
@@ -133,7 +133,8 @@ public:
 private:
     static std::string Shape(const Node* node) {
         if (node == nullptr) return "-";
-        for (auto [child, type] : {std::pair{node->LeftChild, eNodeType::kLeft}, {node->RightChild, eNodeType::kRight}}) {
+        for (auto [child, type] :
+             {std::pair{node->LeftChild, eNodeType::kLeft}, {node->RightChild, eNodeType::kRight}}) {
             if (child == nullptr) continue;
             EXPECT_EQ(child->Parent(), node) << child->Data()->name;
             EXPECT_EQ(child->NodeType(), type) << child->Data()->name;
@@ -187,10 +188,10 @@ TEST_F(TreeTest, RemovalPutsTheRightChildInPlaceAndHangsTheLeftUnderItsSmallest)
         std::string shape;
     };
     const std::vector<Case> cases = {
-        {50, "70(60(55(30(20,40),-),-),80)"},  // root with two children
-        {30, "50(40(20,-),70(60(55,-),80))"},  // left child with two children
-        {60, "50(30(20,40),70(55,80))"},       // only a left child
-        {80, "50(30(20,40),70(60(55,-),-))"},  // leaf
+        {50, "70(60(55(30(20,40),-),-),80)"}, // root with two children
+        {30, "50(40(20,-),70(60(55,-),80))"}, // left child with two children
+        {60, "50(30(20,40),70(55,80))"},      // only a left child
+        {80, "50(30(20,40),70(60(55,-),-))"}, // leaf
     };
     for (const Case& c : cases) {
         InspectableTree tree;
@@ -277,7 +278,9 @@ TEST_P(DegenerateTreeTest, HundredThousandSortedElementsDoNotOverflowTheStack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, DegenerateTreeTest, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& testCase) { return testCase.param ? "Ascending" : "Descending"; });
+                         [](const ::testing::TestParamInfo<bool>& testCase) {
+                             return testCase.param ? "Ascending" : "Descending";
+                         });
 
 TEST(TreeOwnershipTest, SharedElementsAreReleasedWithTheTree) {
     auto element = std::make_shared<Scored>(1.0f, "one");

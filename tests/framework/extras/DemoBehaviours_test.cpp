@@ -57,7 +57,8 @@ TEST_F(DemoTest, FrameRateIsMeasuredOverTwoSecondsAndSetsTheTarget) {
 
 TEST_F(DemoTest, FrameRateLabelIsDrawnInOrangeInTheTopLeftCorner) {
     constexpr int kWidth = 90, kHeight = 160;
-    std::unique_ptr<engine::RenderSystem> renderer = engine::RenderSystem::Start(m_App.engine(), nullptr, kWidth, kHeight);
+    std::unique_ptr<engine::RenderSystem> renderer =
+        engine::RenderSystem::Start(m_App.engine(), nullptr, kWidth, kHeight);
     if (!renderer) GTEST_SKIP() << "no GL context on this machine";
     GameObject* eye = GameObject::Create("Eye");
     engine::Camera* camera = eye->AddComponent<engine::Camera>();

@@ -48,7 +48,8 @@ private:
 
 class NamedFilter : public ISkillReleaseFilter {
 public:
-    NamedFilter(std::string name, Record& record, bool allow) : m_Name(std::move(name)), m_Record(record), m_Allow(allow) {}
+    NamedFilter(std::string name, Record& record, bool allow)
+        : m_Name(std::move(name)), m_Record(record), m_Allow(allow) {}
     bool CheckSkillReleaseAble(ISkill*, ISkillReleaser*) override {
         m_Record.push_back(m_Name + " asked");
         return m_Allow;
@@ -171,7 +172,8 @@ TEST_F(SkillsTest, SkillStartedDuringAnUpdateRunsFromTheNextOne) {
 
 TEST_F(SkillsTest, RemovalByReleaserTakesOnlyThatReleasersSkillsNewestFirst) {
     NamedReleaser other("other", m_Record);
-    for (const char* name : {"a", "b", "c"}) m_System.ReleaseSkill(Skill(name), std::string(name) == "b" ? &other : &m_Owner);
+    for (const char* name : {"a", "b", "c"})
+        m_System.ReleaseSkill(Skill(name), std::string(name) == "b" ? &other : &m_Owner);
     m_Record.clear();
     m_System.RemoveSkillByReleaser(nullptr);
     EXPECT_TRUE(m_Record.empty());

@@ -54,7 +54,11 @@ TEST(VectorEngineTest, WeightsScaleEachDimension) {
         float expected;
     };
     const std::vector<Case> cases = {
-        {{}, 5}, {{1, 1}, 5}, {{2, 1}, 6}, {{0, 1}, 4}, {{1, 0}, 1},
+        {{}, 5},
+        {{1, 1}, 5},
+        {{2, 1}, 6},
+        {{0, 1}, 4},
+        {{1, 0}, 1},
         // Weights shorter than the target stop the sum where they end.
         {{3}, 3},
     };
@@ -104,12 +108,12 @@ TEST(VectorEngineTest, RatioScoresFollowTheirBands) {
         float singleAxis;
     };
     const std::vector<Case> cases = {
-        {0.5f, 1, 0, 0},                  // below 0.8: nothing, not even the distance
-        {0.9f, 1, 90 + 0.01f, 90},        // r x 100
-        {1.1f, 1, 200 + 0.01f, 200},      // (r - 1) x 1000 + 100
-        {1.5f, 1, 200 + 0.25f, 0},        // (r - 1.5) x -50 + 200; single axis (r - 1.2) x -1000 + 300
-        {3, 1, 125 + 4, 100},             // single axis flat from 2 on
-        {1, 0, 0, 0},                     // no ratio to a zero component
+        {0.5f, 1, 0, 0},             // below 0.8: nothing, not even the distance
+        {0.9f, 1, 90 + 0.01f, 90},   // r x 100
+        {1.1f, 1, 200 + 0.01f, 200}, // (r - 1) x 1000 + 100
+        {1.5f, 1, 200 + 0.25f, 0},   // (r - 1.5) x -50 + 200; single axis (r - 1.2) x -1000 + 300
+        {3, 1, 125 + 4, 100},        // single axis flat from 2 on
+        {1, 0, 0, 0},                // no ratio to a zero component
     };
     VectorEngine engine(1);
     for (const Case& c : cases) {
@@ -129,7 +133,8 @@ TEST(VectorDataTest, ComponentCountFollowsTheMostDerivedDimension) {
     data.Set(2, 1);
     EXPECT_EQ(data[-1], 0);
     EXPECT_EQ(data.vectorRawData(), (std::vector<float>{0, 0}));
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"VectorData Index Out Of Range:2", "VectorData Index Out Of Range:-1"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"VectorData Index Out Of Range:2", "VectorData Index Out Of Range:-1"}));
 }
 
 TEST(VectorEngineTesterTest, EditedTargetLogsTheThreeClosestOnceWhenTicked) {

@@ -36,12 +36,38 @@ protected:
 };
 
 TEST_F(GeneratedSprites, EveryNameTheScreensAskForIsDrawn) {
-    std::vector<std::string> names = {"Coin", "LiangCoin", "AnCoin", "Coin_GetPanel", "good _", "great _", "Excellent _",
-                                      "perfect _", "LevelComplete", "SweetsComplete", "Tap1", "Tap2", "use1", "use2", "hui",
-                                      "Button_ShopPanel", "Button1_ShopPanel", "Unlock_ShopPanel", "Unlock2_ShopPanel",
-                                      "AggresiveButton", "NormalButton", "on_SettingPanel", "off_SettingPanel", "lock",
-                                      "use_TaskPanel", "unuse_TaskPanel", "Open_TaskPanel", "Close_TaskPanel", "LiangGet", "AnGet",
-                                      "Panel", "White"};
+    std::vector<std::string> names = {"Coin",
+                                      "LiangCoin",
+                                      "AnCoin",
+                                      "Coin_GetPanel",
+                                      "good _",
+                                      "great _",
+                                      "Excellent _",
+                                      "perfect _",
+                                      "LevelComplete",
+                                      "SweetsComplete",
+                                      "Tap1",
+                                      "Tap2",
+                                      "use1",
+                                      "use2",
+                                      "hui",
+                                      "Button_ShopPanel",
+                                      "Button1_ShopPanel",
+                                      "Unlock_ShopPanel",
+                                      "Unlock2_ShopPanel",
+                                      "AggresiveButton",
+                                      "NormalButton",
+                                      "on_SettingPanel",
+                                      "off_SettingPanel",
+                                      "lock",
+                                      "use_TaskPanel",
+                                      "unuse_TaskPanel",
+                                      "Open_TaskPanel",
+                                      "Close_TaskPanel",
+                                      "LiangGet",
+                                      "AnGet",
+                                      "Panel",
+                                      "White"};
     names.insert(names.end(), {"GetHui", "GetHuiBut", "Get2Hui", "Get2HuiBut", "组 2_SignInPanel", "GET_SignInPanel",
                                "ad_SignInPanel", "组 56_SignInPanel", "7_SignInPanel"});
     for (int i = 0; i <= 9; ++i) {
@@ -77,7 +103,8 @@ TEST_F(GeneratedSprites, EveryTaskRewardInTheTableHasTheNumbersOfItsCell) {
     for (std::size_t row = 3; row < rows.size(); ++row) {
         const int reward = std::stoi(rows[row].at(static_cast<std::size_t>(column)));
         for (const std::string& number : {std::to_string(reward / 10), std::to_string(reward % 10)})
-            for (const char* suffix : {"", "_an"}) EXPECT_TRUE(library_.GetSprite(number + suffix)) << reward << ": " << number << suffix;
+            for (const char* suffix : {"", "_an"})
+                EXPECT_TRUE(library_.GetSprite(number + suffix)) << reward << ": " << number << suffix;
     }
 }
 
@@ -108,7 +135,8 @@ TEST_F(GeneratedSprites, IconsOfDifferentItemsAndWeaponsDiffer) {
             auto sprite = library_.GetSprite(prefix + std::to_string(i));
             ASSERT_TRUE(sprite);
             auto mine = pixels(*sprite);
-            for (std::size_t j = 0; j < seen.size(); ++j) EXPECT_TRUE(mine != seen[j]) << prefix << i << " looks like " << prefix << j;
+            for (std::size_t j = 0; j < seen.size(); ++j)
+                EXPECT_TRUE(mine != seen[j]) << prefix << i << " looks like " << prefix << j;
             seen.push_back(std::move(mine));
         }
     }
