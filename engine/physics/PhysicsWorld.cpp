@@ -115,6 +115,46 @@ public:
     }
 };
 
+// The pair cache sizes itself only as pairs come, so that more objects meeting at once than
+// ever before would allocate in the middle of play; it is filled once with pairs of stand-in
+// objects and emptied, which leaves room for a thousand pairs.
+void ReservePairs(btOverlappingPairCache& pairs) {
+    constexpr int kStandIns = 46; // 46 * 45 / 2 = 1,035 pairs
+    std::vector<btBroadphaseProxy> standIns(kStandIns);
+    for (int i = 0; i < kStandIns; ++i) {
+        standIns[i].m_uniqueId = i + 1;
+        standIns[i].m_collisionFilterGroup = standIns[i].m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+    }
+    for (int i = 0; i < kStandIns; ++i)
+        for (int j = i + 1; j < kStandIns; ++j) pairs.addOverlappingPair(&standIns[i], &standIns[j]);
+    for (int i = 0; i < kStandIns; ++i)
+        for (int j = i + 1; j < kStandIns; ++j) pairs.removeOverlappingPair(&standIns[i], &standIns[j], nullptr);
+}
+
+// Bullet grows its working arrays (the manifold list, islands, solver rows) only as a step
+// first needs them, which in play would be whenever a pile bigger than any before forms. One
+// step of a pile of boxes, each touching its neighbours, sizes them for piles of that many.
+void SizeForPiles(btDiscreteDynamicsWorld& world) {
+    constexpr int kSide = 5;
+    // The dispatcher pairs only objects with entries of their own.
+    std::vector<PhysicsWorld::Entry> standIns(kSide * kSide * kSide);
+    btBoxShape box(btVector3(0.5f, 0.5f, 0.5f));
+    btVector3 inertia;
+    box.calculateLocalInertia(1, inertia);
+    std::vector<std::unique_ptr<btRigidBody>> pile;
+    for (int x = 0; x < kSide; ++x)
+        for (int y = 0; y < kSide; ++y)
+            for (int z = 0; z < kSide; ++z) {
+                btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &box, inertia);
+                info.m_startWorldTransform.setOrigin(btVector3(x, y, z) * 0.95f);
+                pile.push_back(std::make_unique<btRigidBody>(info));
+                pile.back()->setUserPointer(&standIns[pile.size() - 1]);
+                world.addRigidBody(pile.back().get());
+            }
+    world.stepSimulation(1.f / 60, 0, 1.f / 60);
+    for (auto& body : pile) world.removeRigidBody(body.get());
+}
+
 } // namespace
 
 // Collisions follow the layer matrix; triggers also meet fixed and kinematic objects, which
@@ -191,6 +231,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     // point can outlive the parting in its manifold (a ball's in a box does, moved far at
     // once), and a trigger pair must not be told as touching after it.
     broadphase->m_cupdates = 100;
+    ReservePairs(*broadphase->getOverlappingPairCache());
     broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<ReservedSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -198,6 +239,8 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     world_->setGravity(ToBullet(gravity_));
     // Only moving objects get their bounds renewed by Bullet; fixed ones are placed by hand.
     world_->setForceUpdateAllAabbs(false);
+    SizeForPiles(*world_);
+    rayHits_.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() {
