@@ -240,6 +240,9 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     // Only moving objects get their bounds renewed by Bullet; fixed ones are placed by hand.
     world_->setForceUpdateAllAabbs(false);
     SizeForPiles(*world_);
+    // Our own lists too, for as many touching pairs as the pair cache holds from the start.
+    touching_.reserve(1024);
+    touchingBefore_.reserve(1024);
     rayHits_.reserve(64);
 }
 
