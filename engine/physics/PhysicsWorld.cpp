@@ -522,7 +522,9 @@ void PhysicsWorld::Refilter(Entry& entry) {
     for (btDbvt& tree : broadphase.m_sets) tree.collideTV(tree.m_root, placed->leaf->volume, finder);
 }
 
-void PhysicsWorld::SyncTransforms() {
+void PhysicsWorld::SyncTransforms() { CopyTransformsIn(false); }
+
+void PhysicsWorld::CopyTransformsIn(bool stepFollows) {
     FlushPending();
     std::uint64_t moves = engine_.transformMoves();
     if (!entriesChanged_ && moves == syncedMoves_) return;
@@ -545,7 +547,9 @@ void PhysicsWorld::SyncTransforms() {
             rigid->setInterpolationWorldTransform(pose);
             rigid->activate(true);
         }
-        world_->updateSingleAabb(entry.object.get());
+        // The step renews the bounds of bodies itself (they never sleep), so they are not
+        // renewed twice.
+        if (!stepFollows || !rigid) world_->updateSingleAabb(entry.object.get());
         entry.writtenPosition = transform.position();
         entry.writtenRotation = transform.rotation();
     }
@@ -578,7 +582,7 @@ void PhysicsWorld::Step(float seconds) {
         engine_.SetSystemActive(stepSystem_, false);
         return;
     }
-    SyncTransforms();
+    CopyTransformsIn(true);
     // Nothing but the step reads the layers kept in the entries, and no game code runs
     // inside it.
     if (engine_.structureChanges() != layersSeen_) {

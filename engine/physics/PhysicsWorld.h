@@ -52,6 +52,7 @@ public:
     void BodyChanged(Rigidbody& body);
     btRigidBody* BulletBody(const Rigidbody& body) const;
 
+    // Copies in the transforms that changed, as a query needs them.
     void SyncTransforms();
     void Step(float seconds);
     // Every hit along the ray, nearest first.
@@ -80,6 +81,8 @@ private:
     void ApplyBodySettings(Entry& entry);
     void Refilter(Entry& entry);
     void FlushPending();
+    // What SyncTransforms does; right before a step, the step renews the bodies' bounds.
+    void CopyTransformsIn(bool stepFollows);
     void WriteBack();
     void ReportContacts();
     // Tells the listeners on the receiver's object about one pair.
