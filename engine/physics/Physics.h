@@ -34,7 +34,9 @@ struct Collision {
 };
 
 // Behaviours that want trigger and contact callbacks implement these; both objects of a
-// pair are told, every listener component on each of them.
+// pair are told, every listener component on each of them. Nothing keeps track of a trigger
+// pair that neither object listens to, so a listener given to one of them later hears it
+// enter.
 class ITriggerListener {
 public:
     virtual ~ITriggerListener() = default;

@@ -51,7 +51,7 @@ void PhysicsWorld::ReportContacts() {
         if (!ca || !cb) continue;
         bool trigger = ea->trigger || eb->trigger;
         std::uint64_t ka = Key(*ca), kb = Key(*cb);
-        const std::uint8_t listeningA = ea->Listens(trigger) ? 1 : 0, listeningB = eb->Listens(trigger) ? 1 : 0;
+        const std::uint8_t listeningA = trigger && ea->hearsTriggers, listeningB = trigger && eb->hearsTriggers;
         Vector3 normal = FromBullet(touching->m_normalWorldOnB);
         if (ka > kb) normal = -normal;
         auto velocityOf = [](const btCollisionObject* o) {
@@ -74,8 +74,9 @@ void PhysicsWorld::ReportContacts() {
                             [](const Touch& a, const Touch& b) { return a.pair == b.pair; });
     touching_.erase(touching_.begin(), last.base());
 
-    // Most pairs that stay touching have no listener on either side (pieces held in an item):
-    // they are not told, unless a component came or went since the listeners were looked up.
+    // A trigger pair that stays touching is told only to the sides that hear triggers (a
+    // piece held in its item hears none), unless a component came or went since the
+    // listeners were looked up.
     const std::uint64_t structureWhenFound = engine_.structureChanges();
     enum Phase { kEnter, kStay, kExit };
     auto tell = [&](const Touch& touch, int phase) {

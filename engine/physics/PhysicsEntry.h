@@ -37,18 +37,21 @@ struct PhysicsWorld::Entry {
     bool free = false;
     int layer = 0;
 
-    // Whether a component of the object listens to trigger or contact reports, found again
-    // only when its components change.
-    bool Listens(bool triggers) {
-        if (!listenersKnown || listenersVersion != owner->componentsVersion()) {
-            triggerListeners = collisionListeners = false;
-            owner->ForEachComponent<ITriggerListener>([this](ITriggerListener&) { triggerListeners = true; });
-            owner->ForEachComponent<ICollisionListener>([this](ICollisionListener&) { collisionListeners = true; });
-            listenersVersion = owner->componentsVersion();
-            listenersKnown = true;
-        }
-        return triggers ? triggerListeners : collisionListeners;
+    // Whether a component on an object of the entry's colliders hears trigger reports (those
+    // objects are the ones told), as of the last look.
+    bool hearsTriggers = false;
+    // Looks again, as when the colliders came or went; true when the answer changed.
+    bool LookForTriggerListeners() {
+        listenersVersions = ListenerVersions();
+        bool hears = false;
+        for (Collider* collider : colliders)
+            collider->gameObject().ForEachComponent<ITriggerListener>([&hears](ITriggerListener&) { hears = true; });
+        const bool changed = hears != hearsTriggers;
+        hearsTriggers = hears;
+        return changed;
     }
+    // Looks again where those objects' components changed since the last look.
+    bool TriggerListenersChanged() { return ListenerVersions() != listenersVersions && LookForTriggerListeners(); }
     Collider* ColliderAt(int childIndex) const {
         if (colliders.empty()) return nullptr;
         if (childIndex < 0 || childIndex >= static_cast<int>(colliders.size())) return colliders.front();
@@ -56,10 +59,13 @@ struct PhysicsWorld::Entry {
     }
 
 private:
-    bool listenersKnown = false;
-    std::uint32_t listenersVersion = 0;
-    bool triggerListeners = false;
-    bool collisionListeners = false;
+    // Versions only grow, so their sum moves whenever one of them does.
+    std::uint64_t ListenerVersions() const {
+        std::uint64_t versions = 0;
+        for (const Collider* collider : colliders) versions += collider->gameObject().componentsVersion();
+        return versions;
+    }
+    std::uint64_t listenersVersions = 0;
 };
 
 } // namespace engine

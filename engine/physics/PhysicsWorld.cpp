@@ -43,19 +43,27 @@ btRigidBody* RigidOf(const PhysicsWorld::Entry& entry) {
 
 // The broadphase's filter of an entry. Fixed and kinematic colliders never collide with each
 // other, so they are never paired either: only moving bodies and triggers meet them. Two
-// triggers never meet.
+// triggers never meet. A trigger pair is only ever told to listeners, so one with no listener
+// on either side is not made: objects that hear triggers carry a group bit of their own, and a
+// trigger that hears none pairs only with those.
 struct BroadphaseFilter {
     int group;
     int mask;
+    bool operator==(const BroadphaseFilter&) const = default;
 };
 
+constexpr int kHearsTriggers = 1 << 6;
+
 BroadphaseFilter FilterOf(const PhysicsWorld::Entry& entry) {
-    constexpr int kAll = btBroadphaseProxy::AllFilter;
+    constexpr int kAll = btBroadphaseProxy::AllFilter & ~kHearsTriggers;
     constexpr int kUnmoved = btBroadphaseProxy::StaticFilter | btBroadphaseProxy::KinematicFilter;
-    if (entry.trigger) return {btBroadphaseProxy::SensorTrigger, kAll & ~btBroadphaseProxy::SensorTrigger};
-    if (!entry.body) return {btBroadphaseProxy::StaticFilter, kAll & ~kUnmoved};
-    if (entry.body->isKinematic()) return {btBroadphaseProxy::KinematicFilter, kAll & ~kUnmoved};
-    return {btBroadphaseProxy::DefaultFilter, kAll};
+    const int hears = entry.hearsTriggers ? kHearsTriggers : 0;
+    if (entry.trigger)
+        return {btBroadphaseProxy::SensorTrigger | hears,
+                entry.hearsTriggers ? kAll & ~btBroadphaseProxy::SensorTrigger : kHearsTriggers};
+    if (!entry.body) return {btBroadphaseProxy::StaticFilter | hears, kAll & ~kUnmoved};
+    if (entry.body->isKinematic()) return {btBroadphaseProxy::KinematicFilter | hears, kAll & ~kUnmoved};
+    return {btBroadphaseProxy::DefaultFilter | hears, kAll};
 }
 
 // Blocks of one size: the dispatcher's own pool first, then pools added as it fills, so that
@@ -106,6 +114,46 @@ public:
         m_orderFrictionConstraintPool.reserve(kContacts);
     }
 };
+
+// The pair cache sizes itself only as pairs come, so that more objects meeting at once than
+// ever before would allocate in the middle of play; it is filled once with pairs of stand-in
+// objects and emptied, which leaves room for a thousand pairs.
+void ReservePairs(btOverlappingPairCache& pairs) {
+    constexpr int kStandIns = 46; // 46 * 45 / 2 = 1,035 pairs
+    std::vector<btBroadphaseProxy> standIns(kStandIns);
+    for (int i = 0; i < kStandIns; ++i) {
+        standIns[i].m_uniqueId = i + 1;
+        standIns[i].m_collisionFilterGroup = standIns[i].m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+    }
+    for (int i = 0; i < kStandIns; ++i)
+        for (int j = i + 1; j < kStandIns; ++j) pairs.addOverlappingPair(&standIns[i], &standIns[j]);
+    for (int i = 0; i < kStandIns; ++i)
+        for (int j = i + 1; j < kStandIns; ++j) pairs.removeOverlappingPair(&standIns[i], &standIns[j], nullptr);
+}
+
+// Bullet grows its working arrays (the manifold list, islands, solver rows) only as a step
+// first needs them, which in play would be whenever a pile bigger than any before forms. One
+// step of a pile of boxes, each touching its neighbours, sizes them for piles of that many.
+void SizeForPiles(btDiscreteDynamicsWorld& world) {
+    constexpr int kSide = 5;
+    // The dispatcher pairs only objects with entries of their own.
+    std::vector<PhysicsWorld::Entry> standIns(kSide * kSide * kSide);
+    btBoxShape box(btVector3(0.5f, 0.5f, 0.5f));
+    btVector3 inertia;
+    box.calculateLocalInertia(1, inertia);
+    std::vector<std::unique_ptr<btRigidBody>> pile;
+    for (int x = 0; x < kSide; ++x)
+        for (int y = 0; y < kSide; ++y)
+            for (int z = 0; z < kSide; ++z) {
+                btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, &box, inertia);
+                info.m_startWorldTransform.setOrigin(btVector3(x, y, z) * 0.95f);
+                pile.push_back(std::make_unique<btRigidBody>(info));
+                pile.back()->setUserPointer(&standIns[pile.size() - 1]);
+                world.addRigidBody(pile.back().get());
+            }
+    world.stepSimulation(1.f / 60, 0, 1.f / 60);
+    for (auto& body : pile) world.removeRigidBody(body.get());
+}
 
 } // namespace
 
@@ -175,10 +223,15 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     dispatcher_->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, sphereBox_.get());
     dispatcher_->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, boxSphere_.get());
     auto broadphase = std::make_unique<btDbvtBroadphase>();
-    // Pairs are found once a step, tree against tree, rather than by a query of each tree for
-    // every moved object: a row of objects moving together then costs the same per object
-    // however long it is.
-    broadphase->m_deferedcollide = true;
+    // An object's pairs are looked for only when it leaves the bounds its tree leaf holds.
+    // Those reach three half sizes further the way it moves, so that an object riding the road
+    // is put back in the tree every few steps rather than every step.
+    broadphase->m_prediction = 3;
+    // Pairs whose bounds parted are dropped in the step they part, all of them: a contact
+    // point can outlive the parting in its manifold (a ball's in a box does, moved far at
+    // once), and a trigger pair must not be told as touching after it.
+    broadphase->m_cupdates = 100;
+    ReservePairs(*broadphase->getOverlappingPairCache());
     broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<ReservedSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -186,6 +239,11 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     world_->setGravity(ToBullet(gravity_));
     // Only moving objects get their bounds renewed by Bullet; fixed ones are placed by hand.
     world_->setForceUpdateAllAabbs(false);
+    SizeForPiles(*world_);
+    // Our own lists too, for as many touching pairs as the pair cache holds from the start.
+    touching_.reserve(1024);
+    touchingBefore_.reserve(1024);
+    rayHits_.reserve(64);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -398,6 +456,7 @@ void PhysicsWorld::Rebuild(Entry& entry) {
     entry.trigger = !entry.colliders.empty() && std::all_of(entry.colliders.begin(), entry.colliders.end(),
                                                             [](const Collider* c) { return c->isTrigger(); });
     entry.layer = entry.owner->layer();
+    entry.LookForTriggerListeners();
     if (entry.colliders.empty() && !entry.body) return;
     BroadphaseFilter filter = FilterOf(entry);
     if (auto* rigid = RigidOf(entry)) {
@@ -430,20 +489,42 @@ void PhysicsWorld::ApplyBodySettings(Entry& entry) {
     if (mass > 0 && !entry.colliders.empty()) entry.shape->calculateLocalInertia(mass, inertia);
     rigid->setMassProps(mass, inertia);
     rigid->updateInertiaTensor();
-    // A body switched to or from kinematic meets other objects from its next step on (pairs
-    // that no longer fit go when they part; the dispatcher passes over them meanwhile).
-    if (btBroadphaseProxy* proxy = rigid->getBroadphaseHandle()) {
-        BroadphaseFilter filter = FilterOf(entry);
-        proxy->m_collisionFilterGroup = filter.group;
-        proxy->m_collisionFilterMask = filter.mask;
-    }
+    Refilter(entry);
     rigid->setGravity(body.useGravity() ? ToBullet(gravity_) : btVector3(0, 0, 0));
     float step = Time::fixedDeltaTime();
     rigid->setDamping(DampingFor(body.drag(), step), DampingFor(body.angularDrag(), step));
     rigid->forceActivationState(DISABLE_DEACTIVATION);
 }
 
-void PhysicsWorld::SyncTransforms() {
+// A body switched to or from kinematic, or an object that came to hear triggers or stopped,
+// meets other objects under its new filter at once (pairs that no longer fit go when they
+// part; the dispatcher passes over them meanwhile).
+void PhysicsWorld::Refilter(Entry& entry) {
+    btBroadphaseProxy* proxy = entry.inWorld ? entry.object->getBroadphaseHandle() : nullptr;
+    if (!proxy) return;
+    BroadphaseFilter filter = FilterOf(entry);
+    if (filter == BroadphaseFilter{proxy->m_collisionFilterGroup, proxy->m_collisionFilterMask}) return;
+    proxy->m_collisionFilterGroup = filter.group;
+    proxy->m_collisionFilterMask = filter.mask;
+    // The broadphase looks for an object's pairs only as it places it, so they are looked for here.
+    struct PairFinder : btDbvt::ICollide {
+        btDbvtProxy* proxy;
+        btOverlappingPairCache* pairs;
+        PairFinder(btDbvtProxy* p, btOverlappingPairCache* c) : proxy(p), pairs(c) {}
+        void Process(const btDbvtNode* leaf) override {
+            auto* other = static_cast<btDbvtProxy*>(leaf->data);
+            if (other != proxy) pairs->addOverlappingPair(proxy, other);
+        }
+    };
+    auto& broadphase = static_cast<btDbvtBroadphase&>(*broadphase_);
+    auto* placed = static_cast<btDbvtProxy*>(proxy);
+    PairFinder finder(placed, broadphase.getOverlappingPairCache());
+    for (btDbvt& tree : broadphase.m_sets) tree.collideTV(tree.m_root, placed->leaf->volume, finder);
+}
+
+void PhysicsWorld::SyncTransforms() { CopyTransformsIn(false); }
+
+void PhysicsWorld::CopyTransformsIn(bool stepFollows) {
     FlushPending();
     std::uint64_t moves = engine_.transformMoves();
     if (!entriesChanged_ && moves == syncedMoves_) return;
@@ -466,7 +547,9 @@ void PhysicsWorld::SyncTransforms() {
             rigid->setInterpolationWorldTransform(pose);
             rigid->activate(true);
         }
-        world_->updateSingleAabb(entry.object.get());
+        // The step renews the bounds of bodies itself (they never sleep), so they are not
+        // renewed twice.
+        if (!stepFollows || !rigid) world_->updateSingleAabb(entry.object.get());
         entry.writtenPosition = transform.position();
         entry.writtenRotation = transform.rotation();
     }
@@ -499,11 +582,14 @@ void PhysicsWorld::Step(float seconds) {
         engine_.SetSystemActive(stepSystem_, false);
         return;
     }
-    SyncTransforms();
+    CopyTransformsIn(true);
     // Nothing but the step reads the layers kept in the entries, and no game code runs
     // inside it.
     if (engine_.structureChanges() != layersSeen_) {
-        for (auto& entry : entries_) entry->layer = entry->owner->layer();
+        for (auto& entry : entries_) {
+            entry->layer = entry->owner->layer();
+            if (entry->TriggerListenersChanged()) Refilter(*entry);
+        }
         layersSeen_ = engine_.structureChanges();
     }
     world_->stepSimulation(seconds, 0, seconds);

@@ -52,6 +52,7 @@ public:
     void BodyChanged(Rigidbody& body);
     btRigidBody* BulletBody(const Rigidbody& body) const;
 
+    // Copies in the transforms that changed, as a query needs them.
     void SyncTransforms();
     void Step(float seconds);
     // Every hit along the ray, nearest first.
@@ -78,7 +79,10 @@ private:
     void Rebuild(Entry& entry);
     void RemoveFromWorld(Entry& entry);
     void ApplyBodySettings(Entry& entry);
+    void Refilter(Entry& entry);
     void FlushPending();
+    // What SyncTransforms does; right before a step, the step renews the bodies' bounds.
+    void CopyTransformsIn(bool stepFollows);
     void WriteBack();
     void ReportContacts();
     // Tells the listeners on the receiver's object about one pair.
@@ -111,7 +115,7 @@ private:
     // entry changed since: both unchanged means nothing needs copying.
     std::uint64_t syncedMoves_ = ~std::uint64_t{0};
     bool entriesChanged_ = true;
-    // The engine's structure changes when the entries' layers were last read.
+    // The engine's structure changes when the entries' layers and listeners were last read.
     std::uint64_t layersSeen_ = ~std::uint64_t{0};
     // Pairs touching after the last step, sorted: the two colliders' handles, whether it is
     // a trigger pair, and the contact. Kept between steps so that steady steps reuse them.
@@ -120,7 +124,7 @@ private:
         Pair pair;
         Vector3 point, normal, relativeVelocity;
         int manifold = 0;           // place among this step's manifolds
-        std::uint8_t listening = 0; // 1: the first collider's object has listeners of the pair's kind, 2: the second's
+        std::uint8_t listening = 0; // of a trigger pair, 1: the first side hears triggers, 2: the second does
     };
     std::vector<Touch> touching_;
     std::vector<Touch> touchingBefore_;

@@ -272,6 +272,17 @@ TEST_F(HeldInATrigger, StaysReachAListenerAddedWhileThePairTouches) {
     EXPECT_GE(late->triggerStays, 10);
 }
 
+TEST_F(HeldInATrigger, APairNobodyHeardEntersForAListenerGivenLater) {
+    Steps(5);
+    auto* late = held->gameObject().AddComponent<ContactCounter>();
+    Steps(3);
+    EXPECT_EQ(late->triggerEnters, 1);
+    EXPECT_GE(late->triggerStays, 2);
+    held->transform().set_position({0, 10, 0});
+    Steps(1);
+    EXPECT_EQ(late->triggerExits, 1);
+}
+
 // On its first stay, gives the other object of the pair a listener of its own.
 class Recruiter : public MonoBehaviour, public ITriggerListener {
 public:
