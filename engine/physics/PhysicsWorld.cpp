@@ -115,25 +115,10 @@ public:
     }
 };
 
-// The pair cache sizes itself only as pairs come, so that more objects meeting at once than
-// ever before would allocate in the middle of play; it is filled once with pairs of stand-in
-// objects and emptied, which leaves room for a thousand pairs.
-void ReservePairs(btOverlappingPairCache& pairs) {
-    constexpr int kStandIns = 46; // 46 * 45 / 2 = 1,035 pairs
-    std::vector<btBroadphaseProxy> standIns(kStandIns);
-    for (int i = 0; i < kStandIns; ++i) {
-        standIns[i].m_uniqueId = i + 1;
-        standIns[i].m_collisionFilterGroup = standIns[i].m_collisionFilterMask = btBroadphaseProxy::AllFilter;
-    }
-    for (int i = 0; i < kStandIns; ++i)
-        for (int j = i + 1; j < kStandIns; ++j) pairs.addOverlappingPair(&standIns[i], &standIns[j]);
-    for (int i = 0; i < kStandIns; ++i)
-        for (int j = i + 1; j < kStandIns; ++j) pairs.removeOverlappingPair(&standIns[i], &standIns[j], nullptr);
-}
-
-// Bullet grows its working arrays (the manifold list, islands, solver rows) only as a step
-// first needs them, which in play would be whenever a pile bigger than any before forms. One
-// step of a pile of boxes, each touching its neighbours, sizes them for piles of that many.
+// Bullet grows its working arrays (the pair cache, the manifold list, islands, solver rows)
+// only as a step first needs them, which in play would be whenever a pile bigger than any
+// before forms. One step of a pile of boxes, each touching its neighbours, sizes them for
+// piles of that many (about a thousand pairs).
 void SizeForPiles(btDiscreteDynamicsWorld& world) {
     constexpr int kSide = 5;
     // The dispatcher pairs only objects with entries of their own.
@@ -231,7 +216,6 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     // point can outlive the parting in its manifold (a ball's in a box does, moved far at
     // once), and a trigger pair must not be told as touching after it.
     broadphase->m_cupdates = 100;
-    ReservePairs(*broadphase->getOverlappingPairCache());
     broadphase_ = std::move(broadphase);
     solver_ = std::make_unique<ReservedSolver>();
     world_ = std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -240,7 +224,7 @@ PhysicsWorld::PhysicsWorld(Engine& engine)
     // Only moving objects get their bounds renewed by Bullet; fixed ones are placed by hand.
     world_->setForceUpdateAllAabbs(false);
     SizeForPiles(*world_);
-    // Our own lists too, for as many touching pairs as the pair cache holds from the start.
+    // Our own lists too, for as many touching pairs as the pile had.
     touching_.reserve(1024);
     touchingBefore_.reserve(1024);
     rayHits_.reserve(64);
@@ -498,7 +482,7 @@ void PhysicsWorld::ApplyBodySettings(Entry& entry) {
 
 // A body switched to or from kinematic, or an object that came to hear triggers or stopped,
 // meets other objects under its new filter at once (pairs that no longer fit go when they
-// part; the dispatcher passes over them meanwhile).
+// part).
 void PhysicsWorld::Refilter(Entry& entry) {
     btBroadphaseProxy* proxy = entry.inWorld ? entry.object->getBroadphaseHandle() : nullptr;
     if (!proxy) return;
