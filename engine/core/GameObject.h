@@ -143,16 +143,18 @@ private:
     std::unique_ptr<GameObject> DetachFromOwner();
     void UpdateActiveInHierarchy();
 
-    std::string name_;
-    std::string tag_ = "Untagged";
+    // What walks of the tree read comes first, next to the header, so that a walk over many
+    // objects reads as few cache lines of each as it can.
+    Transform* transform_ = nullptr;
+    GameObject* parent_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
     int layer_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
-    Transform* transform_ = nullptr;
-    GameObject* parent_ = nullptr;
+    std::string name_;
+    std::string tag_ = "Untagged";
     Scene* scene_ = nullptr; // set on roots; children ask their root
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::unique_ptr<GameObject>> children_;
     std::uint32_t componentsVersion_ = 0;
 };
 

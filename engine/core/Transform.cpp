@@ -55,7 +55,12 @@ void Transform::MarkStale() {
     // walk stops there; the versions below grew when they went stale.
     if (worldStale_) return;
     worldStale_ = true;
-    for (auto& child : gameObject().children_) child->transform_->MarkStale();
+    // The children and their transforms are asked for before they are walked, so that a
+    // row of many objects waits on memory once rather than once a child.
+    auto& children = gameObject().children_;
+    for (auto& child : children) __builtin_prefetch(child.get());
+    for (auto& child : children) __builtin_prefetch(child->transform_);
+    for (auto& child : children) child->transform_->MarkStale();
 }
 
 void Transform::set_position(Vector3 position) {

@@ -115,13 +115,15 @@ private:
     void MarkMoved();
     void MarkStale();
 
+    // The marks a move sets come first, on the cache line of the owner pointer, so that marking many
+    // transforms stale reads one line of each.
+    mutable bool worldStale_ = true;
+    bool subtreeChanged_ = true;
+    std::uint32_t worldVersion_ = 0;
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
     mutable WorldPlacement world_;
-    mutable bool worldStale_ = true;
-    std::uint32_t worldVersion_ = 0;
-    bool subtreeChanged_ = true;
 };
 
 } // namespace engine

@@ -451,8 +451,8 @@ void PhysicsWorld::Rebuild(Entry& entry) {
     }
     if (entry.trigger)
         entry.object->setCollisionFlags(entry.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    // Bodies stay awake; fixed colliders sleep, so Bullet leaves their bounds alone.
-    entry.object->forceActivationState(entry.body ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
+    // Free bodies stay awake; kinematic bodies and fixed colliders sleep (see ApplyBodySettings).
+    entry.object->forceActivationState(entry.free ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     entry.inWorld = true;
 }
 
@@ -477,7 +477,10 @@ void PhysicsWorld::ApplyBodySettings(Entry& entry) {
     rigid->setGravity(body.useGravity() ? ToBullet(gravity_) : btVector3(0, 0, 0));
     float step = Time::fixedDeltaTime();
     rigid->setDamping(DampingFor(body.drag(), step), DampingFor(body.angularDrag(), step));
-    rigid->forceActivationState(DISABLE_DEACTIVATION);
+    // A kinematic body has no velocity of its own in Bullet (it is placed, not moved), so it
+    // sleeps like a fixed collider: Bullet's per-body passes skip it, and the copy-in renews its
+    // bounds. Sleeping objects still meet awake ones and triggers.
+    rigid->forceActivationState(entry.free ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
 }
 
 // A body switched to or from kinematic, or an object that came to hear triggers or stopped,
@@ -527,13 +530,10 @@ void PhysicsWorld::CopyTransformsIn(bool stepFollows) {
         // Kinematic and fixed shapes follow their transform; a moved free body is teleported.
         btTransform pose = Pose(transform);
         entry.object->setWorldTransform(pose);
-        if (rigid) {
-            rigid->setInterpolationWorldTransform(pose);
-            rigid->activate(true);
-        }
-        // The step renews the bounds of bodies itself (they never sleep), so they are not
-        // renewed twice.
-        if (!stepFollows || !rigid) world_->updateSingleAabb(entry.object.get());
+        if (rigid) rigid->setInterpolationWorldTransform(pose);
+        // The step renews the bounds of free bodies itself (they never sleep), so theirs are
+        // not renewed twice.
+        if (!stepFollows || !entry.free) world_->updateSingleAabb(entry.object.get());
         entry.writtenPosition = transform.position();
         entry.writtenRotation = transform.rotation();
     }

@@ -2,8 +2,8 @@
 // The Bullet world behind the physics components of one engine. Each fixed step: copy in
 // the transforms that changed since they were last copied (kinematic bodies and fixed
 // colliders follow, moved free bodies teleport), step once, write free bodies back, then
-// report trigger and contact changes. Fixed colliders sleep in Bullet once placed, so a still
-// scene costs nothing per step.
+// report trigger and contact changes. Fixed colliders and kinematic bodies sleep in Bullet,
+// placed by the copy-in alone, so a still scene costs nothing per step.
 #include <memory>
 #include <tuple>
 #include <unordered_map>

@@ -247,6 +247,22 @@ TEST_F(PhysicsTest, TriggerMeetsAKinematicBodyMovedByCode) {
     EXPECT_EQ(counter->triggerExits, 1);
 }
 
+TEST_F(PhysicsTest, AKinematicBodyMovedIntoAFreeOneMeetsItAndPushesItAhead) {
+    // No ray asks for the world between steps, so only the step itself places the pusher.
+    BoxCollider* resting = Shape<BoxCollider>("resting", {0, 0, 3});
+    Rigidbody* free = resting->gameObject().AddComponent<Rigidbody>();
+    free->set_useGravity(false);
+    auto* counter = resting->gameObject().AddComponent<ContactCounter>();
+    GameObject* pusher = GameObject::Create("pusher");
+    pusher->AddComponent<Conveyor>();
+    pusher->AddComponent<BoxCollider>();
+    pusher->AddComponent<Rigidbody>()->set_isKinematic(true);
+    Steps(40);
+    EXPECT_EQ(counter->collisionEnters, 1);
+    EXPECT_GT(free->transform().position().z, 4.f) << "pushed on from where it rested";
+    EXPECT_GT(free->transform().position().z, pusher->transform().position().z) << "kept ahead of the pusher";
+}
+
 // A kinematic body held inside a trigger volume, as a piece inside its item.
 class HeldInATrigger : public PhysicsTest {
 protected:
