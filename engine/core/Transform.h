@@ -115,8 +115,8 @@ private:
     void MarkMoved();
     void MarkStale();
 
-    // The marks a move sets come first, on the cache line of the owner pointer, so that marking many
-    // transforms stale reads one line of each.
+    // The marks a move sets come first, on the cache line of the owner pointer, so that
+    // marking many transforms stale reads one line of each.
     mutable bool worldStale_ = true;
     bool subtreeChanged_ = true;
     std::uint32_t worldVersion_ = 0;
