@@ -445,14 +445,14 @@ void PhysicsWorld::Rebuild(Entry& entry) {
     BroadphaseFilter filter = FilterOf(entry);
     if (auto* rigid = RigidOf(entry)) {
         world_->addRigidBody(rigid, filter.group, filter.mask);
-        ApplyBodySettings(entry);
+        ApplyBodySettings(entry); // which also says whether the body sleeps
     } else {
         world_->addCollisionObject(entry.object.get(), filter.group, filter.mask);
+        // Fixed colliders sleep, placed by the copy-in alone.
+        entry.object->forceActivationState(ISLAND_SLEEPING);
     }
     if (entry.trigger)
         entry.object->setCollisionFlags(entry.object->getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    // Free bodies stay awake; kinematic bodies and fixed colliders sleep (see ApplyBodySettings).
-    entry.object->forceActivationState(entry.free ? DISABLE_DEACTIVATION : ISLAND_SLEEPING);
     entry.inWorld = true;
 }
 

@@ -81,7 +81,7 @@ private:
     void ApplyBodySettings(Entry& entry);
     void Refilter(Entry& entry);
     void FlushPending();
-    // What SyncTransforms does; right before a step, the step renews the bodies' bounds.
+    // What SyncTransforms does; right before a step, the step renews the free bodies' bounds.
     void CopyTransformsIn(bool stepFollows);
     void WriteBack();
     void ReportContacts();
